@@ -1,0 +1,44 @@
+#include "base/BinaryIO.h"
+
+#include "base/Codec1252.h"
+
+namespace tracora {
+
+void ByteWriter::storedString(const QString &s)
+{
+    const QByteArray b = toCp1252(s.left(255));
+    i32(static_cast<int32_t>(b.size()));
+    buf_.append(b);
+}
+
+void ByteReader::need(qsizetype n) const
+{
+    if (n < 0 || n > size_ - pos_) throw FormatError("unexpected end of data");
+}
+
+void ByteReader::seek(qsizetype p)
+{
+    if (p < 0 || p > size_) throw FormatError("seek outside the data");
+    pos_ = p;
+}
+
+QString ByteReader::storedString()
+{
+    const int32_t n = i32();
+    if (n < 0) throw FormatError("negative string length");
+    need(n);
+    QString s = fromCp1252(data_ + pos_, n);
+    pos_ += n;
+    return s;
+}
+
+int32_t ByteReader::count(qsizetype itemSize)
+{
+    const int32_t n = i32();
+    if (n < 0) throw FormatError("negative count");
+    if (itemSize > 0 && static_cast<qsizetype>(n) > remaining() / itemSize)
+        throw FormatError("count larger than the data");
+    return n;
+}
+
+}  // namespace tracora

@@ -1,0 +1,81 @@
+#include "model/Board.h"
+
+#include "base/Language.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tracora {
+
+TObjekt &Board::add(TObjekt o)
+{
+    objects.push_back(std::make_unique<TObjekt>(std::move(o)));
+    return *objects.back();
+}
+
+int Board::indexOf(const TObjekt *o) const
+{
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i].get() == o) return int(i);
+    return -1;
+}
+
+ObjectList CopyObjectList(const ObjectList &source)
+{
+    std::vector<TObjekt *> sources, copies;
+    ObjectList out;
+    out.reserve(source.size());
+    for (const auto &o : source) o->CopyMark = 0;
+    for (const auto &o : source) {
+        auto c = std::make_unique<TObjekt>();
+        CopyObject(*o, *c);
+        sources.push_back(o.get());
+        copies.push_back(c.get());
+        out.push_back(std::move(c));
+    }
+    RemapCopies(sources, copies, 0);
+    for (TObjekt *s : sources) s->CopyMark = 0;
+    return out;
+}
+
+void DeleteObject(Board &board, TObjekt *o)
+{
+    const int i = board.indexOf(o);
+    if (i < 0) return;
+    for (auto &other : board.objects) {
+        std::erase(other->Connections, o);
+        if (other->RouteStart == o) other->RouteStart = nullptr;
+        if (other->RouteEnd == o) other->RouteEnd = nullptr;
+        std::erase(other->DrcNeighbours, o);
+    }
+    board.objects.erase(board.objects.begin() + i);
+}
+
+void GroupSelected(Board &board)
+{
+    std::set<int32_t> groups;
+    std::set<uint16_t> components;
+    int singles = 0;
+    int32_t highest = 0;
+    for (const auto &o : board.objects) {
+        if (!o->Groups.empty()) highest = std::max(highest, o->Groups.back());
+        if (!o->Selected) continue;
+        if (!o->Groups.empty()) groups.insert(o->Groups.back());
+        else if (o->ComponentNo != 0) components.insert(o->ComponentNo);
+        else ++singles;
+    }
+    if (groups.size() + components.size() + size_t(singles) < 2) return;
+    const int32_t number = highest + 1;
+    for (auto &o : board.objects)
+        if (o->Selected) o->Groups.push_back(number);
+}
+
+void UngroupSelected(Board &board)
+{
+    for (auto &o : board.objects)
+        if (o->Selected && !o->Groups.empty()) o->Groups.pop_back();
+}
+
+QString DefaultBoardName() { return L("Platine 1", "Board 1", "Carte 1"); }
+
+}  // namespace tracora

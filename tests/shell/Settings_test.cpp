@@ -1,0 +1,71 @@
+#include "shell/AppPaths.h"
+#include "shell/Settings.h"
+
+#include <gtest/gtest.h>
+
+using namespace tracora;
+
+TEST(Settings, DefaultsAreWrittenWithTheirKeys)
+{
+    Settings s;
+    s.applyDefaults(QStringLiteral("/data"), QStringLiteral("/docs"));
+    IniFile ini;
+    s.write(ini);
+    const QByteArray text = ini.toBytes();
+    for (const char *line : {"Track=8000", "Circle1=18000", "Circle2=6000", "SMDX=9000", "SMDY=18000",
+                             "AutoSaveTime=300000", "Undo=49", "RotWinkel=450", "Fang=1", "Makro=1",
+                             "RasterMarkierung=4", "1=10002545", "9=10000105", "T0=1500", "S9=%%%30000x14000",
+                             "X=1000000", "EqualDir=1", "Layout_Last=/docs", "Makro=/data/Makros"})
+        EXPECT_TRUE(text.contains(QByteArray(line) + "\r\n")) << line;
+    EXPECT_FALSE(text.contains("WindowX"));  // no placement stored yet
+}
+
+TEST(Settings, ReadRoundTripsAndRepairsHandEditedValues)
+{
+    Settings s;
+    s.applyDefaults(QStringLiteral("/data"), QStringLiteral("/docs"));
+    s.windowX = 40;
+    s.mru = {QStringLiteral("/a.trc6"), QStringLiteral("/b.trc6")};
+    s.trackPresets = {100, 200};
+    IniFile ini;
+    s.write(ini);
+    ini.writeInteger(QStringLiteral("Optionen"), QStringLiteral("AutoSaveTime"), 0);
+    ini.writeInteger(QStringLiteral("Optionen"), QStringLiteral("Undo"), 500);
+    ini.writeString(QStringLiteral("Optionen"), QStringLiteral("Hotkeys"), QStringLiteral("ZZ"));
+
+    Settings r;
+    r.applyDefaults(QStringLiteral("/data"), QStringLiteral("/docs"));
+    r.read(ini);
+    EXPECT_EQ(r.windowX, 40);
+    EXPECT_EQ(r.mru, s.mru);
+    EXPECT_EQ(r.trackPresets, (std::vector<int>{100, 200}));
+    EXPECT_EQ(r.autoSaveTime, 60000);
+    EXPECT_EQ(r.undo, 49);
+    EXPECT_EQ(r.hotkeys, DefaultHotkeys());
+}
+
+TEST(CommandLine, FileAndExportFolder)
+{
+    struct Case { QStringList args; QString file, folder; };
+    const Case cases[] = {
+        {{QStringLiteral("board.trc6")}, QStringLiteral("board.trc6"), {}},
+        {{QStringLiteral("board.trc6"), QStringLiteral("/export= out ")}, QStringLiteral("board.trc6"), QStringLiteral("out")},
+        {{QStringLiteral("b.trc6"), QStringLiteral("/EXPORT=a"), QStringLiteral("--export=b")}, QStringLiteral("b.trc6"), QStringLiteral("b")},
+        {{}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        const CommandLine cl = CommandLine::parse(c.args);
+        EXPECT_EQ(cl.layoutFile, c.file);
+        EXPECT_EQ(cl.exportFolder, c.folder);
+        EXPECT_EQ(cl.exportMode(), !c.folder.isEmpty());
+    }
+}
+
+TEST(Settings, ShortenedPathsFitIn35Characters)
+{
+    const QString longPath = QStringLiteral("/home/someone/projects/very/deep/folder/board.trc6");
+    const QString s = ShortenPath(longPath);
+    EXPECT_LE(s.size(), 35);
+    EXPECT_TRUE(s.endsWith(QStringLiteral("board.trc6")));
+    EXPECT_EQ(ShortenPath(QStringLiteral("/a.trc6")), QStringLiteral("/a.trc6"));
+}

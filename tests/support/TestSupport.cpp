@@ -1,0 +1,31 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tracora::test {
+
+ScopedDataDir::ScopedDataDir()
+{
+    hadPrevious_ = qEnvironmentVariableIsSet("TRACORA_DATA_DIR");
+    previous_ = qgetenv("TRACORA_DATA_DIR");
+    qputenv("TRACORA_DATA_DIR", dir_.path().toLocal8Bit());
+}
+
+ScopedDataDir::~ScopedDataDir()
+{
+    if (hadPrevious_) qputenv("TRACORA_DATA_DIR", previous_);
+    else qunsetenv("TRACORA_DATA_DIR");
+}
+
+QString ScopedDataDir::file(const QString &name) const { return QDir(dir_.path()).filePath(name); }
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString hex(const QByteArray &b) { return QString::fromLatin1(b.toHex(' ')); }
+
+}  // namespace tracora::test
