@@ -1,10 +1,510 @@
 #include "shell/ui/MainWindow.h"
 
-namespace tracora {
+#include "base/HelpRequest.h"
+#include "base/Language.h"
+#include "base/NumberFormat.h"
+#include "base/Rounding.h"
+#include "model/BoardList.h"
+#include "model/Texts.h"
+#include "model/ui/BoardTabBar.h"
+#include "model/ui/NeuDlg.h"
+#include "shell/WindowTexts.h"
+#include "shell/ui/BoardArea.h"
 
-TForm1::TForm1(const QStringList &, QWidget *parent) : QMainWindow(parent)
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tracora {
+namespace {
+
+// A hint is "short|long": the tool tip and the status-bar text.
+void applyHint(QAction *a, const QString &hint)
 {
-    setWindowTitle(QStringLiteral("Tracora 6.0"));
+    const qsizetype bar = hint.indexOf(u'|');
+    a->setToolTip(bar < 0 ? hint : hint.left(bar));
+    a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
+
+QIcon drawnIcon(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    message = [this](QMessageBox::Icon icon, const QString &title, const QString &text, QMessageBox::StandardButtons buttons) {
+        QMessageBox box(icon, title, text, buttons, this);
+        box.setWindowModality(Qt::ApplicationModal);
+        return QMessageBox::StandardButton(box.exec());
+    };
+    askNewBoard = [this](QString &name, NewBoardInput &input) {
+        TNeuDlg dlg(state_.unitMil, this);
+        if (dlg.exec() != QDialog::Accepted) return false;
+        name = dlg.boardName();
+        input = dlg.input();
+        return true;
+    };
+
+    // 1. Thousands and decimal separators always differ.
+    const QLocale locale;
+    setNumberFormat(distinctSeparators(locale.decimalPoint().at(0), locale.groupSeparator().isEmpty() ? QChar(u',') : locale.groupSeparator().at(0)));
+    // 2. The language, read once from the program folder.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    for (const QString &folder : AppPaths::programFolders(appDir)) {
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")))) {
+            LanguageIndex = readLanguageFile(folder);
+            break;
+        }
+    }
+    // 3. Data folder and settings file.
+    paths_ = AppPaths::detect(appDir);
+    ini_ = IniFile(paths_.settingsFile());
+    settings_.applyDefaults(paths_.dataFolder, paths_.documentsFolder);
+    // 4. Menus in the chosen language.
+    buildMenus();
+    // 5. Command line.
+    commandLine_ = CommandLine::parse(arguments);
+    // 6. Drawing surfaces.
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    area_ = new BoardArea(state_);
+    tabs_ = new BoardTabBar;
+    column->addWidget(area_, 1);
+    column->addWidget(tabs_);
+    setCentralWidget(central);
+    connect(tabs_, &QTabBar::currentChanged, this, &TForm1::switchToBoard);
+    connect(tabs_, &BoardTabBar::moveRequested, this, [this](int from, int to) {
+        if (from != project_.activeIndex) switchToBoard(from);
+        moveActiveBoard(to);
+    });
+    connect(tabs_, &BoardTabBar::contextMenuRequestedAt, this, &TForm1::showBoardMenu);
+    // 7. The information window while starting.
+    if (!commandLine_.exportMode()) {
+        infoWindow_ = new QLabel(QStringLiteral("<h2>Tracora 6.0</h2><p>%1</p>").arg(kAboutText.str()), nullptr,
+                                 Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+        static_cast<QLabel *>(infoWindow_)->setMargin(24);
+        infoWindow_->setObjectName(QStringLiteral("InfoWindow"));
+    }
+    // 8. Undo depth default.
+    settings_.undo = 49;
+    // 9. The default project.
+    AddBoard(project_, state_, DefaultBoardName(), 1600000, 1000000);
+    state_.editMode = 0;
+    state_.padForm = 1;
+    // 11-12. Window placement and options from the settings file.
+    settings_.read(ini_);
+    restoreWindowPlacement();
+    applySettings();
+    // 13. Origin of the default board.
+    SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
+    StoreBoardState(project_, state_);
+    refreshTabs();
+    updateTitle();
+    // 14. Finish once the window is on screen.
+    QTimer::singleShot(100, this, &TForm1::finishStartup);
+    if (infoWindow_) infoWindow_->show();
+}
+
+TForm1::~TForm1()
+{
+    delete infoWindow_;
+}
+
+void TForm1::buildMenus()
+{
+    fileMenu_ = menuBar()->addMenu(kMenuFile.str());
+    fileMenu_->setObjectName(QStringLiteral("Datei1"));
+    QAction *newAct = fileMenu_->addAction(kMenuNew.str(), this, &TForm1::newProject);
+    newAct->setObjectName(QStringLiteral("Neu1"));
+    newAct->setShortcut(QKeySequence::New);
+    newAct->setIcon(drawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 3, 14, 18));
+    }));
+    applyHint(newAct, kHintNew.str());
+    recentSeparator_ = fileMenu_->addSeparator();
+    exitAction_ = fileMenu_->addAction(kMenuExit.str(), this, &QWidget::close);
+    exitAction_->setObjectName(QStringLiteral("Beenden1"));
+
+    boardMenu_ = menuBar()->addMenu(kMenuBoard.str());
+    boardMenu_->setObjectName(QStringLiteral("Platine1"));
+    QAction *add = boardMenu_->addAction(kMenuAddBoard.str(), this, &TForm1::newBoard);
+    add->setObjectName(QStringLiteral("NeuePlatine1"));
+    add->setIcon(drawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(0, 150, 0), 2));
+        p.setBrush(QColor(0, 90, 0));
+        p.drawRect(QRectF(3, 6, 18, 13));
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(12, 9), QPointF(12, 16));
+        p.drawLine(QPointF(8.5, 12.5), QPointF(15.5, 12.5));
+    }));
+    applyHint(add, kHintAddBoard.str());
+    boardMenu_->addAction(kMenuCopyBoard.str(), this, &TForm1::copyBoard)->setObjectName(QStringLiteral("PlatineKopieren1"));
+    boardMenu_->addAction(kMenuDeleteBoard.str(), this, &TForm1::deleteBoard)->setObjectName(QStringLiteral("PlatineLoeschen1"));
+    boardMenu_->addSeparator();
+    boardMenu_->addAction(kMenuMoveLeft.str(), this, [this] { moveActiveBoard(project_.activeIndex - 1); })
+        ->setObjectName(QStringLiteral("EinsNachLinks1"));
+    boardMenu_->addAction(kMenuMoveRight.str(), this, [this] { moveActiveBoard(project_.activeIndex + 1); })
+        ->setObjectName(QStringLiteral("EinsNachRechts1"));
+    boardMenu_->addAction(kMenuMoveFirst.str(), this, [this] { moveActiveBoard(0); })
+        ->setObjectName(QStringLiteral("GanzNachLinks1"));
+    boardMenu_->addAction(kMenuMoveLast.str(), this, [this] { moveActiveBoard(int(project_.boards.size()) - 1); })
+        ->setObjectName(QStringLiteral("GanzNachRechts1"));
+    boardMenu_->addSeparator();
+    QMenu *origin = boardMenu_->addMenu(kMenuOrigin.str());
+    origin->addAction(kMenuOriginClick.str(), this, [this] {
+        setOriginAtPointer(QApplication::keyboardModifiers() & Qt::ControlModifier);
+    });
+    origin->addAction(kMenuOriginTop.str(), this, &TForm1::setOriginTopLeft);
+    origin->addAction(kMenuOriginBottom.str(), this, &TForm1::setOriginBottomLeft);
+
+    QMenu *help = menuBar()->addMenu(kMenuHelp.str());
+    help->addAction(kMenuAbout.str(), this, [this] {
+        message(QMessageBox::Information, QStringLiteral("Tracora"), kAboutText.str(), QMessageBox::Ok);
+    });
+
+    QToolBar *bar = addToolBar(kToolbar.str());
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->addAction(newAct);
+    bar->addSeparator();
+    bar->addAction(add);
+
+    helpLine_ = new QLabel(kReady.str());
+    helpLine_->setObjectName(QStringLiteral("L_Hilfetext"));
+    boardInfo_ = new QLabel;
+    boardInfo_->setObjectName(QStringLiteral("L_Platine"));
+    statusBar()->addWidget(helpLine_, 1);
+    statusBar()->addPermanentWidget(boardInfo_);
+}
+
+void TForm1::restoreWindowPlacement()
+{
+    if (settings_.windowMax) {
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1920, 1080);
+    if (!settings_.windowX) {
+        if (screen.width() < 1600 || screen.height() < 1000) {
+            resize(std::min(1600, screen.width()), std::min(1000, screen.height()));
+            setWindowState(Qt::WindowMaximized);
+        } else {
+            setGeometry(QRect(QPoint(0, 0), QSize(1600, 1000)));
+            move(screen.center() - rect().center());
+        }
+        return;
+    }
+    setGeometry(*settings_.windowX, settings_.windowY, settings_.windowW, settings_.windowH);
+}
+
+void TForm1::applySettings()
+{
+    state_.trackWidth = settings_.track;
+    state_.padDiameter = settings_.circle1;
+    state_.padDrill = settings_.circle2;
+    state_.smdX = settings_.smdX;
+    state_.smdY = settings_.smdY;
+    state_.defaultClearance = kDefaultClearance;
+    state_.unitMil = settings_.mil;
+    state_.rotAngle = settings_.rotWinkel / 10.0;
+    state_.userRotAngle = settings_.userRotWinkel / 10.0;
+    state_.originTop = settings_.nullpunktOben;
+    if (!autoSaveTimer_) {
+        autoSaveTimer_ = new QTimer(this);
+        connect(autoSaveTimer_, &QTimer::timeout, this, &TForm1::autoSaveTick);
+    }
+    autoSaveTimer_->setInterval(settings_.autoSaveTime);
+    if (settings_.autoSave && !commandLine_.exportMode()) autoSaveTimer_->start();
+    else autoSaveTimer_->stop();
+    rebuildRecentMenu();
+}
+
+void TForm1::finishStartup()
+{
+    if (infoWindow_) {
+        infoWindow_->close();
+        delete infoWindow_;
+        infoWindow_ = nullptr;
+    }
+}
+
+void TForm1::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    state_.board.Zoom = 0.001;
+    const QString file = commandLine_.layoutFile;
+    if (!file.isEmpty() && QFileInfo(file).isFile() && loadLayoutFile && closeProject() && loadLayoutFile(file)) {
+        addRecentFile(QFileInfo(file).absoluteFilePath());
+        settings_.lastLayout = QFileInfo(file).absolutePath();
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent *e)
+{
+    if (!closeProject()) {
+        e->ignore();
+        return;
+    }
+    if (!commandLine_.exportMode()) writeSettings();
+    e->accept();
+}
+
+void TForm1::writeSettings()
+{
+    settings_.windowMax = isMaximized();
+    if (windowState() == Qt::WindowNoState) {
+        const QRect g = geometry();
+        settings_.windowX = std::max(0, g.x());
+        settings_.windowY = g.y();
+        settings_.windowW = g.width();
+        settings_.windowH = g.height();
+    }
+    settings_.track = state_.trackWidth;
+    settings_.circle1 = state_.padDiameter;
+    settings_.circle2 = state_.padDrill;
+    settings_.smdX = state_.smdX;
+    settings_.smdY = state_.smdY;
+    settings_.mil = state_.unitMil;
+    settings_.rotWinkel = roundToInt(state_.rotAngle * 10);
+    settings_.userRotWinkel = roundToInt(state_.userRotAngle * 10);
+    settings_.nullpunktOben = state_.originTop;
+    settings_.write(ini_);
+    ini_.save();  // a failure here is not worth a message while quitting
+}
+
+bool TForm1::worthKeeping() const
+{
+    const Board *b = project_.active();
+    return (b && !b->objects.empty()) || project_.boards.size() > 1;
+}
+
+bool TForm1::closeProject()
+{
+    if (worthKeeping() && project_.modified) {
+        const auto answer = message(QMessageBox::Question, QStringLiteral("Tracora"), kSaveChanges.str(),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) return false;
+        if (answer == QMessageBox::Yes) {
+            // Saving arrives with the layout file; until then a project cannot be kept.
+            helpLine_->setText(kClosingCancelled.str());
+            return false;
+        }
+    }
+    return true;
+}
+
+void TForm1::setModified(bool modified)
+{
+    project_.modified = modified;
+    updateTitle();
+}
+
+void TForm1::updateTitle()
+{
+    QString title = QStringLiteral("Tracora 6.0");
+    if (!project_.fileName.isEmpty()) title += QStringLiteral(" - [") + project_.fileName + u']';
+    setWindowTitle(title);
+    if (boardInfo_)
+        boardInfo_->setText(QStringLiteral("%1  %2 × %3 mm").arg(kBoardCount.str() + QString::number(project_.boards.size()))
+                                .arg(state_.board.Width / 10000.0, 0, 'f', 2)
+                                .arg(state_.board.Height / 10000.0, 0, 'f', 2));
+}
+
+void TForm1::refreshTabs()
+{
+    QStringList names;
+    for (const auto &b : project_.boards) names << b->name;
+    tabs_->setBoardNames(names, project_.activeIndex);
+    updateTitle();
+    repaintBoard();
+}
+
+void TForm1::repaintBoard()
+{
+    if (area_) area_->update();
+}
+
+void TForm1::zoomToBoard()
+{
+    // The board view fits the work area on activation; the stand-in area always does.
+    repaintBoard();
+}
+
+void TForm1::switchToBoard(int index)
+{
+    if (index < 0 || index >= int(project_.boards.size()) || index == project_.activeIndex) return;
+    ActivateBoard(project_, state_, index);
+    refreshTabs();
+}
+
+void TForm1::newBoard()
+{
+    QString name;
+    NewBoardInput input;
+    if (!askNewBoard(name, input)) return;
+    if (name.isEmpty()) name = kNewBoardName.str();
+    AddNewBoard(project_, state_, name, input);
+    setModified(true);
+    refreshTabs();
+    zoomToBoard();
+    message(QMessageBox::Information, QStringLiteral("Tracora"), kBoardAdded1.str() + name + kBoardAdded2.str(),
+            QMessageBox::Ok);
+}
+
+void TForm1::newProject()
+{
+    if (!closeProject()) return;
+    QString name;
+    NewBoardInput input;
+    const bool ok = askNewBoard(name, input);
+    ClearProject(project_);
+    if (ok) AddNewBoard(project_, state_, name.isEmpty() ? kNewBoardName.str() : name, input);
+    else {
+        AddBoard(project_, state_, DefaultBoardName(), 1600000, 1000000);
+    }
+    project_.fileName.clear();
+    setModified(false);
+    refreshTabs();
+    zoomToBoard();
+}
+
+void TForm1::copyBoard()
+{
+    CopyBoard(project_, state_, kCopyOf.str());
+    setModified(true);
+    refreshTabs();
+}
+
+void TForm1::deleteBoard()
+{
+    if (project_.boards.size() <= 1) {
+        message(QMessageBox::Information, QStringLiteral("Tracora"), kLastBoard.str(), QMessageBox::Ok);
+        return;
+    }
+    const QString name = project_.active()->name;
+    const auto answer = message(QMessageBox::Question, QStringLiteral("Tracora"),
+                                kDeleteBoard1.str() + name + kDeleteBoard2.str(), QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok) return;  // Cancel changes nothing
+    DeleteBoard(project_, state_, project_.activeIndex);
+    setModified(true);
+    refreshTabs();
+}
+
+void TForm1::moveActiveBoard(int to)
+{
+    if (!MoveBoard(project_, project_.activeIndex, to)) return;
+    setModified(true);
+    refreshTabs();
+}
+
+void TForm1::setOriginTopLeft()
+{
+    if (SetOrigin(state_, 0, 0)) setModified(true);
+    repaintBoard();
+}
+
+void TForm1::setOriginBottomLeft()
+{
+    if (SetOrigin(state_, 0, -state_.board.Height)) setModified(true);
+    repaintBoard();
+}
+
+void TForm1::setOriginAtPointer(bool ctrlHeld)
+{
+    // The pointer position comes from the board view; without it the board centre stands in.
+    double x = state_.board.Width / 2.0, y = -state_.board.Height / 2.0;
+    if (!ctrlHeld && state_.board.Grid > 0) {
+        x = roundEven(x / state_.board.Grid) * state_.board.Grid;
+        y = roundEven(y / state_.board.Grid) * state_.board.Grid;
+    }
+    if (SetOrigin(state_, roundToInt(x), roundToInt(y))) setModified(true);
+    repaintBoard();
+}
+
+void TForm1::showBoardMenu(int tab, const QPoint &globalPos)
+{
+    if (tab >= 0) switchToBoard(tab);
+    boardMenu_->popup(globalPos);
+}
+
+void TForm1::addRecentFile(const QString &path)
+{
+    settings_.mru.removeAll(path);
+    settings_.mru.prepend(path);
+    while (settings_.mru.size() > 4) settings_.mru.removeLast();
+    rebuildRecentMenu();
+}
+
+void TForm1::rebuildRecentMenu()
+{
+    for (QAction *a : recentActions_) {
+        fileMenu_->removeAction(a);
+        a->deleteLater();
+    }
+    recentActions_.clear();
+    for (int i = 0; i < settings_.mru.size(); ++i) {
+        const QString path = settings_.mru[i];
+        auto *a = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(ShortenPath(path)), fileMenu_);
+        a->setStatusTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { openRecent(path); });
+        fileMenu_->insertAction(exitAction_, a);
+        recentActions_ << a;
+    }
+    if (!recentActions_.isEmpty()) {
+        auto *sep = new QAction(fileMenu_);
+        sep->setSeparator(true);
+        fileMenu_->insertAction(exitAction_, sep);
+        recentActions_ << sep;
+    }
+}
+
+void TForm1::openRecent(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        message(QMessageBox::Warning, kOpenTitle.str(), kFileNotFound.str(), QMessageBox::Ok);
+        return;
+    }
+    if (loadLayoutFile && closeProject() && loadLayoutFile(path)) settings_.lastLayout = QFileInfo(path).absolutePath();
+}
+
+void TForm1::autoSaveTick()
+{
+    const QString file = project_.fileName;
+    if (file.isEmpty() || QFileInfo(file).suffix().compare(QLatin1String("bak"), Qt::CaseInsensitive) == 0) return;
+    if (!writeAutosave) return;
+    const QString before = helpLine_->text();
+    helpLine_->setText(kAutosaving.str());
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    writeAutosave(file);
+    QApplication::restoreOverrideCursor();
+    helpLine_->setText(before);
+}
+
+void TForm1::translateWindow() {}
 
 }  // namespace tracora

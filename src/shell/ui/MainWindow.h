@@ -1,14 +1,108 @@
 #pragma once
+#include "base/IniFile.h"
+#include "model/Board.h"
+#include "model/BoardList.h"
+#include "model/EditingState.h"
+#include "shell/AppPaths.h"
+#include "shell/Settings.h"
+
 #include <QMainWindow>
+#include <QMessageBox>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
 
 namespace tracora {
 
+class BoardTabBar;
+class BoardArea;
+
+// The main window: it owns the project and the editing state, wires menus, buttons and
+// pointer events to the commands of the subsystems.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(const QStringList &arguments, QWidget *parent = nullptr);
-    bool exportMode() const { return false; }
-    int runExport() { return 0; }
+    ~TForm1() override;
+
+    Project &project() { return project_; }
+    EditingState &state() { return state_; }
+    Settings &settings() { return settings_; }
+    const AppPaths &paths() const { return paths_; }
+    BoardTabBar *boardTabs() const { return tabs_; }
+    const CommandLine &commandLine() const { return commandLine_; }
+
+    // Every message box goes through here, so tests can answer and count them.
+    using MessageFn = std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString &title, const QString &text,
+                                                                QMessageBox::StandardButtons buttons)>;
+    MessageFn message;
+    // The new-board dialog; tests replace it. Returns false on Cancel.
+    std::function<bool(QString &name, NewBoardInput &input)> askNewBoard;
+
+    // Board commands.
+    void newBoard();
+    void newProject();
+    void copyBoard();
+    void deleteBoard();
+    void moveActiveBoard(int to);
+    void switchToBoard(int index);
+    void setOriginTopLeft();
+    void setOriginBottomLeft();
+    void setOriginAtPointer(bool ctrlHeld);
+    // Asks to save a modified project; false when the user cancelled.
+    bool closeProject();
+
+    void setModified(bool modified);
+    void refreshTabs();
+    void updateTitle();
+    void addRecentFile(const QString &path);
+    void openRecent(const QString &path);
+    void autoSaveTick();
+    // Writes every settings section into the settings file (not in export mode).
+    void writeSettings();
+
+    // Filled in by the layout-file commands.
+    std::function<bool(const QString &path)> loadLayoutFile;
+    std::function<bool(const QString &path)> writeAutosave;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void buildMenus();
+    void translateWindow();
+    void rebuildRecentMenu();
+    void restoreWindowPlacement();
+    void applySettings();
+    void finishStartup();
+    void showBoardMenu(int tab, const QPoint &globalPos);
+    void zoomToBoard();
+    void repaintBoard();
+    bool worthKeeping() const;
+
+    CommandLine commandLine_;
+    AppPaths paths_;
+    IniFile ini_;
+    Settings settings_;
+    Project project_;
+    EditingState state_;
+    bool shown_ = false;
+
+    BoardTabBar *tabs_ = nullptr;
+    BoardArea *area_ = nullptr;
+    QLabel *helpLine_ = nullptr;
+    QLabel *boardInfo_ = nullptr;
+    QMenu *fileMenu_ = nullptr;
+    QMenu *boardMenu_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QAction *recentSeparator_ = nullptr;
+    QList<QAction *> recentActions_;
+    QTimer *autoSaveTimer_ = nullptr;
+    QWidget *infoWindow_ = nullptr;
 };
 
 }  // namespace tracora

@@ -1,0 +1,164 @@
+#include "model/Texts.h"
+#include "model/ui/BoardTabBar.h"
+#include "model/ui/NeuDlg.h"
+#include "shell/ui/MainWindow.h"
+#include "TestSupport.h"
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace tracora;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Answers {
+        QStringList texts;
+        QMessageBox::StandardButton reply = QMessageBox::Ok;
+    };
+
+    static void install(TForm1 &w, Answers &a)
+    {
+        w.message = [&a](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            a.texts << text;
+            return a.reply;
+        };
+    }
+
+private slots:
+    void startsWithOneDefaultBoard()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Tracora 6.0"));
+        QCOMPARE(w.project().boards.size(), size_t(1));
+        QCOMPARE(w.boardTabs()->count(), 1);
+        QCOMPARE(w.boardTabs()->tabText(0), QStringLiteral("Platine 1 "));  // German without SPRACHE.INI
+        QCOMPARE(w.state().board.Width, 1600000);
+        QCOMPARE(w.state().board.OriginY, -1000000);
+        QCOMPARE(w.state().trackWidth, 8000);
+        QCOMPARE(w.state().smdY, 18000);
+    }
+
+    void closingWritesTheSettingsFile()
+    {
+        test::ScopedDataDir dir;
+        {
+            TForm1 w({});
+            w.show();
+            QVERIFY(w.close());
+        }
+        const QByteArray ini = test::readFile(dir.file(QStringLiteral("TRACORA60.INI")));
+        for (const char *line : {"Track=8000", "Circle1=18000", "Circle2=6000", "SMDX=9000", "SMDY=18000",
+                                 "AutoSaveTime=300000", "FK_TextBlack=1", "RotWinkel=450"})
+            QVERIFY2(ini.contains(QByteArray(line) + "\r\n"), line);
+        QVERIFY(ini.contains("WindowMax="));  // the offscreen screen is small: the window starts maximised
+    }
+
+    void boardTabCommands()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Answers a;
+        install(w, a);
+        w.askNewBoard = [](QString &name, NewBoardInput &in) {
+            name = QStringLiteral("Second");
+            in = NewBoardInput{};
+            return true;
+        };
+        w.newBoard();
+        QCOMPARE(w.boardTabs()->count(), 2);
+        QCOMPARE(w.project().activeIndex, 1);
+        QCOMPARE(w.state().board.Width, 2000000);
+        QVERIFY(w.project().modified);
+        QCOMPARE(a.texts.last(), QStringLiteral("Es wurde eine neue Platine namens \"Second\" hinzugefügt."));
+
+        // Pads joined on the second board stay joined only among the copies.
+        Board &b = *w.project().active();
+        TObjekt p1 = NewObject(), p2 = NewObject();
+        InitPad(p1, {0, 0}, C1, 1, 9000, 3000);
+        InitPad(p2, {50000, 0}, C1, 1, 9000, 3000);
+        TObjekt &r1 = b.add(p1), &r2 = b.add(p2);
+        r1.Connections = {&r2};
+        r2.Connections = {&r1};
+        w.copyBoard();
+        QCOMPARE(w.boardTabs()->count(), 3);
+        QCOMPARE(w.boardTabs()->tabText(2), QStringLiteral("Kopie von Second "));
+        Board &copy = *w.project().active();
+        QCOMPARE(copy.objects[1]->Connections.front(), copy.objects[2].get());
+
+        w.moveActiveBoard(0);
+        QCOMPARE(w.project().activeIndex, 0);
+        QCOMPARE(w.boardTabs()->currentIndex(), 0);
+        QCOMPARE(w.boardTabs()->tabText(0), QStringLiteral("Kopie von Second "));
+
+        a.reply = QMessageBox::Cancel;
+        w.setModified(false);
+        w.deleteBoard();
+        QCOMPARE(w.boardTabs()->count(), 3);
+        QVERIFY(!w.project().modified);  // Cancel changes nothing
+        a.reply = QMessageBox::Ok;
+        w.deleteBoard();
+        w.deleteBoard();
+        QCOMPARE(w.boardTabs()->count(), 1);
+        w.setModified(false);
+        w.deleteBoard();
+        QCOMPARE(a.texts.last(), kLastBoard.str());
+        QCOMPARE(w.boardTabs()->count(), 1);
+        QVERIFY(!w.project().modified);
+    }
+
+    void newProjectCancelledGivesTheDefaultBoard()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.askNewBoard = [](QString &, NewBoardInput &) { return false; };
+        w.newProject();
+        QCOMPARE(w.project().boards.size(), size_t(1));
+        QCOMPARE(w.state().board.Width, 1600000);
+        QCOMPARE(w.state().board.Height, 1000000);
+        QVERIFY(!w.project().modified);
+    }
+
+    void newBoardDialogRefusesTooBigBoards()
+    {
+        TNeuDlg dlg(false);
+        int messages = 0;
+        dlg.showMessage = [&](const QString &text) {
+            ++messages;
+            QCOMPARE(text, kTooBig.str());
+        };
+        dlg.findChild<QDoubleSpinBox *>(QStringLiteral("SE_Breite"))->setValue(480);
+        QCOMPARE(dlg.input().widthMm, 480.0);
+        dlg.accept();
+        QCOMPARE(messages, 1);
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        dlg.findChild<QDoubleSpinBox *>(QStringLiteral("SE_Breite"))->setValue(160);
+        dlg.accept();
+        QCOMPARE(messages, 1);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    void tabDragShowsMarkersAndMoves()
+    {
+        BoardTabBar bar;
+        bar.setBoardNames({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, 0);
+        bar.resize(400, 30);
+        bar.show();
+        QSignalSpy moved(&bar, &BoardTabBar::moveRequested);
+        const QPoint from = bar.tabRect(2).center(), to = bar.tabRect(0).center();
+        QTest::mousePress(&bar, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), bar.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(&bar, &move);
+        QCOMPARE(bar.tabText(0), QStringLiteral("◄ A "));
+        QTest::mouseRelease(&bar, Qt::LeftButton, {}, to);
+        QCOMPARE(bar.tabText(0), QStringLiteral("A "));
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.first().at(0).toInt(), 2);
+        QCOMPARE(moved.first().at(1).toInt(), 0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindow_test.moc"
