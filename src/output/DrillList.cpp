@@ -77,7 +77,7 @@ double dist(const TObjekt &a, const TObjekt &b) { return std::hypot(double(a.X) 
 
 }  // namespace
 
-std::vector<size_t> NearestNeighbourOrder(const std::vector<DPoint> &pts, DPoint start)
+std::vector<size_t> NearestNeighbourOrder(const std::vector<DrillPoint> &pts, DrillPoint start)
 {
     const size_t n = pts.size();
     std::vector<size_t> order;
@@ -85,7 +85,7 @@ std::vector<size_t> NearestNeighbourOrder(const std::vector<DPoint> &pts, DPoint
     if (n == 0) return order;
 
     double minX = pts[0].x, maxX = minX, minY = pts[0].y, maxY = minY;
-    for (const DPoint &p : pts) {
+    for (const DrillPoint &p : pts) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
@@ -101,7 +101,7 @@ std::vector<size_t> NearestNeighbourOrder(const std::vector<DPoint> &pts, DPoint
     for (size_t i = 0; i < n; ++i) cells[size_t(cellY(pts[i].y)) * gx + cellX(pts[i].x)].push_back(i);
 
     std::vector<char> placed(n, 0);
-    DPoint cur = start;
+    DrillPoint cur = start;
     for (size_t remaining = n; remaining > 0; --remaining) {
         size_t best = n;
         double bestD = 0;
@@ -188,9 +188,9 @@ DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool s
         if (!dropped[i]) byDiameter[singleTool ? 0 : diam[i]].push_back(cand[i]);
 
     DrillList list;
-    const DPoint start{0, -double(board.record.Height)};
+    const DrillPoint start{0, -double(board.record.Height)};
     for (auto &[d, holes] : byDiameter) {
-        std::vector<DPoint> pts;
+        std::vector<DrillPoint> pts;
         pts.reserve(holes.size());
         for (const TObjekt *p : holes) pts.push_back({p->X, p->Y});
         DrillTool tool;

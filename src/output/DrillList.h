@@ -27,10 +27,10 @@ DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool s
 
 // Nearest-neighbour order of points starting at `start`: on equal distance the lower
 // index wins. Grid-indexed, so it stays fast for tens of thousands of holes.
-struct DPoint {
+struct DrillPoint {
     double x = 0, y = 0;
 };
-std::vector<size_t> NearestNeighbourOrder(const std::vector<DPoint> &points, DPoint start);
+std::vector<size_t> NearestNeighbourOrder(const std::vector<DrillPoint> &points, DrillPoint start);
 
 // Number of drilled pads on layers that are never drilled (the silkscreen layers).
 int CountSilkscreenDrills(const Board &board);

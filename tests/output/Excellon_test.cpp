@@ -205,7 +205,7 @@ TEST(Excellon, CandidatesRoundingAndSelection)
 TEST(Excellon, NearestNeighbourOrderMatchesPlainSearchAndLosesNothing)
 {
     // The plain quadratic search defines the order; the indexed one must repeat it.
-    auto plain = [](const std::vector<DPoint> &p, DPoint cur) {
+    auto plain = [](const std::vector<DrillPoint> &p, DrillPoint cur) {
         std::vector<size_t> out;
         std::vector<char> used(p.size(), 0);
         for (size_t n = 0; n < p.size(); ++n) {
@@ -224,7 +224,7 @@ TEST(Excellon, NearestNeighbourOrderMatchesPlainSearchAndLosesNothing)
     };
     std::mt19937 rng(7);
     std::uniform_int_distribution<int> coord(0, 400);
-    std::vector<DPoint> pts;
+    std::vector<DrillPoint> pts;
     for (int i = 0; i < 3000; ++i) pts.push_back({coord(rng) * 2540.0, -coord(rng) * 1270.0});  // many ties
     pts.push_back({5e7, 5e7});    // far away: no distance limit may drop it
     pts.push_back({-5e7, -5e7});
