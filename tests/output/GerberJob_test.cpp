@@ -1,0 +1,257 @@
+#include "GerbvRunner.h"
+#include "TestSupport.h"
+#include "base/Language.h"
+#include "output/GerberJob.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace tracora;
+
+namespace {
+
+constexpr int32_t kW = 400000, kH = 200000;  // 40 mm x 20 mm
+
+FPoint at(double xMm, double yMm) { return {float(xMm * 10000), float(yMm * 10000 - kH)}; }
+
+std::unique_ptr<Board> makeBoard(const QString &name = "Board 1")
+{
+    auto b = std::make_unique<Board>();
+    b->name = name;
+    b->record.Width = kW;
+    b->record.Height = kH;
+    b->record.OriginX = 0;
+    b->record.OriginY = -kH;
+    return b;
+}
+
+TObjekt &addPad(Board &b, double x, double y, double diaMm, double drillMm, int layer = C1)
+{
+    TObjekt o = NewObject();
+    InitPad(o, at(x, y), layer, 1, float(diaMm * 5000), float(drillMm * 5000));
+    return b.add(std::move(o));
+}
+
+TObjekt &addSmd(Board &b, double x, double y, double wMm, double hMm, int layer = C1)
+{
+    TObjekt o = NewObject();
+    InitSmdPad(o, at(x, y), layer, float(wMm * 10000), float(hMm * 10000));
+    return b.add(std::move(o));
+}
+
+TObjekt &addTrack(Board &b, std::initializer_list<std::pair<double, double>> pts, double wMm, int layer)
+{
+    TObjekt o = NewObject();
+    InitTrack(o, int32_t(wMm * 10000), layer);
+    for (auto [x, y] : pts) AddPoint(o, at(x, y));
+    return b.add(std::move(o));
+}
+
+ExportFrame frameOf(const Board &b) { return ExportFrame::forBoard(b.record, false); }
+
+QStringList linesOf(const QByteArray &t)
+{
+    QStringList l = QString::fromLatin1(t).split("\r\n");
+    l.removeAll("");
+    return l;
+}
+
+}  // namespace
+
+TEST(GerberJob, AvailabilityFollowsTheLayersInUse)
+{
+    auto b = makeBoard();
+    addPad(*b, 5, 5, 1.8, 0.8).SolderMask = 1;
+    GerberAvailability a = ComputeAvailability(*b);
+    const std::array<bool, 11> onlyC1{true, false, false, false, false, false, true, true, false, false, false};
+    EXPECT_EQ(a.enabled, onlyC1);
+    EXPECT_TRUE(a.frameChecked);
+
+    addPad(*b, 10, 5, 1.8, 0.8, C2).ThroughPad = 1;  // a via is on every copper layer
+    addSmd(*b, 15, 5, 1, 2, C2);
+    addTrack(*b, {{0, 0}, {40, 0}}, 0.2, O);
+    a = ComputeAvailability(*b);
+    EXPECT_TRUE(a.enabled[JobK1] && a.enabled[JobK2] && a.enabled[JobLS2] && a.enabled[JobSMD2]);
+    EXPECT_FALSE(a.enabled[JobI1] || a.enabled[JobSMD1] || a.enabled[JobB1]);
+    EXPECT_FALSE(a.frameChecked);
+    b->record.InnerLayers = 1;
+    a = ComputeAvailability(*b);
+    EXPECT_TRUE(a.enabled[JobI1] && a.enabled[JobI2]);
+}
+
+TEST(GerberJob, StemTakesTheBoardPartWithTwoBoards)
+{
+    Project p;
+    p.boards.push_back(makeBoard("Board 1"));
+    p.activeIndex = 0;
+    EXPECT_EQ(ExportStem("/x/name.trc6", p, true), "name");
+    p.boards.push_back(makeBoard(" a<b>:c\"d/e\\f~g?h*i|j "));
+    p.activeIndex = 1;
+    EXPECT_EQ(ExportStem("/x/name.trc6", p, true), "name-[a_b__c_d_e_f_g_h_i_j]");
+    EXPECT_EQ(ExportStem("/x/name.trc6", p, false), "name");
+    p.boards[1]->name = "Board 2";
+    EXPECT_EQ(ExportStem("/x/name.trc6", p, true), "name-[Board 2]");
+}
+
+TEST(GerberJob, GroundPlaneLayerIsBoardThenClearancesThenObjects)
+{
+    auto b = makeBoard();
+    b->record.PlaneOn[C2 - 1] = 1;
+    TObjekt &p = addPad(*b, 10, 10, 2, 1, C2);
+    p.Clearance = 4000;
+    TObjekt &t = addTrack(*b, {{20, 10}, {30, 10}}, 0.5, C2);
+    t.Clearance = 0;  // joined to the plane: no gap
+    GerberOptions opt;
+    const QStringList l = linesOf(GerberJobText(JobK2, *b, opt, frameOf(*b)));
+    const qsizetype lpd = l.indexOf("%LPD*%");
+    EXPECT_EQ(l.mid(lpd, 9), QStringList({"%LPD*%", "G36*", "X0Y200000D02*", "X400000Y200000D01*", "X400000Y0D01*",
+                                          "X0Y0D01*", "X0Y200000D01*", "G37*", "%LPC*%"}));
+    EXPECT_EQ(l.mid(lpd + 9, 4), QStringList({"X100000Y100000D02*", "G54D10*", "D03*", "%LPD*%"}))
+        << "the pad grown by 0.4 mm, the track not at all";
+    EXPECT_TRUE(l.contains("%ADD10C,2.800*%") && l.contains("%ADD11C,2.000*%"));
+    EXPECT_EQ(l.mid(lpd + 13, 3), QStringList({"X100000Y100000D02*", "G54D11*", "D03*"}));
+}
+
+TEST(GerberJob, SolderAndSmdMasks)
+{
+    auto b = makeBoard();
+    addPad(*b, 5, 5, 1.8, 0.8).SolderMask = 1;
+    TObjekt &s = addSmd(*b, 10, 5, 0.3, 1.0);
+    s.SolderMask = 0;  // the SMD mask takes every SMD pad
+    TObjekt &t = addTrack(*b, {{15, 5}, {20, 5}}, 0.5, C1);
+    t.SolderMask = 1;
+    GerberOptions opt;
+    opt.offsetPads = 30;
+    opt.offsetOthers = -10;
+    QStringList l = linesOf(GerberJobText(JobLS1, *b, opt, frameOf(*b)));
+    EXPECT_TRUE(l.contains("%ADD10C,2.400*%") && l.contains("%ADD11C,0.300*%")) << l.join(" ").toStdString();
+    EXPECT_FALSE(l.join(" ").contains("R,")) << "the SMD pad has no mask flag";
+
+    opt.maskInverted = true;
+    opt.maskPads = false;
+    l = linesOf(GerberJobText(JobLS1, *b, opt, frameOf(*b)));
+    EXPECT_EQ(l.count("%LPC*%"), 1);
+    EXPECT_FALSE(l.contains("%ADD10C,2.400*%"));
+
+    opt.smdOffset = -20;  // -0.2 mm on 0.3 mm: limited to an opening of 0.05 mm
+    l = linesOf(GerberJobText(JobSMD1, *b, opt, frameOf(*b)));
+    EXPECT_TRUE(l.contains("%ADD10R,0.050X0.750*%")) << l.join(" ").toStdString();
+}
+
+TEST(GerberJob, HolePunchAndOutlineFrame)
+{
+    auto b = makeBoard();
+    addPad(*b, 5, 5, 1.8, 0.8);
+    addPad(*b, 10, 5, 1.8, 0);  // no drill: nothing to punch
+    GerberOptions opt;
+    opt.punch = true;
+    QStringList l = linesOf(GerberJobText(JobK1, *b, opt, frameOf(*b)));
+    const qsizetype hp = l.indexOf("%LNAUGENFREISTANZEN*%");
+    ASSERT_GE(hp, 0);
+    EXPECT_EQ(l.mid(hp, 6), QStringList({"%LNAUGENFREISTANZEN*%", "%LPC*%", "X50000Y50000D02*", "G54D11*", "D03*", "M02*"}));
+    EXPECT_TRUE(l.contains("%ADD11C,0.800*%"));
+    opt.centrePunch = true;
+    EXPECT_TRUE(linesOf(GerberJobText(JobK1, *b, opt, frameOf(*b))).contains("%ADD11C,0.300*%"));
+
+    opt.mirror = true;
+    l = linesOf(GerberJobText(JobU, *b, opt, frameOf(*b)));
+    EXPECT_EQ(l.mid(l.indexOf("%LPD*%") + 1),
+              QStringList({"G54D10*", "X400000Y200000D02*", "X0Y200000D01*", "X0Y0D01*", "X400000Y0D01*",
+                           "X400000Y200000D01*", "M02*"}));
+    EXPECT_TRUE(l.contains("%ADD10C,0.002*%"));
+}
+
+TEST(GerberJob, OriginShiftAppliesToEveryCoordinateAndLeavesTheBoard)
+{
+    auto b = makeBoard();
+    addPad(*b, 5, 5, 1.8, 0.8);
+    b->record.OriginX = 10000;
+    b->record.OriginY = -kH + 20000;
+    GerberOptions opt;
+    const ExportFrame f = ExportFrame::forBoard(b->record, true);
+    QStringList l = linesOf(GerberJobText(JobK1, *b, opt, f));
+    EXPECT_TRUE(l.contains("X40000Y30000D02*")) << l.join(" ").toStdString();
+    l = linesOf(GerberJobText(JobU, *b, opt, f));
+    EXPECT_TRUE(l.contains("X-10000Y180000D02*") && l.contains("X390000Y-20000D01*")) << l.join(" ").toStdString();
+    opt.mirror = true;  // mirror about 0 when the origin is used
+    EXPECT_TRUE(linesOf(GerberJobText(JobK1, *b, opt, f)).contains("X-40000Y30000D02*"));
+    EXPECT_FLOAT_EQ(b->objects[0]->X, 50000.0f);
+}
+
+TEST(GerberJob, RunSkipsFilesTheUserKeepsAndCountsTheRest)
+{
+    QTemporaryDir dir;
+    auto b = makeBoard();
+    addPad(*b, 5, 5, 1.8, 0.8);
+    GerberOptions opt;
+    opt.checked[JobK1] = opt.checked[JobU] = true;
+    QFile existing(dir.filePath("s_outline.gbr"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep");
+    existing.close();
+    QStringList asked;
+    const GerberRunResult r = RunGerberExport(*b, opt, dir.path(), "s", frameOf(*b), [&](const QString &p) {
+        asked << p;
+        return false;
+    });
+    EXPECT_EQ(r.written, 1);
+    EXPECT_EQ(asked, QStringList({dir.filePath("s_outline.gbr")}));
+    EXPECT_EQ(test::readFile(dir.filePath("s_outline.gbr")), "keep");
+    EXPECT_EQ(r.report, QStringList({"-> " + dir.path() + "/s_copper_top.gbr"}));
+}
+
+TEST(GerberJob, BatchExportWritesEveryAvailableLayerThatGerbvReads)
+{
+    QTemporaryDir dir;
+    const QString layout = dir.filePath("board.trc6");
+    QFile lf(layout);
+    ASSERT_TRUE(lf.open(QIODevice::WriteOnly));
+    lf.close();
+    const QString out = dir.filePath("out");
+    QDir().mkpath(out);
+
+    Project p;
+    p.boards.push_back(makeBoard());
+    p.activeIndex = 0;
+    Board &b = *p.boards[0];
+    b.record.PlaneOn[C1 - 1] = 1;
+    TObjekt &pad = addPad(b, 10, 10, 2.0, 0.8);
+    pad.SolderMask = 1;
+    pad.Clearance = 5000;
+    addTrack(b, {{10, 10}, {30, 10}}, 0.6, C1).Clearance = 5000;
+    addSmd(b, 30, 15, 1, 2).Clearance = 5000;
+    IniFile ini;
+    ini.writeString("Gerber", "U", "_frame.gbr");
+
+    QStringList messages;
+    EXPECT_EQ(RunBatchExport(p, layout, out, ini, messages), 0) << messages.join("\n").toStdString();
+    QStringList files = QDir(out).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, QStringList({"board.xln", "board_copper_top.gbr", "board_frame.gbr", "board_smdmask_top.gbr",
+                                  "board_soldermask_top.gbr"}));
+    for (const QString &f : files) {
+        const test::GerbvResult r = test::runGerbv({"-x", "rs274x", "-o", dir.filePath("re.gbr"), out + "/" + f});
+        EXPECT_TRUE(r.stderrText.isEmpty()) << f.toStdString() << ": " << r.stderrText.toStdString();
+    }
+
+    QString err;
+    QImage img = test::renderWithGerbv({out + "/board_copper_top.gbr"}, dir.filePath("c.png"), 40, 20, &err);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(test::litAt(img, 10, 10)) << "pad";
+    EXPECT_TRUE(test::litAt(img, 20, 10)) << "track";
+    EXPECT_FALSE(test::litAt(img, 20, 10.6)) << "clearance beside the track";
+    EXPECT_FALSE(test::litAt(img, 10, 8.7)) << "clearance ring below the pad";
+    EXPECT_TRUE(test::litAt(img, 10, 8.2)) << "plane beyond the ring";
+    EXPECT_TRUE(test::litAt(img, 5, 5)) << "plane";
+
+    img = test::renderWithGerbv({out + "/board_soldermask_top.gbr"}, dir.filePath("m.png"), 40, 20, &err);
+    ASSERT_FALSE(img.isNull());
+    EXPECT_TRUE(test::litAt(img, 11.1, 10)) << "mask opening 0.3 mm beyond the pad";
+    EXPECT_FALSE(test::litAt(img, 11.5, 10.5));
+
+    messages.clear();
+    EXPECT_EQ(RunBatchExport(p, dir.filePath("missing.trc6"), dir.filePath("nowhere"), ini, messages), 1);
+    EXPECT_EQ(messages, QStringList({"Invalid Filename: " + dir.filePath("missing.trc6"),
+                                     "Invalid Exportpath: " + dir.filePath("nowhere")}));
+}
