@@ -1,0 +1,117 @@
+#include "output/DrillList.h"
+#include "output/Excellon.h"
+#include "output/GerberJob.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+
+using namespace tracora;
+
+namespace {
+
+// A 300 x 200 mm board with 25,000 objects: through-hole pads and vias on a grid, SMD
+// pads, tracks, rings and a few zones, spread over both copper sides and the silkscreen.
+Board &bigBoard()
+{
+    static Board b = [] {
+        Board board;
+        board.record.Width = 3000000;
+        board.record.Height = 2000000;
+        board.record.OriginY = -2000000;
+        board.record.PlaneOn[C2 - 1] = 1;
+        std::mt19937 rng(1);
+        std::uniform_real_distribution<double> x(20000, 2980000), y(-1980000, -20000);
+        std::uniform_int_distribution<int> drill(0, 5);
+        for (int i = 0; i < 25000; ++i) {
+            TObjekt o = NewObject();
+            const FPoint c{float(x(rng)), float(y(rng))};
+            switch (i % 5) {
+            case 0:
+                InitPad(o, c, i % 2 ? C1 : C2, 1 + i % 9, 9000, 3000 + 500 * drill(rng));
+                o.ThroughPad = (i % 3 == 0);
+                o.OptB = (i % 7 == 0);
+                break;
+            case 1: InitSmdPad(o, c, C1, 6000, 9000); break;
+            case 2:
+                InitTrack(o, 3000, i % 2 ? C1 : C2);
+                AddPoint(o, c);
+                AddPoint(o, {c.x + 50000, c.y});
+                AddPoint(o, {c.x + 50000, c.y + 30000});
+                break;
+            case 3:
+                InitCircle(o, c, S1, 12000, 10000);
+                o.ParamA = (i % 4) * 90000;
+                break;
+            default:
+                InitTrack(o, 2000, S1);
+                AddPoint(o, c);
+                AddPoint(o, {c.x + 20000, c.y + 20000});
+                break;
+            }
+            o.SolderMask = 1;
+            board.add(std::move(o));
+        }
+        return board;
+    }();
+    return b;
+}
+
+GerberOptions allJobs()
+{
+    GerberOptions opt;
+    opt.checked = ComputeAvailability(bigBoard()).enabled;
+    opt.punch = true;
+    return opt;
+}
+
+void BM_DrillList25k(benchmark::State &state)
+{
+    for (auto _ : state) benchmark::DoNotOptimize(BuildDrillList(bigBoard(), true, true, false, 0, false));
+}
+BENCHMARK(BM_DrillList25k)->Unit(benchmark::kMillisecond);
+
+void BM_WriteGerberSetAndDrill25k(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const GerberOptions opt = allJobs();
+    const ExportFrame frame = ExportFrame::forBoard(bigBoard().record, false);
+    for (auto _ : state) {
+        const GerberRunResult r = RunGerberExport(bigBoard(), opt, dir.path(), "big", frame);
+        WriteExcellon(dir.filePath("big.xln"), bigBoard(), ExcellonOptions{}, frame);
+        if (!r.errors.isEmpty()) state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_WriteGerberSetAndDrill25k)->Unit(benchmark::kMillisecond);
+
+// The real reader on what we wrote: the time gerbv needs to load and re-export each file.
+void BM_GerbvReadsBack25k(benchmark::State &state)
+{
+    const QString exe = QStandardPaths::findExecutable("gerbv");
+    if (exe.isEmpty()) {
+        state.SkipWithError("gerbv missing");
+        return;
+    }
+    QTemporaryDir dir;
+    const GerberOptions opt = allJobs();
+    const ExportFrame frame = ExportFrame::forBoard(bigBoard().record, false);
+    const GerberRunResult r = RunGerberExport(bigBoard(), opt, dir.path(), "big", frame);
+    WriteExcellon(dir.filePath("big.xln"), bigBoard(), ExcellonOptions{}, frame);
+    QStringList files;
+    for (const QString &line : r.report) files << line.mid(3);
+    files << dir.filePath("big.xln");
+    for (auto _ : state) {
+        for (const QString &f : files) {
+            QProcess p;
+            p.start(exe, {"-x", f.endsWith(".xln") ? "drill" : "rs274x", "-o", dir.filePath("re.out"), f});
+            p.waitForFinished(600000);
+        }
+    }
+    state.counters["files"] = double(files.size());
+}
+BENCHMARK(BM_GerbvReadsBack25k)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
