@@ -107,7 +107,8 @@ void BM_GerbvReadsBack25k(benchmark::State &state)
         for (const QString &f : files) {
             QProcess p;
             p.start(exe, {"-x", f.endsWith(".xln") ? "drill" : "rs274x", "-o", dir.filePath("re.out"), f});
-            p.waitForFinished(600000);
+            if (!p.waitForFinished(600000) || p.exitCode() != 0 || !p.readAllStandardError().isEmpty())
+                state.SkipWithError("gerbv failed on a file");
         }
     }
     state.counters["files"] = double(files.size());

@@ -230,7 +230,7 @@ TEST(GerberJob, BatchExportWritesEveryAvailableLayerThatGerbvReads)
     EXPECT_EQ(files, QStringList({"board.xln", "board_copper_top.gbr", "board_frame.gbr", "board_smdmask_top.gbr",
                                   "board_soldermask_top.gbr"}));
     for (const QString &f : files) {
-        const test::GerbvResult r = test::runGerbv({"-x", "rs274x", "-o", dir.filePath("re.gbr"), out + "/" + f});
+        const test::GerbvResult r = test::runGerbv({"-x", "png", "-D", "50", "-B", "0", "-O", "-2x-1", "-W", "4x2", "-o", dir.filePath("re.png"), out + "/" + f});
         EXPECT_TRUE(r.stderrText.isEmpty()) << f.toStdString() << ": " << r.stderrText.toStdString();
     }
 
@@ -254,4 +254,57 @@ TEST(GerberJob, BatchExportWritesEveryAvailableLayerThatGerbvReads)
     EXPECT_EQ(RunBatchExport(p, dir.filePath("missing.trc6"), dir.filePath("nowhere"), ini, messages), 1);
     EXPECT_EQ(messages, QStringList({"Invalid Filename: " + dir.filePath("missing.trc6"),
                                      "Invalid Exportpath: " + dir.filePath("nowhere")}));
+}
+
+TEST(GerberJob, GerbvLoadsEveryJobWithEveryOption)
+{
+    QTemporaryDir dir;
+    auto b = makeBoard();
+    b->record.InnerLayers = 1;
+    b->record.PlaneOn = {1, 0, 1, 0, 1, 0, 0};
+    for (int form = 1; form <= 9; ++form) {
+        TObjekt &p = addPad(*b, 2 + 3 * form, 4, 1.6, 0.7, form % 2 ? C1 : C2);
+        SetPadForm(p, form, 0);
+        p.SolderMask = 1;
+        p.ThroughPad = form % 3 == 0;
+        p.OptB = 1;
+    }
+    addSmd(*b, 5, 10, 1, 2).OptB = 1;
+    addSmd(*b, 9, 10, 1, 2, C2).SolderMask = 1;
+    addTrack(*b, {{12, 10}, {20, 10}, {20, 14}}, 0.5, C1).Form = 3;
+    addTrack(*b, {{2, 18}, {38, 18}}, 0.3, S1);
+    addTrack(*b, {{0, 0}, {40, 0}}, 0.1, O);
+    TObjekt z = NewObject();
+    InitZone(z, 2000, I1);
+    for (auto [x, y] : {std::pair{25.0, 12.0}, {30.0, 12.0}, {30.0, 16.0}}) AddPoint(z, at(x, y));
+    b->add(z);
+    TObjekt r = NewObject();
+    InitCircle(r, at(35, 12), C1, 20000, 15000);
+    r.ParamB = 45000;
+    r.ParamA = 300000;
+    b->add(r);
+    r.OptA = 1;
+    r.Layer = C2;
+    b->add(r);
+
+    for (int variant = 0; variant < 4; ++variant) {
+        GerberOptions opt;
+        opt.checked.fill(true);
+        opt.mirror = variant & 1;
+        opt.punch = opt.maskInverted = opt.smdInverted = variant & 2;
+        opt.centrePunch = variant == 3;
+        opt.offsetPads = variant & 1 ? -50 : 30;
+        opt.smdOffset = -20;
+        const ExportFrame f = ExportFrame::forBoard(b->record, variant >= 2);
+        const GerberRunResult res = RunGerberExport(*b, opt, dir.path(), QString("v%1").arg(variant), f);
+        EXPECT_EQ(res.written, kGerberJobCount);
+        for (const QString &line : res.report) {
+            const QString file = line.mid(3);
+            // Rendering makes gerbv parse everything (its RS-274X re-export aborts on any
+            // empty layer, so it cannot serve as the reader here).
+            const test::GerbvResult g = test::runGerbv({"-x", "png", "-D", "50", "-B", "0", "-O", "-2x-1", "-W", "4x2", "-o", dir.filePath("re.png"), file});
+            EXPECT_EQ(g.exitCode, 0) << file.toStdString();
+            EXPECT_TRUE(g.stderrText.isEmpty()) << file.toStdString() << ": " << g.stderrText.toStdString();
+        }
+    }
 }
