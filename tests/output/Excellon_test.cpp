@@ -5,6 +5,7 @@
 #include "base/Language.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
@@ -44,6 +45,7 @@ QString text(const Board &b, const ExcellonOptions &opt, bool origin = false)
 
 TEST(Excellon, DefaultFileIsInchWithToolsInAscendingOrder)
 {
+    QLocale::setDefault(QLocale(QLocale::French));  // a decimal comma must not leak into the file
     Board b = makeBoard();
     addPad(b, 25.4, 12.7, 1.0);
     addPad(b, 12.7, 12.7, 0.8);
@@ -51,6 +53,7 @@ TEST(Excellon, DefaultFileIsInchWithToolsInAscendingOrder)
     EXPECT_EQ(text(b, ExcellonOptions{}).toStdString(),
               "; Drill file\r\n; Format: 2.4 (00.0000)\r\nM48\r\nINCH,LZ\r\nT01C0.0315\r\nT02C0.0394\r\n"
               "%\r\nG05\r\nG90\r\nT01\r\nX001000Y001000\r\nX005000Y005000\r\nT02\r\nX010000Y005000\r\nM30\r\n");
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Excellon, BoardWithoutHolesHasOnlyTheFrameOfTheFile)
