@@ -76,6 +76,7 @@ public:
     {
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         setFrameShape(QFrame::StyledPanel);
+        setMargin(3);
         setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
     void setFullText(const QString &text)
@@ -110,10 +111,21 @@ QLabel *hintLabel(const Text3 &t, QWidget *parent)
 {
     auto *l = new QLabel(t.str(), parent);
     l->setWordWrap(true);
+    // Half way between text and background: readable, yet clearly not a control.
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, pal.color(QPalette::Disabled, QPalette::WindowText));
+    const QColor fg = pal.color(QPalette::WindowText), bg = pal.color(QPalette::Window);
+    pal.setColor(QPalette::WindowText,
+                 QColor((fg.red() + bg.red()) / 2, (fg.green() + bg.green()) / 2, (fg.blue() + bg.blue()) / 2));
     l->setPalette(pal);
     return l;
+}
+
+QFormLayout *formLayout()
+{
+    auto *form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return form;
 }
 
 QVBoxLayout *pageLayout(QWidget *page)
@@ -170,6 +182,7 @@ TOptionsDlg::TOptionsDlg(const QString &dataFolder, QWidget *parent) : QDialog(p
     tabs_->setHeaderHidden(true);
     tabs_->setRootIsDecorated(false);
     tabs_->setFixedWidth(190);
+    tabs_->setStyleSheet(QStringLiteral("QTreeView::item { padding: 3px 2px; }"));
     for (const Text3 *t : kPageTitles) tabs_->addTopLevelItem(new QTreeWidgetItem({t->str()}));
 
     auto *band = new QFrame(this);
@@ -403,7 +416,7 @@ QWidget *TOptionsDlg::buildUndoPage()
 {
     auto *page = new QWidget;
     auto *v = pageLayout(page);
-    auto *form = new QFormLayout;
+    auto *form = formLayout();
     undo_ = spin("SE_Undo", 1, 50, page);
     form->addRow(kUndoSteps.str(), undo_);
     v->addLayout(form);
@@ -416,7 +429,7 @@ QWidget *TOptionsDlg::buildImaxPage()
 {
     auto *page = new QWidget;
     auto *v = pageLayout(page);
-    auto *form = new QFormLayout;
+    auto *form = formLayout();
     imaxCu_ = spin("SE_ImaxCU", 1, 299, page);
     imaxDt_ = spin("SE_ImaxDT", 1, 299, page);
     form->addRow(kImaxCu.str(), imaxCu_);
@@ -438,6 +451,9 @@ QWidget *TOptionsDlg::buildHotkeysPage()
     hotkeyList_->setHeaderLabels({kHotkeyMode.str(), kHotkeyKey.str()});
     hotkeyList_->addTopLevelItem(new QTreeWidgetItem({kModeStandard.str(), QStringLiteral("Esc")}));
     for (const Text3 *t : kHotkeyModeNames) hotkeyList_->addTopLevelItem(new QTreeWidgetItem({t->str(), {}}));
+    for (int i = 0; i < hotkeyList_->topLevelItemCount(); ++i)
+        hotkeyList_->topLevelItem(i)->setTextAlignment(1, Qt::AlignCenter);
+    hotkeyList_->setMaximumWidth(320);
     hotkeyList_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     hotkeyList_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     hotkeyList_->header()->setStretchLastSection(false);
@@ -468,6 +484,7 @@ QWidget *TOptionsDlg::buildHotkeysPage()
     h->addWidget(hotkeyList_, 1);
     h->addSpacing(12);
     h->addLayout(side);
+    h->addStretch();
     return page;
 }
 

@@ -334,6 +334,11 @@ private slots:
         QVERIFY(helpWindow()->isVisible());
         QVERIFY(helpWindow()->windowTitle().contains(QStringLiteral("Help")));
         delete helpWindow();
+        h.dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&h.dlg));
+        QTest::keyClick(&h.dlg, Qt::Key_F1);
+        QVERIFY(helpWindow() != nullptr);
+        delete helpWindow();
         setHelpFolders({QStringLiteral("/nonexistent")});
         QVERIFY(!showHelp(kHelpOptionsTopic));
         setHelpFolders({});
@@ -361,6 +366,14 @@ private slots:
                                   {QStringLiteral("-window"), QStringLiteral("root"),
                                    QStringLiteral("%1/options_%2_%3.png").arg(folder).arg(lang).arg(page)});
             }
+            setHelpFolders({QDir::cleanPath(QStringLiteral(TRACORA_TEST_DATA "/../../data/help"))});
+            showHelp(kHelpOptionsTopic);
+            helpWindow()->move(60, 60);
+            QTest::qWait(300);
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         QStringLiteral("%1/help_%2.png").arg(folder).arg(lang)});
+            delete helpWindow();
+            setHelpFolders({});
         }
     }
 };
