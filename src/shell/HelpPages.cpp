@@ -1,5 +1,7 @@
 #include "shell/HelpPages.h"
 
+#include "shell/AppPaths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,8 +9,10 @@ namespace tracora {
 
 QStringList helpFolders(const QString &applicationDir)
 {
-    const QDir app(applicationDir);
-    return {app.filePath(QStringLiteral("help")), QDir::cleanPath(app.filePath(QStringLiteral("../share/tracora/help")))};
+    QStringList folders;
+    for (const QString &programFolder : AppPaths::programFolders(applicationDir))
+        folders << QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("help")));
+    return folders;
 }
 
 QString helpLanguageFolder(int languageIndex)
