@@ -25,7 +25,10 @@ class ColorSwatch;
 class ElidedLabel;
 
 // The options dialog: preferences that belong to the user, not to a layout. It edits a copy
-// of the settings and of the colour table; the owner applies the result.
+// of the settings and of the colour table; the owner applies the result. The owner creates it
+// once, connects colorTableChanged to "copy into the live table and repaint", and calls
+// openOnPage; after it returns it compares the settings with their old values (unit, macro
+// root, autosave) and repaints in any case.
 class TOptionsDlg : public QDialog {
     Q_OBJECT
 public:
