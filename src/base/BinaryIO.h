@@ -40,7 +40,8 @@ private:
 // Bounds-checked little-endian reader; every read past the end throws FormatError.
 class ByteReader {
 public:
-    explicit ByteReader(const QByteArray &data) : data_(data.constData()), size_(data.size()) {}
+    // Keeps a shared copy of the bytes, so a temporary array is safe to pass.
+    explicit ByteReader(const QByteArray &data) : holder_(data), data_(holder_.constData()), size_(holder_.size()) {}
     ByteReader(const char *data, qsizetype size) : data_(data), size_(size) {}
 
     qsizetype pos() const { return pos_; }
@@ -72,6 +73,7 @@ private:
     }
     void need(qsizetype n) const;
 
+    QByteArray holder_;
     const char *data_;
     qsizetype size_;
     qsizetype pos_ = 0;
