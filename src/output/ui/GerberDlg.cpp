@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "output/Texts.h"
+#include "shell/ui/Help.h"
 #include "output/ui/GerberDateinamenDlg.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tracora {
@@ -92,11 +94,8 @@ TGerberDlg::TGerberDlg(IniFile &ini, bool unitMil, QWidget *parent) : QDialog(pa
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     ok_ = buttons->addButton(kCreateGerber.str(), QDialogButtonBox::ActionRole);
     ok_->setObjectName("OKBtn");
-    auto *help = buttons->addButton("?", QDialogButtonBox::HelpRole);
-    help->setObjectName("B_Help");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, [this] { runExport(useOrigin); });
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(45); });
     connect(changeDir, &QPushButton::clicked, this, [this] {
         const QString d = chooseFolder(dir_->text());
         if (!d.isEmpty()) dir_->setText(d);
@@ -109,7 +108,11 @@ TGerberDlg::TGerberDlg(IniFile &ini, bool unitMil, QWidget *parent) : QDialog(pa
     dirRow->addWidget(dir_, 1);
     dirRow->addWidget(changeDir);
     dirRow->addWidget(namesButton);
+    auto *help = addHelpButton(this, 45);
+    help->setObjectName("B_Help");
+    installHelpKey(this, 45);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(help, 0, Qt::AlignRight);
     layout->addLayout(grid);
     layout->addWidget(prefix_);
     layout->addLayout(dirRow);

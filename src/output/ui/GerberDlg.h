@@ -47,9 +47,6 @@ public:
     std::function<QString(const QString &start)> chooseFolder;
     bool useOrigin = true;  // "CAM_Nullpunkt", set by the main window
 
-signals:
-    void helpRequested(int topic);
-
 private:
     QCheckBox *check(const char *name, const QString &text, bool on);
     QDoubleSpinBox *offsetField(const char *name);

@@ -2,6 +2,7 @@
 
 #include "output/GerberJob.h"
 #include "output/Texts.h"
+#include "shell/ui/Help.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -67,13 +69,14 @@ TLochDlg::TLochDlg(QWidget *parent) : QDialog(parent)
         formatLayout->addWidget(w);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    auto *help = buttons->addButton("?", QDialogButtonBox::HelpRole);
-    help->setObjectName("B_Help");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(46); });
 
+    auto *help = addHelpButton(this, 46);
+    help->setObjectName("B_Help");
+    installHelpKey(this, 46);
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(help, 0, Qt::AlignRight);
     for (QWidget *w : {static_cast<QWidget *>(bohrungen_), static_cast<QWidget *>(vias_), static_cast<QWidget *>(side),
                        static_cast<QWidget *>(sortieren_), static_cast<QWidget *>(format),
                        static_cast<QWidget *>(leadingZero_), static_cast<QWidget *>(mitKomma_),

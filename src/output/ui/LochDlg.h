@@ -37,9 +37,6 @@ public:
     // written or an empty string.
     QString runCommand(const Project &project, const QString &layoutPath, QString &folder, bool useOrigin);
 
-signals:
-    void helpRequested(int topic);
-
 private:
     QCheckBox *bohrungen_, *vias_, *sortieren_, *leadingZero_, *mitKomma_, *m71_, *noG90_, *noComments_;
     QRadioButton *best_, *kupfer_, *kupferHpgl_, *mm32_, *mm33_, *zoll_;
