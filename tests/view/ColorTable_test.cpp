@@ -62,7 +62,9 @@ TEST(ColorTable, SymbolicColoursBecomeBlackOnlyInTheProtectedEntries)
             const bool protectedEntry = entry <= 4 || entry == 8 || entry == 9;
             EXPECT_EQ(t.raw(entry), protectedEntry ? 0 : symbolic) << "entry " << entry;
             for (int other = 0; other < ColorCount; ++other) {
-                if (other != entry) EXPECT_EQ(t.raw(other), kStandardColors[size_t(other)]);
+                if (other != entry) {
+                    EXPECT_EQ(t.raw(other), kStandardColors[size_t(other)]);
+                }
             }
         }
     }
