@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180.0;
+// Vertex counts grow with sizes read from files; a corrupt width or radius must not ask
+// for millions of points. Real shapes (up to a metre) stay far below this.
+constexpr int kMaxArcPoints = 4096;
 
 int32_t rnd(double v) { return roundToInt(v); }
 IPoint ipt(FPoint p) { return {rnd(p.x), rnd(p.y)}; }
@@ -335,6 +338,7 @@ void ArcPoints(Contour &out, IPoint c, IPoint s, bool anticlockwise, int n, doub
     double a = direction(c, e);
     if (a == b) a = b + 2 * kPi;
     double sweep = std::abs(b - a);
+    n = std::min(n, kMaxArcPoints);
     if (std::abs(sweep - 2 * kPi) > 0.02 && ((anticlockwise && b > a) || (!anticlockwise && b < a)))
         sweep = 2 * kPi - sweep;
     for (int i = 1; i <= n; ++i) {
@@ -347,7 +351,7 @@ Contour Capsule(IPoint p, IPoint q, int32_t w, bool flatEnd, bool flatStart)
 {
     const double phi = direction(p, q);
     const int32_t sx = rnd(std::sin(phi) * w / 2.0), cy = rnd(std::cos(phi) * w / 2.0);
-    const int k = w / 3000 + 3;
+    const int k = std::min(w / 3000 + 3, kMaxArcPoints);
     const double h = w / 2.0 * 1.414, q45 = kPi / 4;
     const int32_t sp = rnd(std::sin(phi + q45) * h), cp = rnd(std::cos(phi + q45) * h);
     const int32_t sm = rnd(std::sin(phi - q45) * h), cm = rnd(std::cos(phi - q45) * h);

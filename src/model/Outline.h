@@ -33,7 +33,7 @@ struct OutlineContext {
 
 // Appends n points of an arc around c from the direction of s to the direction of e with
 // diameter d; the start point is not appended, the last point lies on the end direction.
-// Equal directions make a full turn. Board units.
+// Equal directions make a full turn. Board units. At most 4096 points are appended.
 void ArcPoints(Contour &out, IPoint c, IPoint s, bool anticlockwise, int n, double d, IPoint e);
 
 // The outline of a stroke P→Q of width w (board units): round or square ends.

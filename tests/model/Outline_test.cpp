@@ -445,3 +445,15 @@ TEST(GetBounds, RestsOnTheOutline)
     EXPECT_FLOAT_EQ(c.x, 5000);
     EXPECT_FLOAT_EQ(c.y, 10000);
 }
+
+TEST(ObjectContours, CorruptSizesStayBounded)
+{
+    // Sizes from a damaged file must not ask for millions of vertices.
+    const ContourList wide = ObjectContours(track({{0, 0}, {10000, 0}}, 2000000000), {});
+    ASSERT_EQ(wide.size(), 1u);
+    EXPECT_LE(wide[0].size(), 2u * 4097);
+    TObjekt huge = circle(3e38f, 0, 0, 0);
+    for (const Contour &c : ObjectContours(huge, {})) EXPECT_LE(c.size(), 2u * 4097);
+    TObjekt bigPad = pad(1, 1e30f);
+    EXPECT_LE(ObjectContours(bigPad, {})[0].size(), 4096u);
+}
