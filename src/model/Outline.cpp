@@ -12,10 +12,20 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kDeg = kPi / 180.0;
 // Vertex counts grow with sizes read from files; a corrupt width or radius must not ask
-// for millions of points. Real shapes (up to a metre) stay far below this.
-constexpr int kMaxArcPoints = 4096;
+// for millions of points. Real shapes (metres across) stay far below this.
+constexpr int kMaxArcPoints = 16384;
 
 int32_t rnd(double v) { return roundToInt(v); }
+
+// A vertex count raised to the next even number, kept within kMaxArcPoints (computed in
+// double so that a corrupt size cannot overflow the integer sum).
+int evenCount(double n)
+{
+    if (!(n < kMaxArcPoints)) return kMaxArcPoints;
+    int k = int(n);
+    if (k % 2) ++k;
+    return k;
+}
 IPoint ipt(FPoint p) { return {rnd(p.x), rnd(p.y)}; }
 IPoint offset(IPoint p, int64_t dx, int64_t dy) { return {rnd(double(p.x + dx)), rnd(double(p.y + dy))}; }
 double dist(IPoint a, IPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
@@ -61,8 +71,7 @@ void padContours(const TObjekt &o, const OutlineContext &ctx, int32_t grow, Cont
     switch (o.Form) {
     case 1: {
         if (kp.size() < 2) return;
-        int n = 12 + rnd(o.SizeA / 2500.0);
-        if (n % 2) ++n;
+        const int n = evenCount(12.0 + rnd(o.SizeA / 2500.0));
         Contour c;
         ArcPoints(c, {rnd(o.X), rnd(o.Y)}, kp[0], true, n, rnd(dist(kp[0], kp[1])), kp[0]);
         out.push_back(std::move(c));
@@ -157,30 +166,36 @@ void circleContours(const TObjekt &o, int32_t grow, ContourList &out)
     const IPoint C{rnd(o.X), rnd(o.Y)};
     const IPoint Po0 = at(R, a0), Po1 = at(R, a1), Pi0 = at(r, a0), Pi1 = at(r, a1), Pm0 = at(rm, a0), Pm1 = at(rm, a1);
     if (o.OptA) {
-        int n = rnd(R / 1000) + 3;
-        if (n % 2) ++n;
+        const int n = evenCount(rnd(R / 1000) + 3.0);
         Contour c{Po0};
         ArcPoints(c, C, Po0, true, n, rnd(2 * R), Po1);
         out.push_back(std::move(c));
         out.push_back(Capsule(Pm1, Pm0, rnd(t), false, false));
         return;
     }
-    const int l = rnd(R / 5000) + 24;
-    int n = rnd(l * sweep / 360);
-    if (n % 2) ++n;
-    n = std::max(n, 1);
+    const double l = rnd(R / 5000) + 24.0;
+    const int n = std::max(evenCount(rnd(l * sweep / 360)), 1);
     Contour ring{Po0};
     ArcPoints(ring, C, Po0, true, n, rnd(2 * R), Po1);
     ring.push_back(Pi1);
     ArcPoints(ring, C, Pi1, false, n, rnd(2 * r), Pi0);
     out.push_back(std::move(ring));
-    const int s = rnd(t / 2 / 1000);
-    const int u = s + 8 + (s % 2 ? 1 : 0);
+    const int u = evenCount(rnd(t / 2 / 1000) + 8.0);  // S + 8, raised by one when S is odd
     Contour endA, endB;
     ArcPoints(endA, Pm1, Po1, true, u, t, Po1);
     ArcPoints(endB, Pm0, Po0, true, u, t, Po0);
     out.push_back(std::move(endA));
     out.push_back(std::move(endB));
+}
+
+void appendContours(Polygon &poly, const ContourList &contours, double scale)
+{
+    for (const Contour &c : contours) {
+        std::vector<FixPoint> pts;
+        pts.reserve(c.size());
+        for (const IPoint &p : c) pts.push_back({ToFixed(p.x, scale), ToFixed(p.y, scale)});
+        poly.addContour(std::move(pts));
+    }
 }
 
 Polygon buildPolygon(const TObjekt &o, double scale, const OutlineContext &ctx, int32_t grow)
@@ -201,14 +216,7 @@ Polygon buildPolygon(const TObjekt &o, double scale, const OutlineContext &ctx, 
             poly.addContour(std::move(rect));
         }
     }
-    if (!(o.Kind == ZONE && o.SolderMaskCutout)) {
-        for (const Contour &c : ObjectContours(o, ctx, grow)) {
-            std::vector<FixPoint> pts;
-            pts.reserve(c.size());
-            for (const IPoint &p : c) pts.push_back(fix(p.x, p.y));
-            poly.addContour(std::move(pts));
-        }
-    }
+    if (!(o.Kind == ZONE && o.SolderMaskCutout)) appendContours(poly, ObjectContours(o, ctx, grow), scale);
     return poly;
 }
 
@@ -488,6 +496,13 @@ ContourList ObjectContours(const TObjekt &o, const OutlineContext &ctx, int32_t 
     default: break;
     }
     return out;
+}
+
+Polygon ContoursToPolygon(const ContourList &contours, double scale)
+{
+    Polygon poly;
+    appendContours(poly, contours, scale);
+    return poly;
 }
 
 Polygon OutlinePolygon(const TObjekt &o, double scale, const OutlineContext &ctx, int32_t grow)

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/BoardRecord.h"
 #include "model/Objekt.h"
 #include "model/Polygon.h"
 
@@ -24,8 +25,22 @@ struct OutlineContext {
     double chamferLength = 0;
 
     bool planeIsOn(int l) const { return l >= 1 && l <= 7 && planeOn[size_t(l - 1)] != 0; }
+
+    // The everyday context of a board: its active layer and its ground-plane switches.
+    static OutlineContext forBoard(const BoardRecord &b)
+    {
+        OutlineContext c;
+        c.layer = b.ActiveLayer;
+        c.planeOn = b.PlaneOn;
+        return c;
+    }
 };
 
+// Typical uses: the touch test builds OutlinePolygon(o, 1, ctx) with ctx.layer = the layer
+// it examines (an OutlineCache does this per command); the design rule check builds the
+// grown outline with chamfer and grownSpokes set and grow = d − 10; hit testing calls
+// HitObject; milling grows by its cutter offset and reads ObjectContours.
+//
 // Every builder takes a growth `grow` (board units of width, as Grow(grow) would apply it:
 // track, zone and stroke widths + grow, pad enlargement grow / 2, SMD sides + grow, ring
 // radii ± grow / 2) and computes the grown shape from the object's numbers. The object is
@@ -33,7 +48,7 @@ struct OutlineContext {
 
 // Appends n points of an arc around c from the direction of s to the direction of e with
 // diameter d; the start point is not appended, the last point lies on the end direction.
-// Equal directions make a full turn. Board units. At most 4096 points are appended.
+// Equal directions make a full turn. Board units. At most 16384 points are appended.
 void ArcPoints(Contour &out, IPoint c, IPoint s, bool anticlockwise, int n, double d, IPoint e);
 
 // The outline of a stroke P→Q of width w (board units): round or square ends.
@@ -59,6 +74,9 @@ bool SpokesApply(const TObjekt &o, const OutlineContext &ctx);
 // The four corners of thermal spoke k (1…8) of a PAD or SMDPAD, float board units, whether
 // or not the spoke is present.
 std::array<DPoint, 4> SpokeRectangle(const TObjekt &o, int k, const OutlineContext &ctx, int32_t grow = 0);
+
+// Contours in board units converted to a polygon at `scale` (fixed-point mm × scale).
+Polygon ContoursToPolygon(const ContourList &contours, double scale);
 
 // The outline polygon at `scale` (fixed-point mm × scale): spokes of ctx.layer, a zone's
 // filled area, then the contours of ObjectContours. Empty for a hidden ID or value text.

@@ -44,16 +44,7 @@ TObjekt circle(float R, float r, int32_t start, int32_t stop)
 
 double radiusOf(IPoint p, IPoint c = {0, 0}) { return std::hypot(double(p.x) - c.x, double(p.y) - c.y); }
 
-Polygon polyOf(const ContourList &cl)
-{
-    Polygon p;
-    for (const Contour &c : cl) {
-        std::vector<FixPoint> f;
-        for (IPoint q : c) f.push_back({ToFixed(q.x, 1), ToFixed(q.y, 1)});
-        p.addContour(f);
-    }
-    return p;
-}
+Polygon polyOf(const ContourList &cl) { return ContoursToPolygon(cl, 1); }
 
 FixPoint fx(double x, double y) { return {ToFixed(x, 1), ToFixed(y, 1)}; }
 
@@ -267,6 +258,27 @@ TEST(Spokes, RoundPadSpokeOneAndOblongDiagonals)
     }
 }
 
+TEST(Spokes, SmdPadsAndRotation)
+{
+    TObjekt smd = NewObject();
+    InitSmdPad(smd, {1000, 2000}, C1, 9000, 18000);
+    smd.Clearance = 4000;
+    const auto s1 = SpokeRectangle(smd, 1, {});
+    EXPECT_NEAR(s1[0].x, 1000 - 1500, 1e-6) << "full width round(9000 / 3), half on each side";
+    EXPECT_NEAR(s1[1].y, 2000 + 9000 + 4000 + 500, 1e-6);
+    const auto s3 = SpokeRectangle(smd, 3, {});
+    EXPECT_NEAR(s3[1].x, 1000 + 4500 + 4000 + 500, 1e-6);
+    EXPECT_EQ(SpokeWidth(smd), 3000);
+
+    // A pad turned by 90° clockwise turns its spokes with it: spoke 1 now points to +x.
+    TObjekt p = pad(1, 9000, {0, 0});
+    RotateAbout(p, 0, 0, 90);
+    const auto r1 = SpokeRectangle(p, 1, {});
+    EXPECT_NEAR((r1[1].x + r1[2].x) / 2, 13500, 1e-3);
+    EXPECT_NEAR((r1[1].y + r1[2].y) / 2, 0, 1e-3);
+    EXPECT_EQ(SpokeWidth(p), 6000);
+}
+
 TEST(Spokes, IncludedOnlyWhereTheyApply)
 {
     TObjekt o = pad(1, 9000, {0, 0});
@@ -451,9 +463,9 @@ TEST(ObjectContours, CorruptSizesStayBounded)
     // Sizes from a damaged file must not ask for millions of vertices.
     const ContourList wide = ObjectContours(track({{0, 0}, {10000, 0}}, 2000000000), {});
     ASSERT_EQ(wide.size(), 1u);
-    EXPECT_LE(wide[0].size(), 2u * 4097);
+    EXPECT_LE(wide[0].size(), 2u * 16385);
     TObjekt huge = circle(3e38f, 0, 0, 0);
-    for (const Contour &c : ObjectContours(huge, {})) EXPECT_LE(c.size(), 2u * 4097);
+    for (const Contour &c : ObjectContours(huge, {})) EXPECT_LE(c.size(), 2u * 16385);
     TObjekt bigPad = pad(1, 1e30f);
-    EXPECT_LE(ObjectContours(bigPad, {})[0].size(), 4096u);
+    EXPECT_LE(ObjectContours(bigPad, {})[0].size(), 16384u);
 }
