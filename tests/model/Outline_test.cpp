@@ -50,6 +50,19 @@ FixPoint fx(double x, double y) { return {ToFixed(x, 1), ToFixed(y, 1)}; }
 
 }  // namespace
 
+TEST(ArcPoints, DirectionDecidesTheSweep)
+{
+    Contour acw, cw, full;
+    ArcPoints(acw, {0, 0}, {1000, 0}, true, 4, 2000, {0, 1000});
+    EXPECT_EQ(acw, (Contour{{924, 383}, {707, 707}, {383, 924}, {0, 1000}}));
+    // Clockwise from 0° to 90° goes the long way round: 270° in three steps.
+    ArcPoints(cw, {0, 0}, {1000, 0}, false, 3, 2000, {0, 1000});
+    EXPECT_EQ(cw, (Contour{{0, -1000}, {-1000, 0}, {0, 1000}}));
+    // Equal directions: a full turn ending on the start direction.
+    ArcPoints(full, {10, 10}, {20, 10}, true, 4, 20, {30, 10});
+    EXPECT_EQ(full, (Contour{{10, 20}, {0, 10}, {10, 0}, {20, 10}}));
+}
+
 TEST(ObjectContours, RoundPadVertexCountFollowsRadius)
 {
     struct Case {
@@ -436,6 +449,10 @@ TEST(HitObject, ZoomGrowsByThreePixels)
     // At this scale the products of fixed-point differences exceed 32 bits.
     EXPECT_TRUE(HitObject(t, {99000, 0}, 0.5, {}));
     EXPECT_FALSE(HitObject(t, {-99000, 0}, 0.5, {}));
+    const TObjekt far = track({{1000000, -1000000}, {1500000, -1000000}}, 1000);
+    // Zoom 2: width grown by round(1.5) = 2 units, one on each side of the 1000-wide track.
+    EXPECT_TRUE(HitObject(far, {1200000, -999499.5f}, 2.0, {}));
+    EXPECT_FALSE(HitObject(far, {1200000, -999498.5f}, 2.0, {}));
 }
 
 TEST(GetBounds, RestsOnTheOutline)
