@@ -145,3 +145,24 @@ void BM_GenerateStrokes(benchmark::State &state)
 BENCHMARK(BM_GenerateStrokes);
 
 }  // namespace
+
+namespace {
+
+// One object kind at a time (the board's objects cycle through the kinds with period 8).
+void BM_OutlineByKind(benchmark::State &state)
+{
+    const auto &objs = board();
+    const OutlineContext ctx;
+    const int slot = int(state.range(0));
+    size_t vertices = 0, n = 0;
+    for (auto _ : state) {
+        n = 0;
+        for (size_t i = size_t(slot); i < objs.size(); i += 8, ++n) vertices += OutlinePolygon(objs[i], 1, ctx).vertexCount();
+    }
+    benchmark::DoNotOptimize(vertices);
+    state.SetLabel(slot == 0 ? "PAD" : slot == 2 ? "SMDPAD" : slot == 3 ? "TRACK" : slot == 5 ? "ZONE" : slot == 6 ? "CIRCLE" : "TEXT");
+    state.SetItemsProcessed(state.iterations() * int64_t(n));
+}
+BENCHMARK(BM_OutlineByKind)->Arg(0)->Arg(2)->Arg(3)->Arg(5)->Arg(6)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -360,9 +360,15 @@ Contour Capsule(IPoint p, IPoint q, int32_t w, bool flatEnd, bool flatStart)
     const double phi = direction(p, q);
     const int32_t sx = rnd(std::sin(phi) * w / 2.0), cy = rnd(std::cos(phi) * w / 2.0);
     const int k = std::min(w / 3000 + 3, kMaxArcPoints);
-    const double h = w / 2.0 * 1.414, q45 = kPi / 4;
-    const int32_t sp = rnd(std::sin(phi + q45) * h), cp = rnd(std::cos(phi + q45) * h);
-    const int32_t sm = rnd(std::sin(phi - q45) * h), cm = rnd(std::cos(phi - q45) * h);
+    // Square-end corner offsets, needed only for flat ends.
+    int32_t sp = 0, cp = 0, sm = 0, cm = 0;
+    if (flatEnd || flatStart) {
+        const double h = w / 2.0 * 1.414, q45 = kPi / 4;
+        sp = rnd(std::sin(phi + q45) * h);
+        cp = rnd(std::cos(phi + q45) * h);
+        sm = rnd(std::sin(phi - q45) * h);
+        cm = rnd(std::cos(phi - q45) * h);
+    }
     Contour c;
     c.reserve(size_t(2 * k + 2));
     if (flatEnd) {
