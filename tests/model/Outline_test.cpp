@@ -421,6 +421,29 @@ TEST(ClearanceBox, PerKind)
     ob.Clearance = 1000;
     EXPECT_EQ(ClearanceBox(ob, ctx).right, 8000 + 9500);
 
+    // Spokes on the layer under consideration widen the box by round(R / 1.5).
+    TObjekt th = pad(3, 8000, {0, 0});
+    th.OptB = 1;
+    th.Clearance = 4000;
+    OutlineContext planes;
+    planes.planeOn[C1 - 1] = 1;
+    EXPECT_EQ(ClearanceBox(th, ctx).right, 14000);
+    EXPECT_EQ(ClearanceBox(th, planes).right, 14000 + 5333);
+    TObjekt thSmd = NewObject();
+    InitSmdPad(thSmd, {0, 0}, C1, 6000, 9000);
+    thSmd.OptB = 1;
+    EXPECT_EQ(ClearanceBox(thSmd, planes).right, 3000 + 6000 + 2000);
+
+    // A text unites its strokes' boxes; its copper box ignores the strokes' clearances.
+    TObjekt txt = NewObject();
+    InitText(txt, {0, 0}, "-", C1, 9000, 1, 1, false, false, 0);
+    TObjekt st = track({{0, 0}, {10000, 0}}, 1000);
+    st.Clearance = 3000;
+    txt.Strokes = {st, track({{0, -5000}, {2000, -5000}}, 1000)};
+    EXPECT_EQ(ClearanceBox(txt, ctx).right, 13500);
+    EXPECT_EQ(ClearanceBox(txt, ctx).top, -5000 - 4500);
+    EXPECT_EQ(CopperBox(txt, ctx).right, 10500);
+
     const TObjekt t = track({{0, 0}, {10000, 0}}, 1001);
     const DRect tb = ClearanceBox(t, ctx);
     EXPECT_EQ(tb.left, -4500);
