@@ -543,6 +543,18 @@ DRect GetBounds(const TObjekt &o, const OutlineContext &ctx)
     // rotating and re-centring it never jump to the origin.
     const Polygon poly = buildPolygon(o, 1, ctx, 0);
     if (poly.empty()) return {rnd(o.X), rnd(o.Y), rnd(o.X), rnd(o.Y)};
+    return PolygonBounds(poly);
+}
+
+MmRect BoardRectToMm(const DRect &r)
+{
+    return {std::min(r.left, r.right) / 10000.0, std::min(r.top, r.bottom) / 10000.0,
+            std::max(r.left, r.right) / 10000.0, std::max(r.top, r.bottom) / 10000.0};
+}
+
+DRect PolygonBounds(const Polygon &poly)
+{
+    if (poly.empty()) return {};
     const FixBox &b = poly.bounds();
     auto back = [](int32_t v) { return rnd(FixedToMm(v) * 10000.0); };
     return {back(b.xmin), back(b.ymin), back(b.xmax), back(b.ymax)};

@@ -91,6 +91,11 @@ DRect CopperBox(const TObjekt &o, const OutlineContext &ctx, int32_t grow = 0);
 // the object counts grown by 3 pixels.
 bool HitObject(const TObjekt &o, FPoint p, std::optional<double> zoom, const OutlineContext &ctx);
 
+// A board rectangle (board units) as a millimetre rectangle for RectMeetsPolygon (scale 1).
+MmRect BoardRectToMm(const DRect &r);
+// Bounding box of a polygon built at scale 1, back in whole board units; all zero when empty.
+DRect PolygonBounds(const Polygon &poly);
+
 // Bounding rectangle of the object's outline (spokes included as ctx says), whole board
 // units; a round pad uses centre ± outer radius. GetBounds(o) builds without spokes.
 DRect GetBounds(const TObjekt &o, const OutlineContext &ctx);

@@ -355,6 +355,11 @@ TEST(PolygonPredicates, InsideAndRectangles)
     EXPECT_TRUE(RectMeetsPolygon({-1, -1, 0.5, 0.5}, p)) << "crosses the outline";
     EXPECT_TRUE(RectMeetsPolygon({-1, -1, 11, 11}, p)) << "holds the whole polygon";
     EXPECT_FALSE(RectMeetsPolygon({20, 20, 30, 30}, p));
+    EXPECT_TRUE(RectMeetsPolygon(BoardRectToMm({95000, 95000, 105000, 105000}), p));
+    EXPECT_FALSE(RectMeetsPolygon(BoardRectToMm({40000, 60000, 60000, 40000}), p)) << "normalised, inside";
+    const DRect pb = PolygonBounds(p);
+    EXPECT_EQ(pb.left, -100);
+    EXPECT_EQ(pb.bottom, 100100);
 
     const Polygon empty;
     EXPECT_TRUE(PolygonInside(empty, p));
