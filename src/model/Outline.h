@@ -17,7 +17,7 @@ struct OutlineContext {
     std::array<uint8_t, 7> planeOn{};
     // No spokes at all (bounds for rotation and mirroring, drill circles).
     bool suppressSpokes = false;
-    // Design rule check: a PAD's spokes start from its outer radius + its enlargement.
+    // Design rule check: a PAD's spokes start from its outer radius + its enlargement (grow / 2).
     bool grownSpokes = false;
     // Design rule check: square (3) and horizontal rectangular (6) pads and SMD pads become
     // octagons with edges shortened by chamferLength (board units) at both ends.
@@ -71,8 +71,10 @@ int32_t SpokeWidth(const TObjekt &o);
 // not suppressed, plane of that layer on, pad on that layer or through-plated).
 bool SpokesApply(const TObjekt &o, const OutlineContext &ctx);
 
-// The four corners of thermal spoke k (1…8) of a PAD or SMDPAD, float board units, whether
-// or not the spoke is present.
+// The four corners of thermal spoke k (1…8) of a PAD or SMDPAD, board units with fractions:
+// the rectangle (x − d, y), (x − d, y + t), (x + d, y + t), (x + d, y) around the centre,
+// turned clockwise by (k − 1) × 45° + pad rotation (+ the corner tilt of the diagonals).
+// Computed whether or not the spoke is present (see HasSpoke / the SMD pad's lowest byte).
 std::array<DPoint, 4> SpokeRectangle(const TObjekt &o, int k, const OutlineContext &ctx, int32_t grow = 0);
 
 // Contours in board units converted to a polygon at `scale` (fixed-point mm × scale).
@@ -97,7 +99,9 @@ MmRect BoardRectToMm(const DRect &r);
 DRect PolygonBounds(const Polygon &poly);
 
 // Bounding rectangle of the object's outline (spokes included as ctx says), whole board
-// units; a round pad uses centre ± outer radius. GetBounds(o) builds without spokes.
+// units; a round pad uses centre ± outer radius. A hidden ID or value text gives the
+// bounds of its strokes; an object without any outline the point (X, Y).
+// GetBounds(o) (Objekt.h) is this without spokes.
 DRect GetBounds(const TObjekt &o, const OutlineContext &ctx);
 
 }  // namespace tracora
