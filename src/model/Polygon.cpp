@@ -105,18 +105,17 @@ bool PointInPolygon(const Polygon &poly, FixPoint p)
     return false;
 }
 
-bool SegmentIntersection(MmPoint a, MmPoint b, MmPoint c, MmPoint d, MmPoint *crossing)
+std::optional<MmPoint> SegmentIntersection(MmPoint a, MmPoint b, MmPoint c, MmPoint d)
 {
     using LD = long double;
     const LD rx = LD(b.x) - a.x, ry = LD(b.y) - a.y, sx = LD(d.x) - c.x, sy = LD(d.y) - c.y;
     const LD den = rx * sy - ry * sx;
-    if (den == 0) return false;
+    if (den == 0) return std::nullopt;
     const LD qx = LD(c.x) - a.x, qy = LD(c.y) - a.y;
     const LD t = (qx * sy - qy * sx) / den;  // along A→B
     const LD u = (qx * ry - qy * rx) / den;  // along C→D
-    if (t < 0 || t > 1 || u < 0 || u > 1) return false;
-    if (crossing) *crossing = {double(c.x + u * sx), double(c.y + u * sy)};
-    return true;
+    if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
+    return MmPoint{double(c.x + u * sx), double(c.y + u * sy)};
 }
 
 bool SegmentsCross(FixPoint a, FixPoint b, FixPoint c, FixPoint d)

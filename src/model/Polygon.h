@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tracora {
@@ -80,9 +81,9 @@ private:
 // exact integer arithmetic on the fixed-point values).
 bool PointInPolygon(const Polygon &poly, FixPoint p);
 
-// The crossing point of segments A–B and C–D in the units of the input, or false when the
-// segments are parallel or collinear or do not meet; end points count as meeting.
-bool SegmentIntersection(MmPoint a, MmPoint b, MmPoint c, MmPoint d, MmPoint *crossing = nullptr);
+// The crossing point of segments A–B and C–D in the units of the input; none when the
+// segments are parallel or collinear or do not meet. End points count as meeting.
+std::optional<MmPoint> SegmentIntersection(MmPoint a, MmPoint b, MmPoint c, MmPoint d);
 // The same test done exactly on fixed-point segments (no rounding anywhere).
 bool SegmentsCross(FixPoint a, FixPoint b, FixPoint c, FixPoint d);
 

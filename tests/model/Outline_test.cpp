@@ -398,10 +398,11 @@ TEST(PolygonPredicates, CrossingPointsAndSegments)
     EXPECT_TRUE(CrossingPoints(a, inner).empty());
     EXPECT_TRUE(PolygonsTouch(a, inner));
 
-    MmPoint x;
-    ASSERT_TRUE(SegmentIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0}, &x));
-    EXPECT_DOUBLE_EQ(x.x, 1);
-    EXPECT_DOUBLE_EQ(x.y, 1);
+    const std::optional<MmPoint> x = SegmentIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0});
+    ASSERT_TRUE(x);
+    EXPECT_DOUBLE_EQ(x->x, 1);
+    EXPECT_DOUBLE_EQ(x->y, 1);
+    EXPECT_FALSE(SegmentIntersection({0, 0}, {1, 0}, {0, 1}, {1, 1})) << "parallel";
     EXPECT_FALSE(SegmentIntersection({0, 0}, {0.9, 0.9}, {0, 2}, {2, 0}));
     EXPECT_TRUE(SegmentIntersection({0, 0}, {1, 1}, {0, 2}, {2, 0})) << "end point on the other segment";
     EXPECT_TRUE(SegmentCrossesPolygon(fx(-5000, 10000), fx(5000, 10000), a));
