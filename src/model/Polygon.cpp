@@ -100,6 +100,7 @@ size_t Polygon::vertexCount() const
 bool PointInPolygon(const Polygon &poly, FixPoint p)
 {
     // A point outside a contour's box meets an even number of its edges, so skipping is exact.
+    if (poly.empty() || !boxHolds(poly.bounds(), p)) return false;
     for (size_t i = 0; i < poly.contourCount(); ++i)
         if (boxHolds(poly.contourBox(i), p) && insideContour(poly.contour(i), p)) return true;
     return false;
