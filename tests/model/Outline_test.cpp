@@ -515,3 +515,75 @@ TEST(ObjectContours, CorruptSizesStayBounded)
     TObjekt bigPad = pad(1, 1e30f);
     EXPECT_LE(ObjectContours(bigPad, {})[0].size(), 16384u);
 }
+
+namespace {
+
+// Plain reference versions without any box pruning.
+bool refInside(const Polygon &poly, FixPoint P)
+{
+    for (const auto &c : poly.contours()) {
+        bool in = false;
+        for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
+            const FixPoint q = c[i], p = c[j];
+            if ((P.y >= q.y) != (P.y >= p.y) &&
+                __int128(P.x) - q.x < __int128(int64_t(p.x) - q.x) * (int64_t(P.y) - q.y) / (int64_t(p.y) - q.y))
+                in = !in;
+        }
+        if (in) return true;
+    }
+    return false;
+}
+
+bool refTouch(const Polygon &a, const Polygon &b)
+{
+    auto inside = [](const Polygon &x, const Polygon &y) {
+        for (const auto &c : x.contours())
+            for (FixPoint p : c)
+                if (!refInside(y, p)) return false;
+        return true;
+    };
+    if (inside(a, b) || inside(b, a)) return true;
+    for (const auto &ca : a.contours())
+        for (size_t i = 0; i < ca.size(); ++i)
+            for (const auto &cb : b.contours())
+                for (size_t j = 0; j < cb.size(); ++j)
+                    if (SegmentsCross(ca[i], ca[(i + 1) % ca.size()], cb[j], cb[(j + 1) % cb.size()])) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(PolygonPredicates, PruningNeverChangesTheAnswer)
+{
+    std::vector<Polygon> polys;
+    uint32_t seed = 7;
+    auto next = [&](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % uint32_t(range));
+    };
+    for (int i = 0; i < 80; ++i) {
+        const float x = float(next(40000)), y = float(next(40000));
+        TObjekt o = NewObject();
+        switch (i % 4) {
+        case 0: InitPad(o, {x, y}, C1, 1 + next(9), float(2000 + next(6000)), 1000); break;
+        case 1: o = track({{x, y}, {x + next(20000) - 10000, y + next(20000) - 10000}}, 300 + next(3000)); break;
+        case 2:
+            o = circle(float(3000 + next(5000)), float(1000 + next(2000)), next(360) * 1000, next(360) * 1000);
+            MoveBy(o, x, y);
+            break;
+        default: o = zone({{x, y}, {x + 8000, y}, {x + float(next(8000)), y + 9000}}, 100 + next(500)); break;
+        }
+        polys.push_back(OutlinePolygon(o, 1, {}));
+    }
+    int touching = 0;
+    for (size_t i = 0; i < polys.size(); ++i)
+        for (size_t j = i + 1; j < polys.size(); ++j) {
+            const bool t = PolygonsTouch(polys[i], polys[j]);
+            ASSERT_EQ(t, refTouch(polys[i], polys[j])) << i << " " << j;
+            ASSERT_EQ(t, PolygonsTouch(polys[j], polys[i]));
+            ASSERT_EQ(CrossingPoints(polys[i], polys[j]).empty(), !t || PolygonInside(polys[i], polys[j]) ||
+                                                                      PolygonInside(polys[j], polys[i]));
+            touching += t;
+        }
+    EXPECT_GT(touching, 50) << "the fixture must contain touching pairs";
+}
