@@ -587,3 +587,17 @@ TEST(PolygonPredicates, PruningNeverChangesTheAnswer)
         }
     EXPECT_GT(touching, 50) << "the fixture must contain touching pairs";
 }
+
+TEST(OutlineCache, BuildsOncePerObjectWithItsGrowth)
+{
+    OutlineContext ctx;
+    ctx.chamfer = true;
+    ctx.chamferLength = 500;
+    OutlineCache grown(ctx, 1990);
+    const TObjekt sq = pad(3, 5000, {0, 0});
+    const Polygon &p = grown.get(sq);
+    EXPECT_EQ(p.contours(), OutlinePolygon(sq, 1, ctx, 1990).contours());
+    EXPECT_EQ(&grown.get(sq), &p) << "second use comes from the cache";
+    grown.drop(sq);
+    EXPECT_EQ(grown.size(), 0u);
+}
