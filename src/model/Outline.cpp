@@ -21,11 +21,13 @@ int32_t rnd(double v) { return roundToInt(v); }
 // double so that a corrupt size cannot overflow the integer sum).
 int evenCount(double n)
 {
+    if (!(n >= 0)) return 0;  // a negative count draws nothing either way
     if (!(n < kMaxArcPoints)) return kMaxArcPoints;
     int k = int(n);
     if (k % 2) ++k;
     return k;
 }
+
 IPoint ipt(FPoint p) { return {rnd(p.x), rnd(p.y)}; }
 IPoint offset(IPoint p, int64_t dx, int64_t dy) { return {rnd(double(p.x + dx)), rnd(double(p.y + dy))}; }
 double dist(IPoint a, IPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
