@@ -1,6 +1,7 @@
 #include "output/DrillList.h"
 
 #include "base/Rounding.h"
+#include "model/Outline.h"
 #include "output/Texts.h"
 
 #include <QLocale>
@@ -139,7 +140,7 @@ std::vector<size_t> NearestNeighbourOrder(const std::vector<DrillPoint> &pts, Dr
 }
 
 DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool singleTool, int rounding,
-                         bool onlySelected, const PadInsideTest &inside)
+                         bool onlySelected, const PadInsideTest &insideTest)
 {
     const int32_t step = rounding == 1 ? 1000 : rounding == 2 ? 2000 : 1;
     std::vector<const TObjekt *> cand;
@@ -157,6 +158,13 @@ DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool s
     std::vector<ISquare> sq;
     sq.reserve(cand.size());
     for (const TObjekt *p : cand) sq.push_back(drillSquare(*p));
+    // Nested holes are first judged by their pads' copper, without spokes.
+    const PadInsideTest copperInside = [](const TObjekt &a, const TObjekt &b) {
+        OutlineContext ctx;
+        ctx.suppressSpokes = true;
+        return PolygonInside(OutlinePolygon(a, 1, ctx), OutlinePolygon(b, 1, ctx));
+    };
+    const PadInsideTest &inside = insideTest ? insideTest : copperInside;
     std::vector<char> dropped(cand.size(), 0);
     const SquareGrid grid(sq);
     for (size_t i = 0; i < cand.size(); ++i) {
@@ -166,7 +174,7 @@ DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool s
             ISquare in;
             if (dropped[j] || !intersect(sq[i], sq[j], in)) continue;
             const TObjekt &a = *cand[i], &b = *cand[j];
-            if (inside && (in == sq[i] || in == sq[j])) {
+            if (in == sq[i] || in == sq[j]) {
                 // Only one of two pads whose outlines lie inside each other is dropped:
                 // a stack of two identical pads must keep its hole.
                 if (inside(a, b))

@@ -16,7 +16,7 @@ struct DrillTool {
 using DrillList = std::vector<DrillTool>;
 
 // Tells whether every vertex of pad a's copper outline lies inside pad b's outline.
-// Stacked holes are first judged by copper containment when one is given.
+// Without one, the pads' outline polygons (no spokes) decide.
 using PadInsideTest = std::function<bool(const TObjekt &a, const TObjekt &b)>;
 
 // The drilled pads of a board grouped into tools in ascending diameter, stacked holes

@@ -1,6 +1,8 @@
 #include "output/Gerber.h"
 
 #include "base/Rounding.h"
+#include "model/Outline.h"
+#include "view/StrokeFont.h"
 #include "output/Texts.h"
 
 #include <QSaveFile>
@@ -175,21 +177,9 @@ void TGerberFile::padRule(const TObjekt &o, int32_t offset)
         MoveTo(toFile(o.Points[0].x, o.Points[0].y));
         DrawTo(toFile(o.Points[1].x, o.Points[1].y));
     } else if (isRegionForm(form)) {
-        std::vector<FPoint> q = o.Points;
-        if (offset != 0) {
-            // Grown and shrunk alike from the form's key points, turned like the stored outline.
-            if (double(o.SizeA) + offset <= 0) return;
-            const size_t i = (form == 2 || form == 5 || form == 8) ? 2 : 1;
-            if (o.Points.size() <= i) return;
-            const FPoint a = o.Points[i - 1], b = o.Points[i];
-            const double ang = VectorDirection(double(b.x) - a.x, double(b.y) - a.y);
-            const double c = std::cos(ang), s = std::sin(ang);
-            q = PadKeyPoints(o.X, o.Y, o.SizeA, form, offset);
-            for (FPoint &p : q) {
-                const double dx = p.x - double(o.X), dy = p.y - double(o.Y);
-                p = {float(o.X + dx * c + dy * s), float(o.Y - dx * s + dy * c)};
-            }
-        }
+        // Grown and shrunk alike from the form's key points, turned like the stored outline.
+        if (double(o.SizeA) + offset <= 0) return;
+        const std::vector<FPoint> q = GrownKeyPoints(o, 2 * offset);
         std::vector<GPoint> pts;
         for (const FPoint &p : q) pts.push_back(toFile(p.x, p.y));
         region(pts, false);
@@ -215,10 +205,8 @@ void TGerberFile::smdRule(const TObjekt &o, int32_t offset)
             FlashRect(roundToInt(s2), roundToInt(s1));
         return;
     }
-    TObjekt grown = o;  // the model's own rebuild of the corners about the centre
-    SetSmdSize(grown, s1, s2);
     std::vector<GPoint> pts;
-    for (const FPoint &p : grown.Points) pts.push_back(toFile(p.x, p.y));
+    for (const FPoint &p : GrownKeyPoints(o, 2 * offset)) pts.push_back(toFile(p.x, p.y));
     region(pts, false);
 }
 
@@ -310,24 +298,34 @@ void TGerberFile::WriteObject(const TObjekt &o, int32_t offset, bool clearPass)
     case TRACK: track(o, offset); break;
     case ZONE: zone(o, offset, clearPass); break;
     case CIRCLE: circle(o, offset); break;
-    case TEXT:
+    case TEXT: {
         if (IsHiddenText(o)) return;
-        for (const TObjekt &stroke : o.Strokes) {
+        TObjekt rendered;
+        const TObjekt *text = &o;
+        if (o.Strokes.empty() && !o.Text.isEmpty()) {
+            // A text read from a file may not have been rendered yet.
+            rendered = o;
+            GenerateStrokes(rendered, false);
+            text = &rendered;
+        }
+        for (const TObjekt &stroke : text->Strokes) {
             TObjekt s = stroke;
             s.Cutout = o.Cutout;
             WriteObject(s, offset, clearPass);
         }
         break;
+    }
     default: break;
     }
 }
 
 void TGerberFile::spokes(const TObjekt &pad, uint8_t mask, int layer)
 {
-    if (!spokeRectangle) return;
+    OutlineContext ctx;
+    ctx.layer = layer;
     for (int k = 1; k <= 8; ++k) {
         if (!(mask & (1u << (k - 1)))) continue;
-        const std::array<FPoint, 4> c = spokeRectangle(pad, k, layer);
+        const std::array<DPoint, 4> c = SpokeRectangle(pad, k, ctx);
         region({toFile(c[0].x, c[0].y), toFile(c[1].x, c[1].y), toFile(c[2].x, c[2].y), toFile(c[3].x, c[3].y)},
                false);
     }

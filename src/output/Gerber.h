@@ -39,12 +39,10 @@ class TGerberFile {
 public:
     TGerberFile(const QString &path, const ExportFrame &frame, bool mirror);
 
-    // Shapes that come from the outline code: a zone's hatch segments for a pitch, a
-    // pad's spoke rectangle k (1..8) on a layer, a text's strokes when it has none yet.
+    // The hatch segments of a zone for a pitch, from the layer drawing; hatched zones are
+    // written as hatch strokes only while a source is set.
     using HatchFn = std::function<std::vector<std::array<FPoint, 2>>(const TObjekt &zone, int32_t pitch)>;
-    using SpokeFn = std::function<std::array<FPoint, 4>(const TObjekt &pad, int k, int layer)>;
     HatchFn hatchSegments;
-    SpokeFn spokeRectangle;
 
     void BeginFile(const QString &layerName);
     // Points already in file coordinates (rounded, Y offset applied); X is mirrored here.

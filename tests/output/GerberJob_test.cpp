@@ -308,3 +308,69 @@ TEST(GerberJob, GerbvLoadsEveryJobWithEveryOption)
         }
     }
 }
+
+TEST(GerberJob, ThermalSpokesBridgeTheClearanceRing)
+{
+    QTemporaryDir dir;
+    auto b = makeBoard();
+    b->record.PlaneOn[C1 - 1] = 1;
+    TObjekt &p = addPad(*b, 10, 10, 2.0, 0.8);
+    p.Clearance = 6000;
+    p.OptB = 1;  // thermal: spokes 1, 3, 5, 7 (up, right, down, left)
+    TObjekt &s = addSmd(*b, 25, 10, 2, 2);
+    s.Clearance = 6000;
+    s.OptB = 1;
+    s.ParamB = 0x05;  // spokes 1 and 3 only
+    GerberOptions opt;
+    const QStringList l = linesOf(GerberJobText(JobK1, *b, opt, frameOf(*b)));
+    const qsizetype dark = l.lastIndexOf("%LPD*%");
+    EXPECT_EQ(l.mid(dark).count("G36*"), 6) << "four pad spokes and two SMD spokes";
+    EXPECT_TRUE(l.contains("%ADD12C,0.667*%")) << "the pad's spoke pen: radius / 1.5" << l.join(" ").toStdString();
+
+    const QString path = dir.filePath("c1.gbr");
+    ASSERT_EQ(WriteGerberJob(JobK1, path, *b, opt, frameOf(*b)), QString());
+    QString err;
+    const QImage img = test::renderWithGerbv({path}, dir.filePath("c1.png"), 40, 20, &err);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    ASSERT_FALSE(img.isNull());
+    // The ring reaches from 1.0 to 1.6 mm around the pad centre.
+    EXPECT_TRUE(test::litAt(img, 10, 10)) << "pad";
+    EXPECT_TRUE(test::litAt(img, 10, 11.3)) << "spoke up";
+    EXPECT_TRUE(test::litAt(img, 11.3, 10)) << "spoke right";
+    EXPECT_TRUE(test::litAt(img, 10, 8.7)) << "spoke down";
+    EXPECT_TRUE(test::litAt(img, 8.7, 10)) << "spoke left";
+    EXPECT_FALSE(test::litAt(img, 10.95, 10.95)) << "ring on the diagonal";
+    EXPECT_TRUE(test::litAt(img, 12, 12)) << "plane";
+    EXPECT_TRUE(test::litAt(img, 25, 11.3)) << "SMD spoke up";
+    EXPECT_TRUE(test::litAt(img, 26.3, 10)) << "SMD spoke right";
+    EXPECT_FALSE(test::litAt(img, 25, 8.7)) << "no SMD spoke down";
+    EXPECT_FALSE(test::litAt(img, 23.7, 10)) << "no SMD spoke left";
+}
+
+TEST(GerberJob, TextsAreWrittenAsTheirStrokes)
+{
+    QTemporaryDir dir;
+    auto b = makeBoard();
+    TObjekt t = NewObject();
+    InitText(t, at(5, 5), "T", S1, 50000, 2, 1, false, false, 0);  // not rendered yet
+    b->add(t);
+    TObjekt hidden = t;
+    hidden.Form = 1;  // a component ID text switched invisible
+    hidden.OptA = 0;
+    hidden.X += 200000;
+    b->add(hidden);
+    GerberOptions opt;
+    const QString path = dir.filePath("s1.gbr");
+    ASSERT_EQ(WriteGerberJob(JobB1, path, *b, opt, frameOf(*b)), QString());
+    const QString text = QString::fromLatin1(test::readFile(path));
+    EXPECT_GE(text.count("D01*"), 2) << text.toStdString();
+    QString err;
+    const QImage img = test::renderWithGerbv({path}, dir.filePath("s1.png"), 40, 20, &err);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    int left = 0, right = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) > 80) ++(x < 200 ? left : right);
+    EXPECT_GT(left, 100) << "the visible text";
+    EXPECT_EQ(right, 0) << "the hidden ID text";
+}
