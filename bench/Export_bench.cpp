@@ -2,7 +2,7 @@
 #include "output/Excellon.h"
 #include "output/GerberJob.h"
 
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -79,11 +79,16 @@ void BM_WriteGerberSetAndDrill25k(benchmark::State &state)
     QTemporaryDir dir;
     const GerberOptions opt = allJobs();
     const ExportFrame frame = ExportFrame::forBoard(bigBoard().record, false);
+    GerberRunResult r;
     for (auto _ : state) {
-        const GerberRunResult r = RunGerberExport(bigBoard(), opt, dir.path(), "big", frame);
+        r = RunGerberExport(bigBoard(), opt, dir.path(), "big", frame);
         WriteExcellon(dir.filePath("big.xln"), bigBoard(), ExcellonOptions{}, frame);
         if (!r.errors.isEmpty()) state.SkipWithError("write failed");
     }
+    qint64 bytes = QFileInfo(dir.filePath("big.xln")).size();
+    for (const QString &line : r.report) bytes += QFileInfo(line.mid(3)).size();
+    state.counters["files"] = double(r.written + 1);
+    state.counters["MB"] = double(bytes) / 1e6;
 }
 BENCHMARK(BM_WriteGerberSetAndDrill25k)->Unit(benchmark::kMillisecond);
 
