@@ -35,12 +35,12 @@ TGerberDlg::TGerberDlg(IniFile &ini, bool unitMil, QWidget *parent) : QDialog(pa
         colours_[size_t(j)] = new QLabel(this);
         colours_[size_t(j)]->setFixedSize(12, 12);
         jobs_[size_t(j)] = check(info.checkBox, info.caption->str(), false);
-        names_fields_[size_t(j)] = new QLineEdit(this);
-        names_fields_[size_t(j)]->setObjectName(info.nameField);
-        names_fields_[size_t(j)]->setReadOnly(true);
+        nameFields_[size_t(j)] = new QLineEdit(this);
+        nameFields_[size_t(j)]->setObjectName(info.nameField);
+        nameFields_[size_t(j)]->setReadOnly(true);
         grid->addWidget(colours_[size_t(j)], j, 0);
         grid->addWidget(jobs_[size_t(j)], j, 1);
-        grid->addWidget(names_fields_[size_t(j)], j, 2);
+        grid->addWidget(nameFields_[size_t(j)], j, 2);
         connect(jobs_[size_t(j)], &QCheckBox::toggled, this, &TGerberDlg::refresh);
     }
 
@@ -229,8 +229,8 @@ void TGerberDlg::refresh()
     bool any = false;
     for (int j = 0; j < kGerberJobCount; ++j) {
         const bool on = jobs_[size_t(j)]->isChecked();
-        names_fields_[size_t(j)]->setText(prefix_->text() + names_->suffixes()[size_t(j)]);
-        names_fields_[size_t(j)]->setVisible(on);
+        nameFields_[size_t(j)]->setText(prefix_->text() + names_->suffixes()[size_t(j)]);
+        nameFields_[size_t(j)]->setVisible(on);
         any = any || on;
     }
     punch_->setEnabled(jobs_[JobK1]->isChecked() || jobs_[JobK2]->isChecked());

@@ -58,7 +58,7 @@ private:
     const Project *project_ = nullptr;
     std::array<QCheckBox *, kGerberJobCount> jobs_{};
     std::array<QLabel *, kGerberJobCount> colours_{};
-    std::array<QLineEdit *, kGerberJobCount> names_fields_{};
+    std::array<QLineEdit *, kGerberJobCount> nameFields_{};
     QLabel *dir_;
     QLineEdit *prefix_;
     QCheckBox *mirror_, *frame_, *punch_, *centrePunch_, *lsPads_, *lsSmd_, *lsOthers_, *lsInverted_, *smdInverted_;
