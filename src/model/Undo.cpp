@@ -3,6 +3,7 @@
 #include "model/ObjectBlock.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tracora {
 
@@ -53,38 +54,40 @@ bool swapWith(Project &p, EditingState &s, bool undo)
     return true;
 }
 
+using IndexMap = std::unordered_map<const TObjekt *, int32_t>;
+
+IndexMap indexOf(const ObjectList &list)
+{
+    IndexMap m;
+    m.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) m.emplace(list[i].get(), int32_t(i));
+    return m;
+}
+
 // One object as bytes, ignoring the run-time selection, with its references as indices.
-QByteArray fingerprint(const TObjekt &o, const ObjectList &list)
+QByteArray fingerprint(const TObjekt &o, const IndexMap &index)
 {
     TObjekt c = o;
     clearSelection(c);
     ByteWriter w;
     WriteObjectBlock(w, c);
-    auto index = [&](const TObjekt *ref) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].get() == ref) return int32_t(i);
-        return int32_t(-1);
+    auto at = [&](const TObjekt *ref) {
+        const auto it = index.find(ref);
+        return it == index.end() ? int32_t(-1) : it->second;
     };
-    w.i32(o.RouteStart ? index(o.RouteStart) : -2);
-    w.i32(o.RouteEnd ? index(o.RouteEnd) : -2);
+    w.i32(o.RouteStart ? at(o.RouteStart) : -2);
+    w.i32(o.RouteEnd ? at(o.RouteEnd) : -2);
     w.i32(int32_t(o.Connections.size()));
-    for (const TObjekt *ref : o.Connections) w.i32(index(ref));
+    for (const TObjekt *ref : o.Connections) w.i32(at(ref));
     return w.bytes();
-}
-
-bool hasReferences(const ObjectList &list)
-{
-    return std::any_of(list.begin(), list.end(),
-                       [](const auto &o) { return o->RouteStart || o->RouteEnd || !o->Connections.empty(); });
 }
 
 bool sameObjects(const ObjectList &a, const ObjectList &b)
 {
     if (a.size() != b.size()) return false;
-    const bool refs = hasReferences(a) || hasReferences(b);
-    static const ObjectList none;
+    const IndexMap ia = indexOf(a), ib = indexOf(b);
     for (size_t i = 0; i < a.size(); ++i)
-        if (fingerprint(*a[i], refs ? a : none) != fingerprint(*b[i], refs ? b : none)) return false;
+        if (fingerprint(*a[i], ia) != fingerprint(*b[i], ib)) return false;
     return true;
 }
 

@@ -32,6 +32,11 @@ GridMenu::GridMenu(BoardView &view, Project &project, EditingState &state, QWidg
     connect(menu_, &QMenu::aboutToShow, this, &GridMenu::rebuild);
     rebuild();
 
+    // While the half grid holds, the button shows the grid in force.
+    connect(&view_, &BoardView::halfGridChanged, this, [this] {
+        for (QToolButton *b : buttons_) b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
+    });
+
     originMenu_ = new QMenu(kOriginMenu.str(), dialogParent);
     originMenu_->setObjectName(QStringLiteral("Koordinatenursprung"));
     originMenu_->addAction(kOriginTopLeft.str(), this, [this] { setOrigin(0, 0); });
@@ -46,7 +51,7 @@ QToolButton *GridMenu::createButton(QWidget *parent)
     b->setObjectName(QStringLiteral("SB_Raster"));
     b->setMenu(menu_);
     b->setPopupMode(QToolButton::InstantPopup);
-    b->setText(GridButtonCaption(state_.board.Grid, state_.unitMil));
+    b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
     buttons_.push_back(b);
     connect(b, &QObject::destroyed, this, [this, b] { buttons_.removeAll(b); });
     return b;
@@ -54,7 +59,7 @@ QToolButton *GridMenu::createButton(QWidget *parent)
 
 void GridMenu::refreshCaptions()
 {
-    for (QToolButton *b : buttons_) b->setText(GridButtonCaption(state_.board.Grid, state_.unitMil));
+    for (QToolButton *b : buttons_) b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
     rebuild();
 }
 
@@ -62,7 +67,7 @@ void GridMenu::setGrid(double units)
 {
     if (!(units > 0)) return;
     state_.board.Grid = units;
-    for (QToolButton *b : buttons_) b->setText(GridButtonCaption(units, state_.unitMil));
+    for (QToolButton *b : buttons_) b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
     view_.refresh();
     emit gridChanged(units);
 }

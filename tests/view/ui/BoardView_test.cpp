@@ -137,6 +137,12 @@ private slots:
         QCOMPARE(button->text().trimmed(), QString("0.635 mm"));
         QVERIFY(grid.handleKey(Qt::Key_3, Qt::NoModifier));
         QCOMPARE(changed.count(), 1);  // the same grid again does nothing
+        state->editMode = 1;
+        sendKey(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+        QCOMPARE(button->text().trimmed(), QString("0.3175 mm"));
+        sendKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(button->text().trimmed(), QString("0.635 mm"));
+        QCOMPARE(state->board.Grid, 6350.0);
 
         emit grid.menu()->aboutToShow();
         QStringList checked;
