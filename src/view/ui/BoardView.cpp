@@ -271,6 +271,33 @@ void BoardView::zoomPrevious()
     if (Board *b = project_.active(); b && PopZoomHistory(*b, state_, clientSize())) boardChanged();
 }
 
+namespace {
+// SetZoom centres in surface space, where the mirrored view runs x from the right edge.
+DPoint unmirrored(const EditingState &s, DPoint p, bool mirrored)
+{
+    return mirrored ? DPoint{s.board.Width - p.x, p.y} : p;
+}
+}  // namespace
+
+void BoardView::zoomAtPoint(DPoint board, double factor)
+{
+    Board *b = project_.active();
+    if (!b) return;
+    ZoomAtPoint(*b, state_, clientSize(), unmirrored(state_, board, options_.mirrored), factor);
+    boardChanged();
+}
+
+bool BoardView::zoomToRect(QPointF a, QPointF c)
+{
+    Board *b = project_.active();
+    if (!b) return false;
+    const DPoint ba = unmirrored(state_, clientToBoard(a), options_.mirrored);
+    const DPoint bc = unmirrored(state_, clientToBoard(c), options_.mirrored);
+    if (!ZoomToRect(*b, state_, clientSize(), ba, bc, a, c)) return false;
+    boardChanged();
+    return true;
+}
+
 void BoardView::showCoordinates(DPoint p)
 {
     coords_->set(CoordinateX(state_, p), CoordinateY(state_, p));

@@ -84,6 +84,10 @@ public:
     void zoomAllObjects();
     void zoomSelection();
     void zoomPrevious();
+    // Zoom mode: a click zooms in or out at a board point (history first); a dragged
+    // rectangle (client pixels) fills the view. Both honour the mirrored view.
+    void zoomAtPoint(DPoint board, double factor);
+    bool zoomToRect(QPointF a, QPointF c);
     void scrollTo(int x, int y);
 
     // After the active board, its size or its view fields changed outside (tab switch,

@@ -139,11 +139,6 @@ ValueSpinEdit::ValueSpinEdit(QWidget *parent) : QFrame(parent)
             emit backup();
         }
     });
-    connect(edit_, &QLineEdit::returnPressed, this, [this] {
-        // ENTER leaves the box: nothing in the window keeps the focus.
-        if (QWidget *w = window()) w->setFocus();
-        edit_->clearFocus();
-    });
     setBigFont(false);
     applyColours(false);
     showValue(true);
@@ -356,6 +351,15 @@ bool ValueSpinEdit::eventFilter(QObject *o, QEvent *e)
                 QTimer::singleShot(0, edit_, &QLineEdit::selectAll);
             emit editEnter();
             break;
+        }
+        case QEvent::KeyPress: {
+            // ENTER belongs to the box (a dialog's default button does not see it): it
+            // leaves the box, and nothing in the window keeps the focus.
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter) break;
+            if (QWidget *w = window()) w->setFocus();
+            edit_->clearFocus();
+            return true;
         }
         case QEvent::FocusOut:
             if (!editing_) break;

@@ -93,6 +93,41 @@ private slots:
         QCOMPARE(view->verticalScrollBar()->value(), y0 + 30);
     }
 
+    void zoomModeAndThumbnail()
+    {
+        Board &b = *project->active();
+        view->options().mirrored = true;
+        view->zoomAtPoint({1200000, -300000}, 1.4);
+        QCOMPARE(state->board.Zoom, 0.0028);
+        const QPointF centre = view->boardToClient({1200000, -300000});  // centred although mirrored
+        QVERIFY(std::abs(centre.x() - view->clientSize().width() / 2) <= 1);
+        QVERIFY(!view->zoomToRect({10, 10}, {15, 100}));  // not more than 8 px wide
+        QVERIFY(view->zoomToRect({10, 10}, {110, 60}));
+        view->options().mirrored = false;
+        QCOMPARE(b.zoomHistory.size(), size_t(2));
+
+        view->options().thumbnailVisible = true;
+        BoardThumbnail *thumb = view->createThumbnail(nullptr);
+        std::unique_ptr<BoardThumbnail> owner(thumb);
+        thumb->resize(97, 80);
+        QCOMPARE(thumb->boardRect(), QRectF(8, 4, 80, 50));  // s = 20000 units per pixel
+        view->setZoom(-1, -1, 0.002);
+        const double z = state->board.Zoom;
+        QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(40, 20));
+        QCOMPARE(state->board.Zoom, NormaliseZoom(z * 1.4));
+        QCOMPARE(b.zoomHistory.size(), size_t(3));
+        // Dragging the view rectangle scrolls to the matching board position.
+        const QRectF r = thumb->viewRect();
+        const QPoint grab = r.center().toPoint();
+        QTest::mousePress(thumb, Qt::LeftButton, {}, grab);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grab + QPoint(10, 5)), thumb->mapToGlobal(QPointF(grab + QPoint(10, 5))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(thumb, &move);
+        QTest::mouseRelease(thumb, Qt::LeftButton, {}, grab + QPoint(10, 5));
+        QVERIFY(std::abs(thumb->viewRect().left() - (r.left() + 10)) <= 1);
+        QCOMPARE(b.zoomHistory.size(), size_t(3));  // a drag is no click
+    }
+
     void coordinatesFollowThePointer()
     {
         state->board.OriginY = 0;

@@ -1,6 +1,8 @@
 #include "view/ui/ValueSpinEdit.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -117,6 +119,24 @@ private slots:
         QCOMPARE(edit->value(), 1.5);
         QCOMPARE(log.events, (QStringList{"backup", "change"}));  // one backup for the session
         QCOMPARE(exits.count(), 1);
+    }
+
+    void enterBelongsToTheBoxNotToTheDialog()
+    {
+        QDialog dialog;
+        auto *field = new ValueSpinEdit(&dialog);
+        auto *ok = new QPushButton("OK", &dialog);
+        ok->setDefault(true);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        field->edit()->setFocus();
+        field->edit()->selectAll();
+        QTest::keyClicks(field->edit(), "4");
+        QTest::keyClick(field->edit(), Qt::Key_Return);
+        QCOMPARE(field->value(), 4.0);
+        QCOMPARE(accepted.count(), 0);
     }
 
     void textThatIsNoNumberKeepsTheValue()
