@@ -2,11 +2,13 @@
 
 #include "base/Rounding.h"
 #include "view/GridGeometry.h"
+#include "view/Texts.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -490,6 +492,17 @@ bool BoardView::eventFilter(QObject *o, QEvent *e)
     default: break;
     }
     return QAbstractScrollArea::eventFilter(o, e);
+}
+
+QMenu *BoardView::createZoomMenu(QWidget *parent)
+{
+    auto *m = new QMenu(parent);
+    m->setObjectName(QStringLiteral("Zoom_Popup"));
+    m->addAction(kZoomBoard.str(), this, &BoardView::zoomBoard)->setObjectName(QStringLiteral("ZoomPlatine"));
+    m->addAction(kZoomAll.str(), this, &BoardView::zoomAllObjects)->setObjectName(QStringLiteral("ZoomAlle"));
+    m->addAction(kZoomSelection.str(), this, &BoardView::zoomSelection)->setObjectName(QStringLiteral("ZoomMarkierung"));
+    m->addAction(kZoomPrevious.str(), this, &BoardView::zoomPrevious)->setObjectName(QStringLiteral("ZoomVorher"));
+    return m;
 }
 
 BoardThumbnail *BoardView::createThumbnail(QWidget *parent)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 
 namespace tracora {
 
@@ -100,6 +101,8 @@ public:
 
     // Status-bar widget with L_X, L_XPos, L_Y, L_YPos; the owner adds it to its status bar.
     CoordinateDisplay *coordinateDisplay() const { return coords_; }
+    // The zoom menu (Zoom_Popup): board, all objects, selection, previous.
+    QMenu *createZoomMenu(QWidget *parent);
     // Creates the board thumbnail (SH_Platine) for the tool panel.
     BoardThumbnail *createThumbnail(QWidget *parent);
 

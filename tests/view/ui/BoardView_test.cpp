@@ -105,6 +105,12 @@ private slots:
         QVERIFY(view->zoomToRect({10, 10}, {110, 60}));
         view->options().mirrored = false;
         QCOMPARE(b.zoomHistory.size(), size_t(2));
+        std::unique_ptr<QMenu> zoomMenu(view->createZoomMenu(nullptr));
+        zoomMenu->findChild<QAction *>("ZoomVorher")->trigger();
+        zoomMenu->findChild<QAction *>("ZoomVorher")->trigger();
+        QCOMPARE(state->board.Zoom, 0.002);
+        zoomMenu->findChild<QAction *>("ZoomPlatine")->trigger();  // 825 − 25 − 10 px over 160 mm
+        QCOMPARE(state->board.Zoom, NormaliseZoom(std::min((800.0 - 10) / 1600000, (600.0 - 10) / 1000000)));
 
         view->options().thumbnailVisible = true;
         BoardThumbnail *thumb = view->createThumbnail(nullptr);
@@ -115,7 +121,7 @@ private slots:
         const double z = state->board.Zoom;
         QTest::mouseClick(thumb, Qt::LeftButton, {}, QPoint(40, 20));
         QCOMPARE(state->board.Zoom, NormaliseZoom(z * 1.4));
-        QCOMPARE(b.zoomHistory.size(), size_t(3));
+        QCOMPARE(b.zoomHistory.size(), size_t(2));
         // Dragging the view rectangle scrolls to the matching board position.
         const QRectF r = thumb->viewRect();
         const QPoint grab = r.center().toPoint();
@@ -125,7 +131,7 @@ private slots:
         QApplication::sendEvent(thumb, &move);
         QTest::mouseRelease(thumb, Qt::LeftButton, {}, grab + QPoint(10, 5));
         QVERIFY(std::abs(thumb->viewRect().left() - (r.left() + 10)) <= 1);
-        QCOMPARE(b.zoomHistory.size(), size_t(3));  // a drag is no click
+        QCOMPARE(b.zoomHistory.size(), size_t(2));  // a drag is no click
     }
 
     void coordinatesFollowThePointer()
