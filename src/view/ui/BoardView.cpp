@@ -403,6 +403,7 @@ void BoardView::mousePressEvent(QMouseEvent *e)
         viewport()->setCursor(Qt::ClosedHandCursor);
         return;
     }
+    if (e->button() == Qt::LeftButton) leftHeld_ = true;
     emit boardMousePress(e, clientToBoard(e->position()));
 }
 
@@ -419,7 +420,8 @@ void BoardView::mouseMoveEvent(QMouseEvent *e)
     }
     const DPoint b = clientToBoard(e->position());
     showCoordinates(b);
-    if ((e->buttons() & Qt::LeftButton) && !autoScroll_.isActive()) {
+    leftHeld_ = e->buttons() & Qt::LeftButton;  // also ends a drag whose release went elsewhere
+    if (leftHeld_ && !autoScroll_.isActive()) {
         const QPointF p = e->position();
         const QSize c = clientSize();
         if (p.x() < kEdge || p.y() < kEdge || p.x() > c.width() - kEdge || p.y() > c.height() - kEdge)
@@ -436,7 +438,10 @@ void BoardView::mouseReleaseEvent(QMouseEvent *e)
         viewport()->unsetCursor();
         return;
     }
-    if (e->button() == Qt::LeftButton) autoScroll_.stop();
+    if (e->button() == Qt::LeftButton) {
+        leftHeld_ = false;
+        autoScroll_.stop();
+    }
     emit boardMouseRelease(e, clientToBoard(e->position()));
 }
 
@@ -455,7 +460,7 @@ void BoardView::leaveEvent(QEvent *e)
 
 void BoardView::autoScrollStep()
 {
-    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    if (!leftHeld_) {
         autoScroll_.stop();
         return;
     }

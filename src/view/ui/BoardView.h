@@ -154,6 +154,7 @@ private:
     QPointF lastPointer_{-1, -1};
     bool syncing_ = false;
     bool panning_ = false;
+    bool leftHeld_ = false;
     QPointF panLast_;
     QTimer autoScroll_;
     QElapsedTimer wheelClock_;

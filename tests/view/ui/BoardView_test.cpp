@@ -134,6 +134,39 @@ private slots:
         QCOMPARE(b.zoomHistory.size(), size_t(2));  // a drag is no click
     }
 
+    void leftDragNearAnEdgeScrollsUntilTheSurfaceEnds()
+    {
+        view->setZoom(800000, 500000, 0.01);
+        QSignalSpy scrolled(view.get(), &BoardView::autoScrolled);
+        const int x0 = state->board.ScrollX, y0 = state->board.ScrollY;
+        const QSize c = view->clientSize();
+        const QPointF edge(c.width() - 3, 300);
+        // The pointer is placed first: moving it makes the platform send a move of its own.
+        QCursor::setPos(view->viewport()->mapToGlobal(edge.toPoint()));
+        QTest::qWait(20);
+        sendMouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseMove, edge, Qt::NoButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(scrolled.count() >= 2, 2000);
+        QVERIFY(state->board.ScrollX >= x0 + 2 * (c.width() / 16));
+        QCOMPARE(state->board.ScrollY, y0);
+        sendMouse(QEvent::MouseButtonRelease, edge, Qt::LeftButton, Qt::NoButton);
+        const int stopped = state->board.ScrollX;
+        QTest::qWait(100);
+        QCOMPARE(state->board.ScrollX, stopped);
+
+        // At the left end of the surface nothing scrolls below 0.
+        view->scrollTo(0, y0);
+        scrolled.clear();
+        QCursor::setPos(view->viewport()->mapToGlobal(QPoint(2, 300)));
+        QTest::qWait(20);
+        sendMouse(QEvent::MouseButtonPress, {400, 300}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseMove, {2, 300}, Qt::NoButton, Qt::LeftButton);
+        QTest::qWait(100);
+        QCOMPARE(state->board.ScrollX, 0);
+        QCOMPARE(scrolled.count(), 0);
+        sendMouse(QEvent::MouseButtonRelease, {2, 300}, Qt::LeftButton, Qt::NoButton);
+    }
+
     void coordinatesFollowThePointer()
     {
         state->board.OriginY = 0;
