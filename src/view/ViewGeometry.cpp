@@ -79,19 +79,17 @@ bool insideClient(QSize client, QPointF p)
 }
 }  // namespace
 
-std::optional<DPoint> ZoomInCentre(const EditingState &s, QSize client, QPointF pointer, bool mirrored)
+std::optional<DPoint> ZoomInCentre(const EditingState &s, QSize client, QPointF pointer)
 {
     if (!insideClient(client, pointer) || s.board.Zoom >= kMaxZoom) return std::nullopt;
-    // In surface space, which is where SetZoom centres; this also covers the mirrored view.
-    (void)mirrored;
     const double sx = (pointer.x() + s.board.ScrollX) / s.board.Zoom;
     const double sy = (pointer.y() + s.board.ScrollY) / s.board.Zoom;
     return DPoint{std::clamp(sx, 0.0, double(s.board.Width)), std::clamp(sy, 0.0, double(s.board.Height))};
 }
 
-bool ZoomIn(EditingState &s, QSize client, QPointF pointer, double factor, bool mirrored)
+bool ZoomIn(EditingState &s, QSize client, QPointF pointer, double factor)
 {
-    const auto c = ZoomInCentre(s, client, pointer, mirrored);
+    const auto c = ZoomInCentre(s, client, pointer);
     if (!c) return false;
     SetZoom(s, client, c->x, c->y, s.board.Zoom * factor);
     return true;

@@ -46,11 +46,11 @@ void ClampScroll(EditingState &s, QSize client);
 // edge), or keeps the current centre when cx and cy are both −1.
 void SetZoom(EditingState &s, QSize client, double cx, double cy, double newZoom);
 
-// The board point a wheel zoom-in centres on: the point under the pointer clamped to the
-// work area, as (x, −y). Nothing when the pointer lies outside the client area or the zoom
-// is already at its maximum.
-std::optional<DPoint> ZoomInCentre(const EditingState &s, QSize client, QPointF pointer, bool mirrored = false);
-bool ZoomIn(EditingState &s, QSize client, QPointF pointer, double factor, bool mirrored = false);
+// The point a wheel zoom-in centres on: the surface point under the pointer clamped to the
+// work area, as (x, −y); being taken on the surface, it is right in the mirrored view too.
+// Nothing when the pointer lies outside the client area or the zoom is at its maximum.
+std::optional<DPoint> ZoomInCentre(const EditingState &s, QSize client, QPointF pointer);
+bool ZoomIn(EditingState &s, QSize client, QPointF pointer, double factor);
 bool ZoomOut(EditingState &s, QSize client, QPointF pointer, double factor);
 
 // Zoom history of the active board: pushed before a zoom command, popped by "Zoom vorher".

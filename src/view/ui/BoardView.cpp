@@ -233,7 +233,7 @@ void BoardView::warpPointerTo(DPoint board)
 bool BoardView::zoomInAt(QPointF client, double factor)
 {
     const DPoint before = clientToBoard(client);
-    if (!ZoomIn(state_, clientSize(), client, factor, options_.mirrored)) return false;
+    if (!ZoomIn(state_, clientSize(), client, factor)) return false;
     boardChanged();
     warpPointerTo(before);
     return true;
