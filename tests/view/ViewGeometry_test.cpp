@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tracora;
 
 namespace {
@@ -178,6 +180,7 @@ TEST(GridGeometry, RulerStepsFollowTheZoom)
     EXPECT_EQ(labels, (std::vector<QString>{"0", "10", "20", "30", "40"}));
     const auto vertical = RulerTicks(s, true, 400);
     ASSERT_FALSE(vertical.empty());
-    for (const RulerTick &t : vertical)
-        if (t.pos == 100) EXPECT_EQ(t.label, QStringLiteral("10"));  // 10 mm below a top origin, no sign
+    const auto at100 = std::find_if(vertical.begin(), vertical.end(), [](const RulerTick &t) { return t.pos == 100; });
+    ASSERT_NE(at100, vertical.end());
+    EXPECT_EQ(at100->label, QStringLiteral("10"));  // 10 mm below a top origin, no sign
 }
