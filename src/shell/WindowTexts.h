@@ -15,10 +15,6 @@ inline constexpr Text3 kMenuMoveLeft{"Platine eins nach links", "Move board one 
 inline constexpr Text3 kMenuMoveRight{"Platine eins nach rechts", "Move board one to the right", "Déplacer la carte d'un cran à droite"};
 inline constexpr Text3 kMenuMoveFirst{"Platine ganz nach links", "Move board to the far left", "Déplacer la carte tout à gauche"};
 inline constexpr Text3 kMenuMoveLast{"Platine ganz nach rechts", "Move board to the far right", "Déplacer la carte tout à droite"};
-inline constexpr Text3 kMenuOrigin{"Nullpunkt", "Origin", "Origine"};
-inline constexpr Text3 kMenuOriginClick{"Setze auf Klickposition", "Set origin", "Placer à la position du clic"};
-inline constexpr Text3 kMenuOriginTop{"Setze auf oben/links", "Set to top/left", "Placer en haut à gauche"};
-inline constexpr Text3 kMenuOriginBottom{"Setze auf unten/links", "Set to bottom/left", "Placer en bas à gauche"};
 inline constexpr Text3 kMenuHelp{"&Hilfe", "&Help", "&Aide"};
 inline constexpr Text3 kMenuAbout{"&Über Tracora...", "&About Tracora...", "À &propos de Tracora..."};
 inline constexpr Text3 kToolbar{"Werkzeugleiste", "Toolbar", "Barre d'outils"};
@@ -37,12 +33,15 @@ inline constexpr Text3 kMenuExtras{"E&xtras", "E&xtras", "E&xtras"};
 inline constexpr Text3 kMenuOptions{"&Einstellungen...", "&Settings...", "&Paramètres..."};
 inline constexpr Text3 kMenuWorkDirs{"&Arbeitsverzeichnisse...", "&Working directories...", "&Répertoires de travail..."};
 inline constexpr Text3 kMenuAutoSave{"Automatisch &speichern...", "&AutoSave...", "Sauvegarde &automatique..."};
+inline constexpr Text3 kMenuView{"&Ansicht", "&View", "&Affichage"};
+inline constexpr Text3 kMenuGrid{"&Raster", "&Grid", "&Grille"};
+inline constexpr Text3 kMenuZoom{"&Zoom", "&Zoom", "&Zoom"};
 inline constexpr Text3 kMenuHelpIndex{"&Index...", "&Index...", "&Index..."};
 
 inline constexpr Text3 kWindowTexts[] = {
-    kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
+    kMenuView, kMenuGrid, kMenuZoom, kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
     kMenuFile, kMenuNew, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
-    kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast, kMenuOrigin, kMenuOriginClick, kMenuOriginTop, kMenuOriginBottom,
+    kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast,
     kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kFileNotFound, kOpenTitle, kAutosaving, kReady,
     kAboutText, kBoardCount,
 };
