@@ -225,8 +225,18 @@ ParsedLayout parse(const QByteArray &data)
     return pl;
 }
 
-void fixPadsOfNewBoard(Board &b)
+// The view divides by the zoom and steps by the grid; a damaged record must not give it
+// zero, a negative or a non-number there.
+void sanitiseRecord(BoardRecord &rec)
 {
+    if (!std::isfinite(rec.Zoom) || rec.Zoom <= 0) rec.Zoom = 0.001;
+    if (!std::isfinite(rec.Grid) || rec.Grid <= 0) rec.Grid = 12700;
+    if (rec.ActiveLayer < C1 || rec.ActiveLayer > O) rec.ActiveLayer = C2;
+}
+
+void fixNewBoard(Board &b)
+{
+    sanitiseRecord(b.record);
     for (auto &o : b.objects) {
         if (o->Kind == PAD) {
             if (!isCopperLayer(o->Layer)) {
@@ -283,7 +293,7 @@ LayoutReadResult ReadLayout(const QByteArray &data, const QString &name, Project
     if (!parseChecked(data, name, pl, res)) return res;
     Project p;
     p.boards = std::move(pl.boards);
-    for (auto &b : p.boards) fixPadsOfNewBoard(*b);
+    for (auto &b : p.boards) fixNewBoard(*b);
     p.activeIndex = pl.activeIndex;
     showInnerLayersAsFlagged(p.active()->record);
     for (auto &b : p.boards) layoutio::finishBoardAfterRead(*b, opt);
@@ -299,7 +309,7 @@ LayoutReadResult ReadLayoutAppend(const QByteArray &data, const QString &name, P
     LayoutReadResult res;
     ParsedLayout pl;
     if (!parseChecked(data, name, pl, res)) return res;
-    for (auto &b : pl.boards) fixPadsOfNewBoard(*b);
+    for (auto &b : pl.boards) fixNewBoard(*b);
     showInnerLayersAsFlagged(pl.boards.back()->record);
     StoreBoardState(p, s);
     for (auto &b : pl.boards) p.boards.push_back(std::move(b));
