@@ -75,7 +75,8 @@ ExtensionChange PlanExtensionChange(const QString &path)
     return c;
 }
 
-SaveOutcome SaveProjectTo(Project &p, EditingState &s, const QString &path, bool keepOldFile,
+// `path` is taken by value: callers pass the project's own file name, which changes below.
+SaveOutcome SaveProjectTo(Project &p, EditingState &s, QString path, bool keepOldFile,
                           const BeforeBoardChange &beforeChange)
 {
     const ExtensionChange c = PlanExtensionChange(path);

@@ -42,7 +42,7 @@ ExtensionChange PlanExtensionChange(const QString &path);
 // Save and Save As after the questions: writes to the ".trc6" name of `path`, makes it the
 // project's file; with an extension change and keepOldFile false, deletes the file at
 // `path` only after the new one is written.
-SaveOutcome SaveProjectTo(Project &p, EditingState &s, const QString &path, bool keepOldFile,
+SaveOutcome SaveProjectTo(Project &p, EditingState &s, QString path, bool keepOldFile,
                           const BeforeBoardChange &beforeChange = {});
 
 // "<name>.trc6.bak" for the project's file; empty when the project has no name or its

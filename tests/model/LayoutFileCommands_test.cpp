@@ -158,6 +158,13 @@ TEST_F(SaveFixture, SaveAsOldExtensionWritesTrc6AndDeletesTheOldFileAfterwards)
     EXPECT_TRUE(PlanExtensionChange(path("old.trc")).targetExists);  // the window asks before replacing
     EXPECT_FALSE(PlanExtensionChange(path("new.TRC6")).changes);
 
+    // Save of a project opened from a ".trc" passes the project's own name.
+    writeFile(path("own.trc"), "x");
+    p.fileName = path("own.trc");
+    ASSERT_TRUE(SaveProjectTo(p, s, p.fileName, false).ok);
+    EXPECT_FALSE(QFile::exists(path("own.trc")));
+    EXPECT_TRUE(QFile::exists(path("own.trc6")));
+
     writeFile(path("keep.trc"), "x");
     ASSERT_TRUE(SaveProjectTo(p, s, path("keep.trc"), true).ok);
     EXPECT_TRUE(QFile::exists(path("keep.trc")));

@@ -62,7 +62,7 @@ QString askOpenName(QWidget *parent, const QString &caption, const Settings &set
 }
 
 // The extension rule with its two questions, then the write under the ".trc6" name.
-bool saveUnderName(QWidget *parent, Project &p, EditingState &s, Settings &settings, const QString &path,
+bool saveUnderName(QWidget *parent, Project &p, EditingState &s, Settings &settings, const QString path,
                    bool newName, const BeforeBoardChange &recordUndo)
 {
     const ExtensionChange c = PlanExtensionChange(path);
