@@ -2,6 +2,7 @@
 #include "base/Language.h"
 #include "model/LayoutFile.h"
 #include "model/ObjectBlock.h"
+#include "model/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -273,5 +274,17 @@ TEST(LayoutReader, IndexOutsideTheBoardIsDamage)
         // A negative index is skipped and a pad naming itself is dropped; the back-reference
         // of the other pad is kept and repaired.
         if (r.ok) EXPECT_EQ(q.boards[0]->objects[0]->Connections.size(), k.connections) << k.index;
+    }
+}
+
+TEST(LayoutTexts, EveryTextInThreeLanguagesWithTheSamePlaceholders)
+{
+    for (const Text3 &t : kModelTexts) {
+        const QString de = QString::fromUtf8(t.de), en = QString::fromUtf8(t.en), fr = QString::fromUtf8(t.fr);
+        EXPECT_FALSE(de.isEmpty() || en.isEmpty() || fr.isEmpty()) << t.en;
+        for (const QString &mark : {QStringLiteral("%1"), QStringLiteral("%2")}) {
+            EXPECT_EQ(de.contains(mark), en.contains(mark)) << t.en;
+            EXPECT_EQ(fr.contains(mark), en.contains(mark)) << t.en;
+        }
     }
 }
