@@ -3,6 +3,7 @@
 #include "base/Language.h"
 #include "model/LayoutReaderInternal.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace tracora::layoutio {
