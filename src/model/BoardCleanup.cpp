@@ -47,56 +47,75 @@ void DeleteObjects(ObjectList &objects, const std::vector<const TObjekt *> &doom
     }
 }
 
+namespace {
+
+// Unknown kinds and layers cannot be drawn or exported; they only come from damaged files.
+bool removedByClean(const TObjekt &o)
+{
+    return !knownKind(o.Kind) || o.Layer < C1 || o.Layer > O ||
+           ((o.Kind == TRACK || o.Kind == ZONE) && o.Points.size() < 2) || (o.Kind == TEXT && o.Strokes.empty());
+}
+
+int validPadForm(int form) { return form >= 1 && form <= 9 ? form : 1; }
+
+bool needsRepair(const TObjekt &o)
+{
+    switch (o.Kind) {
+    case PAD:
+        return ((o.Layer == S1 || o.Layer == S2) && o.ThroughPad) || validPadForm(o.Form) != o.Form ||
+               o.Points.size() != padPointCount(o.Form);
+    case CIRCLE: return o.SizeB > o.SizeA;
+    case TEXT: return o.ParamC < 0 || o.ParamC >= 360000;
+    default: return false;
+    }
+}
+
+void repair(TObjekt &o)
+{
+    switch (o.Kind) {
+    case PAD:
+        if (o.Layer == S1 || o.Layer == S2) o.ThroughPad = 0;
+        o.Form = uint8_t(validPadForm(o.Form));
+        if (o.Points.size() != padPointCount(o.Form)) o.Points = PadKeyPoints(o.X, o.Y, o.SizeA, o.Form, 0);
+        break;
+    case CIRCLE: {
+        const double mean = (double(o.SizeA) + o.SizeB) / 2;
+        o.SizeA = float(mean + 1);
+        o.SizeB = float(mean - 1);
+        break;
+    }
+    case TEXT:
+        o.ParamC %= 360000;
+        if (o.ParamC < 0) o.ParamC += 360000;
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 CleanResult CleanBoardReport(ObjectList &objects)
 {
     CleanResult res;
     std::vector<const TObjekt *> doomed;
     for (auto &p : objects) {
-        TObjekt &o = *p;
-        // Unknown kinds and layers cannot be drawn or exported; they only come from damaged files.
-        if (!knownKind(o.Kind) || o.Layer < C1 || o.Layer > O ||
-            ((o.Kind == TRACK || o.Kind == ZONE) && o.Points.size() < 2) ||
-            (o.Kind == TEXT && o.Strokes.empty())) {
-            doomed.push_back(&o);
-            continue;
-        }
-        switch (o.Kind) {
-        case PAD:
-            if ((o.Layer == S1 || o.Layer == S2) && o.ThroughPad) {
-                o.ThroughPad = 0;
-                res.changed = true;
-            }
-            if (o.Form < 1 || o.Form > 9) {
-                o.Form = 1;
-                res.changed = true;
-            }
-            if (o.Points.size() != padPointCount(o.Form)) {
-                o.Points = PadKeyPoints(o.X, o.Y, o.SizeA, o.Form, 0);
-                res.changed = true;
-            }
-            break;
-        case CIRCLE:
-            if (o.SizeB > o.SizeA) {
-                const double mean = (double(o.SizeA) + o.SizeB) / 2;
-                o.SizeA = float(mean + 1);
-                o.SizeB = float(mean - 1);
-                res.changed = true;
-            }
-            break;
-        case TEXT:
-            if (o.ParamC < 0 || o.ParamC >= 360000) {
-                o.ParamC %= 360000;
-                if (o.ParamC < 0) o.ParamC += 360000;
-                res.changed = true;
-            }
-            break;
-        default: break;
+        if (removedByClean(*p)) {
+            doomed.push_back(p.get());
+        } else if (needsRepair(*p)) {
+            repair(*p);
+            res.changed = true;
         }
     }
     DeleteObjects(objects, doomed);
     res.removed = !doomed.empty();
     res.changed = res.changed || res.removed;
     return res;
+}
+
+bool CleanBoardNeeded(const ObjectList &objects)
+{
+    return std::any_of(objects.begin(), objects.end(),
+                       [](const std::unique_ptr<TObjekt> &o) { return removedByClean(*o) || needsRepair(*o); });
 }
 
 bool CleanBoard(ObjectList &objects) { return CleanBoardReport(objects).removed; }

@@ -68,6 +68,8 @@ struct CleanResult {
     bool changed = false;  // anything removed or repaired
 };
 CleanResult CleanBoardReport(ObjectList &objects);
+// Whether CleanBoard would remove or repair anything, without changing the list.
+bool CleanBoardNeeded(const ObjectList &objects);
 
 // Drops connection and route references to objects outside the list, to the object itself,
 // to non-pads and duplicates, and adds every missing back-reference.

@@ -50,6 +50,9 @@ SaveOutcome SaveLayout(Project &p, EditingState &s, const QString &path, SaveKin
     bool changes = false;
     if (kind == SaveKind::AutoSave || !active) {
         bytes = WriteLayout(p, form);
+    } else if (UnitsOutsideWorkArea(active->objects, active->record.Width, active->record.Height).empty() &&
+               !CleanBoardNeeded(active->objects)) {
+        bytes = WriteLayout(p, form);
     } else {
         // The file gets the cleaned board; the live board follows only after the write succeeded.
         ObjectList cleaned = CopyObjectList(active->objects);

@@ -288,3 +288,50 @@ TEST(LayoutTexts, EveryTextInThreeLanguagesWithTheSamePlaceholders)
         }
     }
 }
+
+TEST(CleanBoard, RemovesInvalidObjectsAndRepairsTheRest)
+{
+    ObjectList list;
+    auto add = [&](TObjekt o) -> TObjekt & {
+        list.push_back(std::make_unique<TObjekt>(std::move(o)));
+        return *list.back();
+    };
+    TObjekt shortTrack = NewObject();
+    InitTrack(shortTrack, 100, C1);
+    AddPoint(shortTrack, {0, 0});
+    add(shortTrack);
+    TObjekt noLayer = stroke(0, 0, 1, 1, C1);
+    noLayer.Layer = 0;
+    add(noLayer);
+    TObjekt bare = NewObject();
+    InitText(bare, {0, 0}, QStringLiteral("x"), S1, 1000, 1, 1, false, false, 0);
+    add(bare);
+    TObjekt pad = NewObject();
+    InitPad(pad, {0, 0}, S2, 2, 1000, 300);
+    pad.ThroughPad = 1;
+    pad.Points.resize(2);
+    TObjekt &padRef = add(pad);
+    TObjekt ring = NewObject();
+    InitCircle(ring, {0, 0}, C1, 100, 300);
+    TObjekt &ringRef = add(ring);
+    TObjekt text = bare;
+    text.Strokes = {stroke(0, 0, 1, 1, S1)};
+    text.ParamC = -90000;
+    TObjekt &textRef = add(text);
+    TObjekt &keep = add(stroke(0, 0, 1, 1, C1));
+    padRef.Connections = {list[0].get()};
+
+    EXPECT_TRUE(CleanBoardNeeded(list));
+    EXPECT_TRUE(CleanBoard(list));
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].get(), &padRef);
+    EXPECT_TRUE(padRef.Connections.empty());
+    EXPECT_EQ(padRef.ThroughPad, 0);
+    EXPECT_EQ(padRef.Points.size(), 8u);
+    EXPECT_EQ(ringRef.SizeA, 201);
+    EXPECT_EQ(ringRef.SizeB, 199);
+    EXPECT_EQ(textRef.ParamC, 270000);
+    EXPECT_EQ(list[3].get(), &keep);
+    EXPECT_FALSE(CleanBoardNeeded(list));
+    EXPECT_FALSE(CleanBoardReport(list).changed);
+}
