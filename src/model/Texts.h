@@ -35,6 +35,7 @@ inline constexpr Text3 kOlderLayoutVersion{
     "Les éléments des couches cuivres C1 et C2 seront interchangés\r"
     "en raison de la nouvelle structure des couches."};
 inline constexpr Text3 kFileNotFound{"Datei nicht gefunden", "File not found!", "Fichier non trouvé"};
+inline constexpr Text3 kRecentFileNotFound{"Datei nicht gefunden", "File not found", "Fichier non trouvé !"};
 inline constexpr Text3 kKeepOldFile{
     "Die Datei wird mit der neuen Dateiendung \".trc6\" gespeichert.\r\r"
     "Möchten Sie die alte Originaldatei beibehalten?",
@@ -62,10 +63,10 @@ inline constexpr Text3 kSaveAsCaption{"Speichern unter", "Save as", "Enregistrer
 inline constexpr Text3 kAutoSaveHint{"Autosave...", "Autosave...", "Autosave..."};
 
 inline constexpr std::array kModelTexts{
-    kOpenTitle,     kNotLayoutFile,  kNewerLayoutVersion, kLayoutDamaged,    kCannotWrite,
-    kOlderLayoutVersion, kFileNotFound, kKeepOldFile,   kReplaceExisting,  kCannotDelete,
-    kSaveChanges,   kLayoutFilter,   kAllFilesFilter,     kSaveBoardCaption, kLoadBoardsCaption,
-    kSaveAsCaption, kAutoSaveHint,
+    kOpenTitle,       kNotLayoutFile,      kNewerLayoutVersion, kLayoutDamaged,   kCannotWrite,
+    kOlderLayoutVersion, kFileNotFound,    kRecentFileNotFound, kKeepOldFile,     kReplaceExisting,
+    kCannotDelete,    kSaveChanges,        kLayoutFilter,       kAllFilesFilter,  kSaveBoardCaption,
+    kLoadBoardsCaption, kSaveAsCaption,    kAutoSaveHint,
 };
 
 }  // namespace tracora

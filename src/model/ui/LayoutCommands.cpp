@@ -134,7 +134,8 @@ bool OpenLayoutPath(QWidget *parent, Project &p, EditingState &s, Settings &sett
         a = PrepareOpen(path);
     }
     if (a.status == OpenAttempt::Missing) {
-        QMessageBox::warning(parent, kOpenTitle.str(), messageText(a.message));
+        const QString text = addToRecent ? a.message : kRecentFileNotFound.str();
+        QMessageBox::warning(parent, kOpenTitle.str(), messageText(text));
         return false;
     }
     s.editMode = 0;

@@ -21,8 +21,10 @@ bool SaveLayoutAsCommand(QWidget *parent, Project &p, EditingState &s, Settings 
 // Menu "Öffnen...": the open dialog, then OpenLayoutPath.
 bool OpenLayoutCommand(QWidget *parent, Project &p, EditingState &s, Settings &settings,
                        const BeforeBoardChange &recordUndo = {});
-// Opens a named file: the recently used list (addToRecent false), the command line and
-// Open (addToRecent true). The file is read completely before the open project is offered
+// Opens a named file: an entry of the recently used list (addToRecent false: the list keeps
+// its order), the command line and Open (addToRecent true). A missing file gives the
+// not-found warning; the start-up path checks existence itself, since there a missing
+// file is ignored silently. The file is read completely before the open project is offered
 // for saving and replaced; a file that cannot be read leaves the project as it was.
 bool OpenLayoutPath(QWidget *parent, Project &p, EditingState &s, Settings &settings, const QString &path,
                     bool addToRecent, const BeforeBoardChange &recordUndo = {});
