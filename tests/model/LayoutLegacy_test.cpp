@@ -144,13 +144,21 @@ Project read(const QByteArray &bytes, LayoutReadResult *result = nullptr)
     return p;
 }
 
-// Every shortened copy of an old file is refused and leaves the target project empty.
+// Every shortened copy of an old file is refused and leaves the target project empty;
+// a flipped byte gives either a readable project or a refusal.
 void expectEveryCutRefused(const QByteArray &bytes)
 {
     for (qsizetype cut = 0; cut < bytes.size(); ++cut) {
         Project p;
         ASSERT_FALSE(ReadLayout(bytes.left(cut), QStringLiteral("old.trc"), p).ok) << cut;
         ASSERT_TRUE(p.boards.empty());
+    }
+    for (qsizetype at = 4; at < bytes.size(); ++at) {
+        QByteArray bad = bytes;
+        bad[at] = char(bad[at] ^ 0xFF);
+        Project p;
+        const bool ok = ReadLayout(bad, QStringLiteral("old.trc"), p).ok;
+        EXPECT_EQ(ok, !p.boards.empty()) << at;
     }
 }
 
