@@ -21,8 +21,6 @@ inline constexpr Text3 kToolbar{"Werkzeugleiste", "Toolbar", "Barre d'outils"};
 inline constexpr Text3 kHintNew{"Neu|Neues Layout anlegen", "New|Create a new layout", "Nouveau|Créer un nouveau circuit"};
 inline constexpr Text3 kHintAddBoard{"Neue Platine|Fügt dem Projekt eine neue Platine hinzu", "New board|Adds a new board to the project",
                                      "Nouvelle carte|Ajoute une nouvelle carte au projet"};
-inline constexpr Text3 kFileNotFound{"Datei nicht gefunden", "File not found", "Fichier non trouvé !"};
-inline constexpr Text3 kOpenTitle{"Öffnen", "Open", "Ouvrir"};
 inline constexpr Text3 kAutosaving{"Autosave...", "Autosave...", "Sauvegarde automatique..."};
 inline constexpr Text3 kReady{"Bereit", "Ready", "Prêt"};
 inline constexpr Text3 kAboutText{"Tracora 6.0 – Editor für Leiterplatten-Layouts", "Tracora 6.0 – editor for printed-circuit-board artwork",
@@ -42,7 +40,7 @@ inline constexpr Text3 kWindowTexts[] = {
     kMenuView, kMenuGrid, kMenuZoom, kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
     kMenuFile, kMenuNew, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
     kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast,
-    kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kFileNotFound, kOpenTitle, kAutosaving, kReady,
+    kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kAutosaving, kReady,
     kAboutText, kBoardCount,
 };
 

@@ -563,7 +563,7 @@ void TForm1::rebuildRecentMenu()
 void TForm1::openRecent(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
-        message(QMessageBox::Warning, kOpenTitle.str(), kFileNotFound.str(), QMessageBox::Ok);
+        message(QMessageBox::Warning, kOpenTitle.str(), kRecentFileNotFound.str(), QMessageBox::Ok);
         return;
     }
     if (loadLayoutFile && closeProject() && loadLayoutFile(path)) settings_.lastLayout = QFileInfo(path).absolutePath();
