@@ -5,6 +5,7 @@
 #include "model/EditingState.h"
 #include "shell/AppPaths.h"
 #include "shell/Settings.h"
+#include "view/ColorTable.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -18,7 +19,10 @@ class QTimer;
 namespace tracora {
 
 class BoardTabBar;
-class BoardArea;
+class BoardView;
+class GridMenu;
+class UndoActions;
+class TOptionsDlg;
 
 // The main window: it owns the project and the editing state, wires menus, buttons and
 // pointer events to the commands of the subsystems.
@@ -33,7 +37,16 @@ public:
     Settings &settings() { return settings_; }
     const AppPaths &paths() const { return paths_; }
     BoardTabBar *boardTabs() const { return tabs_; }
+    BoardView *boardView() const { return view_; }
+    GridMenu *gridMenu() const { return grid_; }
+    UndoActions *undoActions() const { return undo_; }
     const CommandLine &commandLine() const { return commandLine_; }
+    const ColorTable &colors() const { return colors_; }
+    TOptionsDlg *optionsDialog() const { return optionsDlg_; }
+
+    // Opens the options dialog on a page (0 general, 2 working directories, 8 autosave) and
+    // applies what the user confirmed.
+    void openOptions(int page);
 
     // Every message box goes through here, so tests can answer and count them.
     using MessageFn = std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString &title, const QString &text,
@@ -71,6 +84,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void buildMenus();
@@ -82,6 +96,8 @@ private:
     void showBoardMenu(int tab, const QPoint &globalPos);
     void zoomToBoard();
     void repaintBoard();
+    void applyColours();
+    void boardSwitched();
     bool worthKeeping() const;
 
     CommandLine commandLine_;
@@ -89,11 +105,15 @@ private:
     IniFile ini_;
     Settings settings_;
     Project project_;
+    ColorTable colors_;
+    TOptionsDlg *optionsDlg_ = nullptr;
     EditingState state_;
     bool shown_ = false;
 
     BoardTabBar *tabs_ = nullptr;
-    BoardArea *area_ = nullptr;
+    BoardView *view_ = nullptr;
+    GridMenu *grid_ = nullptr;
+    UndoActions *undo_ = nullptr;
     QLabel *helpLine_ = nullptr;
     QLabel *boardInfo_ = nullptr;
     QMenu *fileMenu_ = nullptr;
