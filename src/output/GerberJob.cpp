@@ -1,6 +1,7 @@
 #include "output/GerberJob.h"
 
 #include "base/Rounding.h"
+#include "model/LayoutFile.h"
 #include "output/Excellon.h"
 #include "output/Texts.h"
 
@@ -275,6 +276,20 @@ int RunBatchExport(const Project &project, const QString &layoutPath, const QStr
     const QString err = WriteExcellon(WithTrailingSeparator(folder) + stem + ".xln", *board, xo, frame);
     if (!err.isEmpty()) messages << err;
     return messages.isEmpty() ? 0 : 2;
+}
+
+int RunBatchExport(const QString &layoutPath, const QString &folder, const IniFile &ini, QStringList &messages)
+{
+    if (!QFileInfo(layoutPath).isFile()) messages << kInvalidFilename.str() + layoutPath;
+    if (!QFileInfo(folder).isDir()) messages << kInvalidExportPath.str() + folder;
+    if (!messages.isEmpty()) return 1;
+    Project project;
+    const LayoutReadResult read = ReadLayoutFile(layoutPath, project);
+    if (!read.ok) {
+        messages << read.message;
+        return 1;
+    }
+    return RunBatchExport(project, layoutPath, folder, ini, messages);
 }
 
 }  // namespace tracora

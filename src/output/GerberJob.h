@@ -86,5 +86,8 @@ GerberRunResult RunGerberExport(const Board &board, const GerberOptions &opt, co
 // 1 bad file or folder, 2 a file could not be written); problems go to messages.
 int RunBatchExport(const Project &project, const QString &layoutPath, const QString &folder, const IniFile &ini,
                    QStringList &messages);
+// The same for a layout file that is read here; a file that cannot be read gives 1.
+// ini is the settings file (suffixes, offsets, drill options, "CAM_Nullpunkt"); it is only read.
+int RunBatchExport(const QString &layoutPath, const QString &folder, const IniFile &ini, QStringList &messages);
 
 }  // namespace tracora

@@ -1,7 +1,9 @@
 #include "GerbvRunner.h"
 #include "TestSupport.h"
 #include "base/Language.h"
+#include "model/LayoutFile.h"
 #include "output/GerberJob.h"
+#include "view/StrokeFont.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -373,4 +375,37 @@ TEST(GerberJob, TextsAreWrittenAsTheirStrokes)
             if (qGray(img.pixel(x, y)) > 80) ++(x < 200 ? left : right);
     EXPECT_GT(left, 100) << "the visible text";
     EXPECT_EQ(right, 0) << "the hidden ID text";
+}
+
+TEST(GerberJob, BatchExportReadsTheLayoutFile)
+{
+    QTemporaryDir dir;
+    Project p;
+    p.boards.push_back(makeBoard());
+    p.activeIndex = 0;
+    addPad(*p.boards[0], 10, 10, 1.8, 0.8).SolderMask = 1;
+    TObjekt t = NewObject();
+    InitText(t, at(20, 10), "AB", C1, 20000, 1, 1, false, false, 0);
+    GenerateStrokes(t, false);
+    p.boards[0]->add(t);
+    const QString layout = dir.filePath("board.trc6");
+    ASSERT_TRUE(WriteLayout(p, LayoutForm::Project, layout));
+    IniFile ini;
+    ini.writeBool("Excellon", "Zoll", false);
+    ini.writeBool("Excellon", "MM33", true);
+    QStringList messages;
+    EXPECT_EQ(RunBatchExport(layout, dir.path(), ini, messages), 0) << messages.join("\n").toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.gbr", "*.xln"}, QDir::Files, QDir::Name),
+              QStringList({"board.xln", "board_copper_top.gbr", "board_outline.gbr", "board_soldermask_top.gbr"}));
+    EXPECT_TRUE(test::readFile(dir.filePath("board.xln")).contains("X010000Y010000")) << "options from the settings";
+    const QByteArray c1 = test::readFile(dir.filePath("board_copper_top.gbr"));
+    EXPECT_GT(c1.count("D01*"), 4) << "the text's strokes";
+
+    QFile junk(dir.filePath("junk.trc6"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a layout");
+    junk.close();
+    messages.clear();
+    EXPECT_EQ(RunBatchExport(dir.filePath("junk.trc6"), dir.path(), ini, messages), 1);
+    EXPECT_EQ(messages.size(), 1);
 }
