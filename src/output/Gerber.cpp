@@ -2,7 +2,7 @@
 
 #include "base/Rounding.h"
 #include "model/Outline.h"
-#include "view/StrokeFont.h"
+#include "model/StrokeFont.h"
 #include "output/Texts.h"
 
 #include <QSaveFile>

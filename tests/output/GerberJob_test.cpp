@@ -3,7 +3,7 @@
 #include "base/Language.h"
 #include "model/LayoutFile.h"
 #include "output/GerberJob.h"
-#include "view/StrokeFont.h"
+#include "model/StrokeFont.h"
 
 #include <QDir>
 #include <QTemporaryDir>
