@@ -2,6 +2,7 @@
 // These tests walk each table and check all three languages of every entry, and check that no
 // text of a Texts.h was left out of its table. A new Texts.h must be added to the list below.
 #include "model/Texts.h"
+#include "output/Texts.h"
 #include "shell/Texts.h"
 #include "shell/WindowTexts.h"
 #include "view/Texts.h"
@@ -38,6 +39,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     std::map<std::string, int> sizes;
     sizes["model"] = checkTable("kModelTexts", kModelTexts);
     sizes["view"] = checkTable("kViewTexts", kViewTexts);
+    sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
 
     // Every Texts.h in the tree must have been walked above.

@@ -1,6 +1,5 @@
 #include "TestSupport.h"
 #include "base/Language.h"
-#include "output/Texts.h"
 #include "output/ui/BohrInfoDlg.h"
 #include "output/ui/GerberDateinamenDlg.h"
 #include "output/ui/GerberDlg.h"
@@ -236,11 +235,6 @@ private slots:
         child<QPushButton>(d, "B_Clipboard")->click();
         QCOMPARE(QApplication::clipboard()->text(), d.text());
         QCOMPARE(a.texts, QStringList({"The text is now in the clipboard"}));
-    }
-
-    void everyTextHasThreeLanguages()
-    {
-        for (const Text3 &t : kOutputTexts) QVERIFY(*t.de && *t.en && *t.fr);
     }
 };
 
