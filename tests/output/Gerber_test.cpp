@@ -278,3 +278,25 @@ TEST(Gerber, GerbvRendersCopperWhereObjectsAre)
     EXPECT_FALSE(test::litAt(img, 35.3, 12.3)) << "between centre and chord";
     EXPECT_FALSE(test::litAt(img, 34, 11)) << "outside the quarter";
 }
+
+TEST(Gerber, ZonesAndBareHoles)
+{
+    TObjekt z = NewObject();
+    InitZone(z, 0, C1);
+    for (auto [x, y] : {std::pair{1.0, 1.0}, {5.0, 1.0}, {5.0, 4.0}, {1.0, 1.0}}) AddPoint(z, at(x, y));
+    TGerberFile g("unused", frame(), false);
+    g.BeginFile("COPPER_TOP");
+    g.WriteObject(z, 0, false);
+    EXPECT_EQ(bodyOf(g), QStringList({"G36*", "X10000Y10000D02*", "X50000Y10000D01*", "X50000Y40000D01*",
+                                      "X10000Y10000D01*", "G37*", "M02*"}))
+        << "closed once; no border for width 0";
+
+    const TObjekt hole = pad(10, 10, 1, 1.0, 1.0);
+    TGerberFile h("unused", frame(), false);
+    h.BeginFile("COPPER_TOP");
+    h.WriteObject(hole, 0, false);
+    EXPECT_EQ(bodyOf(h), QStringList({"M02*"}));
+    h.WriteObject(hole, 4000, true);
+    EXPECT_EQ(bodyOf(h), QStringList({"X100000Y100000D02*", "G54D10*", "D03*", "M02*"}));
+    EXPECT_TRUE(QString::fromLatin1(h.text()).contains("%ADD10C,1.800*%"));
+}
