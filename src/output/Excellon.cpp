@@ -28,7 +28,6 @@ void ExcellonOptions::read(const IniFile &ini)
     m71 = ini.readBool(kSection, "M71", false);
     noG90 = ini.readBool(kSection, "G90", false);
     noComments = ini.readBool(kSection, "Kommentare", false);
-    fileExtension = ini.readInteger(kSection, "FileExtension", 0);
 }
 
 void ExcellonOptions::write(IniFile &ini) const
@@ -41,7 +40,6 @@ void ExcellonOptions::write(IniFile &ini) const
     ini.writeBool(kSection, "M71", m71);
     ini.writeBool(kSection, "G90", noG90);
     ini.writeBool(kSection, "Kommentare", noComments);
-    ini.writeInteger(kSection, "FileExtension", fileExtension);
 }
 
 QString ExcellonCoordinate(double v, const ExcellonOptions &opt)

@@ -9,7 +9,8 @@
 
 namespace tracora {
 
-// The options of the drill export; the keyed ones live in section "Excellon".
+// The options of the drill export; the keyed ones live in section "Excellon" (its key
+// "FileExtension" belongs to the program settings, see TLochDlg::setFileExtension).
 struct ExcellonOptions {
     enum Mirror { Top = 0, BottomGerber = 1, BottomHpgl = 2 };
     enum Format { MM32 = 0, MM33 = 1, Inch24 = 2 };
@@ -23,7 +24,6 @@ struct ExcellonOptions {
     bool m71 = false;                 // "M71"
     bool noG90 = false;               // "G90"
     bool noComments = false;          // "Kommentare"
-    int fileExtension = 0;            // "FileExtension": last filter, 1 ".drl", 2 ".xln"
 
     void read(const IniFile &ini);
     void write(IniFile &ini) const;

@@ -113,7 +113,6 @@ ExcellonOptions TLochDlg::options() const
     o.m71 = m71_->isChecked();
     o.noG90 = noG90_->isChecked();
     o.noComments = noComments_->isChecked();
-    o.fileExtension = fileExtension_;
     return o;
 }
 
@@ -130,7 +129,6 @@ void TLochDlg::setOptions(const ExcellonOptions &o)
     m71_->setChecked(o.m71);
     noG90_->setChecked(o.noG90);
     noComments_->setChecked(o.noComments);
-    fileExtension_ = o.fileExtension;
 }
 
 void TLochDlg::readSettings(const IniFile &ini)
@@ -147,7 +145,6 @@ void TLochDlg::readSettings(const IniFile &ini)
     o.m71 = stored.m71;
     o.noG90 = stored.noG90;
     o.noComments = stored.noComments;
-    o.fileExtension = stored.fileExtension;
     setOptions(o);
 }
 

@@ -22,6 +22,9 @@ public:
     void setOptions(const ExcellonOptions &o);
     void readSettings(const IniFile &ini);
     void writeSettings(IniFile &ini) const;
+    // The save dialog's last filter (1 ".drl", 2 ".xln"), kept by the program settings.
+    int fileExtension() const { return fileExtension_; }
+    void setFileExtension(int index) { fileExtension_ = index; }
 
     // Message boxes and the save dialog go through these, so tests can answer them.
     using MessageFn = std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString &title,

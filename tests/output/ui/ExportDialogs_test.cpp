@@ -215,8 +215,7 @@ private slots:
         QCOMPARE(written, dir.filePath("out.drl"));
         QCOMPARE(folder, dir.path());
         QCOMPARE(test::readFile(written), QByteArray("M48\r\nMETRIC,LZ\r\nT01C0.8\r\n%\r\nG05\r\nG90\r\nT01\r\nX01000Y01000\r\nM30\r\n"));
-        d.writeSettings(ini);
-        QCOMPARE(ini.readInteger("Excellon", "FileExtension", 0), 1);
+        QCOMPARE(d.fileExtension(), 1);
     }
 
     void drillListDialog()
