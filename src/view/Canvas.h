@@ -1,0 +1,50 @@
+#pragma once
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QRgb>
+#include <memory>
+#include <vector>
+
+namespace tracora {
+
+using PixelRing = std::vector<QPointF>;
+
+// The drawing primitives of the board view in pixel coordinates of one QImage. Two back
+// ends implement it: anti-aliased (AGG scanline rasteriser) and plain (QPainter with
+// anti-aliasing off). The board drawing builds every shape once and hands it to either,
+// so both show the same geometry.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // Colour of the following primitives, not premultiplied; alpha below 255 blends.
+    virtual void setColour(QRgb c) = 0;
+    // Closed polygons filled together, by the even-odd or the non-zero rule.
+    virtual void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) = 0;
+    virtual void fillPolygon(const PixelRing &ring, bool evenOdd) = 0;
+    // A polyline of the given width with round joins; round or square-less (butt) caps.
+    virtual void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps = true) = 0;
+    virtual void fillDisc(QPointF c, double r) = 0;
+
+    bool antialiased() const { return antialiased_; }
+    // The image area, grown by `margin` pixels on every side.
+    QRectF area(double margin = 0) const { return QRectF(-margin, -margin, width_ + 2 * margin, height_ + 2 * margin); }
+
+protected:
+    Canvas(int w, int h, bool aa) : width_(w), height_(h), antialiased_(aa) {}
+    int width_, height_;
+    bool antialiased_;
+};
+
+// A canvas on an ARGB32_Premultiplied image (converted to it when it is in another format).
+std::unique_ptr<Canvas> MakeCanvas(QImage &image, bool antialias);
+// A coverage canvas on a Grayscale8 image: the grey value drawn is the red channel of the colour.
+std::unique_ptr<Canvas> MakeMaskCanvas(QImage &mask, bool antialias);
+
+// Points of a full circle in pixels; enough of them that the polygon strays less than an
+// eighth of a pixel from the true circle.
+int CircleSegments(double radiusPx);
+PixelRing CirclePoints(QPointF c, double r);
+
+}  // namespace tracora

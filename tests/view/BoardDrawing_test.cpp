@@ -1,0 +1,254 @@
+#include "view/BoardDrawing.h"
+#include "view/Canvas.h"
+#include "view/ObjectIndex.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <random>
+
+using namespace tracora;
+
+namespace {
+
+constexpr float mm(double v) { return float(v * 10000); }
+
+TObjekt track(int layer, double x0, double y0, double x1, double y1, double width, int32_t clearance = 4000)
+{
+    TObjekt o = NewObject();
+    InitTrack(o, int32_t(mm(width)), layer);
+    AddPoint(o, {mm(x0), mm(y0)});
+    AddPoint(o, {mm(x1), mm(y1)});
+    o.Clearance = clearance;
+    return o;
+}
+
+TObjekt pad(int layer, double x, double y, double outerR, double drillR)
+{
+    TObjekt o = NewObject();
+    InitPad(o, {mm(x), mm(y)}, layer, 1, mm(outerR), mm(drillR));
+    return o;
+}
+
+// Black background, standard colours, zoom 0.001 (1 mm = 10 pixels), no grid.
+DrawContext context(bool aa, int active = C1)
+{
+    DrawContext c;
+    c.map.zoom = 0.001;
+    c.antialias = aa;
+    c.gridVisible = false;
+    c.layers.activeLayer = active;
+    c.layers.visible = {1, 1, 1, 1, 0, 0, 1};
+    return c;
+}
+
+QImage render(const Board &b, const DrawContext &c, QSize size = {400, 300})
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    DrawBoard(img, b, c);
+    return img;
+}
+
+QColor at(const QImage &img, int x, int y) { return QColor::fromRgb(img.pixel(x, y)); }
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+class BothBackEnds : public ::testing::TestWithParam<bool> {};
+
+}  // namespace
+
+TEST_P(BothBackEnds, TrackHasLayerColourAndEndsAtItsWidth)
+{
+    Board b;
+    b.add(track(C1, 10, -10, 30, -10, 1));
+    const QImage img = render(b, context(GetParam()));
+    EXPECT_EQ(at(img, 200, 100), rgb(30, 106, 249));
+    EXPECT_EQ(at(img, 200, 112), rgb(0, 0, 0));
+    // Round caps reach half the width beyond the end nodes, no further.
+    EXPECT_EQ(at(img, 302, 100), rgb(30, 106, 249));
+    EXPECT_EQ(at(img, 308, 100), rgb(0, 0, 0));
+}
+
+TEST_P(BothBackEnds, ActiveCopperLayerLiesOnTop)
+{
+    Board b;
+    b.add(track(C2, 10, -10, 30, -10, 1));
+    b.add(track(C1, 10, -10, 30, -10, 1));
+    b.add(track(C2, 10, -20, 30, -20, 1));  // drawn after the C1 track in list order
+    b.add(track(C1, 10, -20, 30, -20, 1));
+    EXPECT_EQ(at(render(b, context(GetParam(), C1)), 200, 100), rgb(30, 106, 249));
+    EXPECT_EQ(at(render(b, context(GetParam(), C2)), 200, 100), rgb(0, 186, 0));
+    EXPECT_EQ(at(render(b, context(GetParam(), S2)), 200, 200), rgb(0, 186, 0));
+}
+
+TEST_P(BothBackEnds, PlaneKeepsClearanceAroundTrack)
+{
+    Board b;
+    b.add(track(C1, 10, -10, 30, -10, 1, 4000));
+    DrawContext c = context(GetParam());
+    c.layers.planeOn[C1 - 1] = 1;
+    const QImage img = render(b, c);
+    EXPECT_EQ(at(img, 200, 100), rgb(30, 106, 249));
+    EXPECT_EQ(at(img, 200, 107), rgb(0, 0, 0));   // inside the 0.4 mm gap (rows 105 … 109)
+    EXPECT_EQ(at(img, 200, 93), rgb(0, 0, 0));
+    EXPECT_EQ(at(img, 200, 112), rgb(18, 63, 149));  // plane: C1 darkened by 40 %
+    EXPECT_EQ(at(img, 50, 250), rgb(18, 63, 149));
+}
+
+TEST_P(BothBackEnds, ClearanceZeroMergesIntoPlane)
+{
+    Board b;
+    b.add(track(C1, 10, -10, 30, -10, 1, 0));
+    DrawContext c = context(GetParam());
+    c.layers.planeOn[C1 - 1] = 1;
+    EXPECT_EQ(at(render(b, c), 200, 107), rgb(18, 63, 149));
+}
+
+TEST_P(BothBackEnds, PureHoleGetsContrastRim)
+{
+    Board b;
+    b.add(pad(C1, 20.05, -20.05, 1, 1));    // drill equals pad: a bare hole
+    b.add(pad(C1, 10.05, -20.05, 1, 0.5));  // ordinary pad
+    const QImage img = render(b, context(GetParam()));
+    auto rimFound = [&](int cx) {
+        for (int x = cx + 8; x <= cx + 11; ++x)
+            if (at(img, x, 200).lightness() > 200) return true;
+        return false;
+    };
+    EXPECT_TRUE(rimFound(200));
+    EXPECT_FALSE(rimFound(100));
+    EXPECT_EQ(at(img, 204, 200), rgb(0, 0, 0)) << "the hole itself shows the background";
+    EXPECT_EQ(at(img, 102, 200), rgb(0, 0, 0));
+    EXPECT_EQ(at(img, 108, 200), rgb(30, 106, 249)) << "copper ring between drill and pad edge";
+}
+
+TEST_P(BothBackEnds, SelectionColourFollowsBackground)
+{
+    Board b;
+    b.add(track(C1, 10, -10, 30, -10, 1)).Selected = 1;
+    DrawContext c = context(GetParam());
+    EXPECT_EQ(at(render(b, c), 200, 100), rgb(255, 170, 255));
+    c.colours.values[ColourTable::Background] = 0xFFFFFF;
+    const QImage img = render(b, c);
+    EXPECT_EQ(at(img, 200, 100), rgb(255, 0, 255));
+    EXPECT_EQ(at(img, 200, 112), rgb(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(View, BothBackEnds, ::testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "Agg" : "Plain"; });
+
+TEST(BoardDrawing, HiddenLayerAndUndrawableObjectsAreNotPainted)
+{
+    Board b;
+    b.add(track(S2, 10, -10, 30, -10, 1));
+    b.add(track(C1, 10, -20, 30, -20, 1)).Drawable = 0;
+    DrawContext c = context(true);
+    c.layers.visible[S2 - 1] = 0;
+    const QImage img = render(b, c);
+    EXPECT_EQ(at(img, 200, 100), rgb(0, 0, 0));
+    EXPECT_EQ(at(img, 200, 200), rgb(0, 0, 0));
+}
+
+TEST(BoardDrawing, ViaStaysVisibleWhileAnotherCopperLayerIs)
+{
+    Board b;
+    TObjekt &v = b.add(pad(C1, 20, -20, 1, 0.3));
+    v.ThroughPad = 1;
+    DrawContext c = context(true, C2);
+    c.layers.visible[C1 - 1] = 0;
+    EXPECT_EQ(at(render(b, c), 207, 200), rgb(81, 227, 253));
+}
+
+TEST(BoardDrawing, PlaneEqualToBackgroundStillCoversLowerPlane)
+{
+    // C2's plane is drawn first, C1's on top; C1's plane has the background colour. The gap
+    // around the C1 track must show C2's plane, not vanish into the background.
+    Board b;
+    b.add(track(C1, 10, -10, 30, -10, 1, 4000));
+    DrawContext c = context(true, C1);
+    c.darkenPlanes = false;
+    c.colours.values[ColourTable::LayerC1] = 0;  // C1 and its plane in the background colour
+    c.layers.planeOn[C1 - 1] = 1;
+    c.layers.planeOn[C2 - 1] = 1;
+    const QImage img = render(b, c);
+    EXPECT_EQ(at(img, 200, 107), rgb(0, 186, 0));
+    EXPECT_EQ(at(img, 200, 150), rgb(0, 0, 0));
+}
+
+TEST(BoardDrawing, BackEndsAgreeInGeometry)
+{
+    Board b;
+    b.add(track(C1, 5, -5, 35, -22, 0.8));
+    b.add(track(C2, 5, -25, 35, -8, 1.5));
+    b.add(pad(C1, 10, -15, 1, 0.4));
+    TObjekt sq = pad(C1, 25, -15, 1.2, 0.4);
+    SetPadForm(sq, 3, 0);
+    b.add(sq);
+    TObjekt z = NewObject();
+    InitZone(z, 2000, C2);
+    for (auto [x, y] : {std::pair{3.0, -3.0}, {15.0, -3.0}, {12.0, -12.0}, {3.0, -9.0}}) AddPoint(z, {mm(x), mm(y)});
+    b.add(z);
+    TObjekt ring = NewObject();
+    InitCircle(ring, {mm(30), mm(-25)}, S1, mm(3), mm(2.5));
+    b.add(ring);
+    DrawContext ca = context(true), cp = context(false);
+    ca.layers.planeOn[C1 - 1] = cp.layers.planeOn[C1 - 1] = 1;
+    const QImage a = render(b, ca), p = render(b, cp);
+    // Classify every pixel by its nearest palette colour and compare the classes.
+    const std::vector<QRgb> palette{qRgb(0, 0, 0), qRgb(30, 106, 249), qRgb(0, 186, 0), qRgb(255, 0, 0),
+                                    qRgb(18, 63, 149)};
+    auto cls = [&](QRgb c) {
+        int best = 0, bestD = INT32_MAX;
+        for (size_t i = 0; i < palette.size(); ++i) {
+            const int d = std::abs(qRed(c) - qRed(palette[i])) + std::abs(qGreen(c) - qGreen(palette[i])) +
+                          std::abs(qBlue(c) - qBlue(palette[i]));
+            if (d < bestD) bestD = d, best = int(i);
+        }
+        return best;
+    };
+    int differ = 0, painted = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const int ka = cls(a.pixel(x, y)), kp = cls(p.pixel(x, y));
+            if (ka != 0 || kp != 0) ++painted;
+            if (ka != kp) ++differ;
+        }
+    EXPECT_GT(painted, 10000);
+    EXPECT_LT(differ, painted / 50) << "more than 2 % of the painted pixels differ";
+}
+
+TEST(ObjectIndex, QueryFindsExactlyTheObjectsABoxMeetsInListOrder)
+{
+    Board b;
+    std::mt19937 rnd(7);
+    std::uniform_real_distribution<double> pos(0, 160), len(-3, 3);
+    for (int i = 0; i < 3000; ++i) {
+        const double x = pos(rnd), y = -pos(rnd) / 1.6;
+        b.add(track(1 + i % 4, x, y, x + len(rnd), y + len(rnd), 0.3));
+    }
+    b.add(track(C1, 0, 0, 160, -100, 1));  // spans everything
+    const ObjectIndex idx(b.objects);
+    for (BoardBox q : {BoardBox{100000, -300000, 300000, -100000}, BoardBox{0, -1000000, 1600000, 0},
+                       BoardBox{-5e6, -5e6, -4e6, -4e6}}) {
+        std::vector<uint32_t> brute;
+        for (uint32_t i = 0; i < b.objects.size(); ++i)
+            if (PaintBox(*b.objects[i]).meets(q)) brute.push_back(i);
+        EXPECT_EQ(idx.query(q), brute);
+    }
+}
+
+TEST(BoardDrawing, OnlyTheVisibleAreaIsVisitedAndFarCoordinatesAreSafe)
+{
+    // At the highest zoom a long track reaches millions of pixels beyond the picture; it must
+    // still be drawn where it crosses the view.
+    Board b;
+    b.add(track(C1, 0, -50, 160, -50, 0.01));
+    for (bool aa : {true, false}) {
+        DrawContext c = context(aa);
+        c.map.zoom = 2.0;
+        c.map.offsetX = 800000;  // x = 400 mm at the left edge
+        c.map.offsetY = 1000000 - 150;
+        const QImage img = render(b, c, {300, 300});
+        EXPECT_EQ(at(img, 150, 150), rgb(30, 106, 249)) << aa;
+        EXPECT_EQ(at(img, 150, 10), rgb(0, 0, 0)) << aa;
+    }
+}
