@@ -69,3 +69,23 @@ TEST(Settings, ShortenedPathsFitIn35Characters)
     EXPECT_TRUE(s.endsWith(QStringLiteral("board.trc6")));
     EXPECT_EQ(ShortenPath(QStringLiteral("/a.trc6")), QStringLiteral("/a.trc6"));
 }
+
+TEST(Settings, OptionValuesAreClampedToTheDialogRangesWhenRead)
+{
+    struct Case { const char *key; int stored; int Settings::*field; int expected; };
+    const Case cases[] = {
+        {"Undo", -5, &Settings::undo, 0},           {"Undo", 49, &Settings::undo, 49},
+        {"Undo", 50, &Settings::undo, 49},          {"Imax_CU", 0, &Settings::imaxCu, 1},
+        {"Imax_CU", 300, &Settings::imaxCu, 299},   {"Imax_DT", -1, &Settings::imaxDt, 1},
+        {"Imax_DT", 1000, &Settings::imaxDt, 299},  {"AutoSaveTime", 59999, &Settings::autoSaveTime, 60000},
+        {"AutoSaveTime", 3600001, &Settings::autoSaveTime, 3600000},
+        {"AutoSaveTime", 120000, &Settings::autoSaveTime, 120000},
+    };
+    for (const Case &c : cases) {
+        IniFile ini;
+        ini.writeInteger(QStringLiteral("Optionen"), QString::fromLatin1(c.key), c.stored);
+        Settings s;
+        s.read(ini);
+        EXPECT_EQ(s.*c.field, c.expected) << c.key << "=" << c.stored;
+    }
+}
