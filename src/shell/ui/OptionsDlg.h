@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ColorTable.h"
+#include "view/ColorTable.h"
 #include "shell/Hotkeys.h"
 #include "shell/Settings.h"
 

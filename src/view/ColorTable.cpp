@@ -1,4 +1,4 @@
-#include "shell/ColorTable.h"
+#include "view/ColorTable.h"
 
 #include "base/BinaryIO.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ColorTable.h"
+#include "view/ColorTable.h"
 
 #include "TestSupport.h"
 #include "base/BinaryIO.h"
@@ -61,8 +61,11 @@ TEST(ColorTable, SymbolicColoursBecomeBlackOnlyInTheProtectedEntries)
             const ColorTable t = readSchemeFile(path);
             const bool protectedEntry = entry <= 4 || entry == 8 || entry == 9;
             EXPECT_EQ(t.raw(entry), protectedEntry ? 0 : symbolic) << "entry " << entry;
-            for (int other = 0; other < ColorCount; ++other)
-                if (other != entry) EXPECT_EQ(t.raw(other), kStandardColors[size_t(other)]);
+            for (int other = 0; other < ColorCount; ++other) {
+                if (other != entry) {
+                    EXPECT_EQ(t.raw(other), kStandardColors[size_t(other)]);
+                }
+            }
         }
     }
 }
