@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#if __has_include("model/Outline.h")
 #include "model/Outline.h"
-#define TRACORA_HAVE_OUTLINE 1
-#endif
 
 namespace tracora {
 
@@ -183,24 +180,13 @@ std::vector<QPointF> ArcPixels(const PixelMapping &map, double cx, double cy, do
 
 std::vector<FPoint> PadOutline(const TObjekt &o, double e)
 {
-#ifdef TRACORA_HAVE_OUTLINE
+    // The outline code grows by a width; a pad's enlargement is half of it.
     return GrownKeyPoints(o, int32_t(std::lround(2 * e)));
-#else
-    const double a = PadRotation(o) * M_PI / 180.0;
-    const double c = std::cos(a), s = std::sin(a);
-    std::vector<FPoint> pts = PadKeyPoints(o.X, o.Y, o.SizeA, o.Form, e);
-    for (FPoint &p : pts) {
-        const double dx = p.x - o.X, dy = p.y - o.Y;
-        p = FPoint{float(o.X + dx * c + dy * s), float(o.Y - dx * s + dy * c)};
-    }
-    return pts;
-#endif
 }
 
 std::vector<std::array<QPointF, 4>> PadSpokes(const TObjekt &o, int layer, const LayerState &layers)
 {
     std::vector<std::array<QPointF, 4>> out;
-#ifdef TRACORA_HAVE_OUTLINE
     OutlineContext ctx;
     ctx.layer = layer;
     ctx.planeOn = layers.planeOn;
@@ -211,11 +197,6 @@ std::vector<std::array<QPointF, 4>> PadSpokes(const TObjekt &o, int layer, const
         const auto r = SpokeRectangle(o, k, ctx);
         out.push_back({QPointF(r[0].x, r[0].y), QPointF(r[1].x, r[1].y), QPointF(r[2].x, r[2].y), QPointF(r[3].x, r[3].y)});
     }
-#else
-    (void)o;
-    (void)layer;
-    (void)layers;
-#endif
     return out;
 }
 

@@ -103,6 +103,25 @@ TEST_P(BothBackEnds, ClearanceZeroMergesIntoPlane)
     EXPECT_EQ(at(render(b, c), 200, 107), rgb(18, 63, 149));
 }
 
+TEST_P(BothBackEnds, ThermalSpokesBridgeTheGapAlongTheAxes)
+{
+    Board b;
+    TObjekt &p = b.add(pad(C1, 20.05, -20.05, 1, 0.3));  // centre on pixel (200, 200)
+    p.OptB = 1;                                         // thermal connection, spokes 1, 3, 5, 7
+    DrawContext c = context(GetParam());
+    c.layers.planeOn[C1 - 1] = 1;
+    const QImage img = render(b, c);
+    const QColor plane = rgb(18, 63, 149), black = rgb(0, 0, 0);
+    // The gap lies between 10 and 14 pixels from the centre.
+    EXPECT_EQ(at(img, 212, 200), plane) << "spoke 3, right";
+    EXPECT_EQ(at(img, 188, 200), plane) << "spoke 7, left";
+    EXPECT_EQ(at(img, 200, 188), plane) << "spoke 1, up";
+    EXPECT_EQ(at(img, 200, 212), plane) << "spoke 5, down";
+    EXPECT_EQ(at(img, 208, 208), black) << "no spoke on the diagonal";
+    p.OptB = 0;
+    EXPECT_EQ(at(render(b, c), 212, 200), black) << "without the thermal flag the pad stands isolated";
+}
+
 TEST_P(BothBackEnds, PureHoleGetsContrastRim)
 {
     Board b;
