@@ -1,0 +1,168 @@
+#include "view/ui/GroundPlanePanel.h"
+
+#include "base/Rounding.h"
+#include "model/Objekt.h"
+#include "view/Texts.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace tracora {
+
+namespace {
+
+// Hint texts carry "short|long": the tool tip shows the short part, the status tip the long one.
+void setHint(QWidget *w, const Text3 &t)
+{
+    const QString s = t.str();
+    w->setToolTip(s.section(u'|', 0, 0));
+    w->setStatusTip(s.section(u'|', 1));
+}
+
+// The plane picture: a copper square, filled when on, hatched outline when off.
+QIcon planeIcon(bool on)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(QPen(QColor(30, 106, 249), 2));
+    p.setBrush(on ? QBrush(QColor(18, 63, 149)) : QBrush(QColor(30, 106, 249), Qt::BDiagPattern));
+    p.drawRect(3, 3, 14, 14);
+    p.setBrush(on ? QColor(0, 0, 0) : QColor(30, 106, 249));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(10, 10), 3.5, 3.5);
+    return QIcon(pm);
+}
+
+QIcon cutoutIcon(bool polygon)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(220, 40, 40), 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    if (polygon)
+        p.drawPolygon(QPolygonF({QPointF(3, 15), QPointF(8, 3), QPointF(17, 6), QPointF(15, 17)}));
+    else
+        p.drawRect(QRectF(3, 5, 14, 10));
+    return QIcon(pm);
+}
+
+QToolButton *makeButton(QWidget *parent, const char *name, const Text3 &hint)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(20, 20));
+    setHint(b, hint);
+    return b;
+}
+
+}  // namespace
+
+GroundPlanePanel::GroundPlanePanel(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("P_AutoMasse"));
+    setAutoFillBackground(true);
+    auto *lay = new QHBoxLayout(this);
+    lay->setContentsMargins(2, 0, 2, 0);
+    lay->setSpacing(1);
+
+    autoMasse_ = makeButton(this, "SB_AutoMasse", kHintGroundPlane);
+    autoMasse_->setCheckable(true);
+    connect(autoMasse_, &QToolButton::clicked, this, &GroundPlanePanel::onAutoMasse);
+
+    clearanceEdit_ = new QDoubleSpinBox(this);
+    clearanceEdit_->setObjectName(QStringLiteral("SE_FreistanzOffset"));
+    clearanceEdit_->setDecimals(3);
+    clearanceEdit_->setRange(0, 100);  // a clearance is never negative
+    clearanceEdit_->setSingleStep(0.05);
+    clearanceEdit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    clearanceEdit_->setValue(kDefaultClearance / double(kUnitsPerMm));
+    clearanceEdit_->setFixedWidth(42);
+    setHint(clearanceEdit_, kHintClearance);
+    connect(clearanceEdit_, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
+        if (updating_) return;
+        emit clearanceAboutToChange();
+        emit clearanceChanged(roundToInt(mm * kUnitsPerMm), !ofSelection_);
+    });
+
+    cutoutPolygon_ = makeButton(this, "SB_Sperrflaeche_Polygon", kHintCutoutPolygon);
+    cutoutRect_ = makeButton(this, "SB_Sperrflaeche_Rect", kHintCutoutRect);
+    cutoutPolygon_->setIcon(cutoutIcon(true));
+    cutoutRect_->setIcon(cutoutIcon(false));
+    for (QToolButton *b : {cutoutPolygon_, cutoutRect_}) b->setCheckable(true);
+    connect(cutoutPolygon_, &QToolButton::clicked, this, [this] { onCutout(cutoutPolygon_, true); });
+    connect(cutoutRect_, &QToolButton::clicked, this, [this] { onCutout(cutoutRect_, false); });
+
+    lay->addWidget(autoMasse_);
+    lay->addWidget(clearanceEdit_);
+    lay->addWidget(cutoutPolygon_);
+    lay->addWidget(cutoutRect_);
+    setLayerState(activeLayer_, false);
+}
+
+void GroundPlanePanel::setLayerState(int activeLayer, bool planeOn)
+{
+    activeLayer_ = activeLayer;
+    const bool copper = isCopperLayer(activeLayer);
+    planeOn_ = copper && planeOn;
+    autoMasse_->setEnabled(copper);
+    autoMasse_->setChecked(planeOn_);
+    autoMasse_->setIcon(planeIcon(planeOn_));
+    clearanceEdit_->setVisible(planeOn_);
+    cutoutPolygon_->setVisible(planeOn_);
+    cutoutRect_->setVisible(planeOn_);
+    setFixedWidth(planeOn_ ? 90 : 38);
+    // With the plane on the panel gets its own background, so the switch reads as "on".
+    setBackgroundRole(planeOn_ ? QPalette::Midlight : QPalette::Window);
+}
+
+void GroundPlanePanel::setClearance(int32_t units, bool ofSelection)
+{
+    updating_ = true;
+    ofSelection_ = ofSelection;
+    clearanceEdit_->setValue(units / double(kUnitsPerMm));
+    QPalette pal = clearanceEdit_->palette();
+    pal.setColor(QPalette::Text, ofSelection ? QColor(0, 0, 200) : palette().color(QPalette::Text));
+    clearanceEdit_->setPalette(pal);
+    updating_ = false;
+}
+
+int32_t GroundPlanePanel::clearance() const { return roundToInt(clearanceEdit_->value() * kUnitsPerMm); }
+
+void GroundPlanePanel::releaseCutoutButtons()
+{
+    cutoutPolygon_->setChecked(false);
+    cutoutRect_->setChecked(false);
+}
+
+bool GroundPlanePanel::polygonCutoutDown() const { return cutoutPolygon_->isChecked(); }
+bool GroundPlanePanel::rectCutoutDown() const { return cutoutRect_->isChecked(); }
+
+void GroundPlanePanel::onAutoMasse()
+{
+    if (!isCopperLayer(activeLayer_)) return;
+    const bool wasDown = polygonCutoutDown() || rectCutoutDown();
+    releaseCutoutButtons();
+    setLayerState(activeLayer_, !planeOn_);
+    if (wasDown) emit cutoutToolReleased();
+    emit planeToggled(activeLayer_, planeOn_);
+}
+
+void GroundPlanePanel::onCutout(QToolButton *button, bool polygon)
+{
+    QToolButton *other = button == cutoutPolygon_ ? cutoutRect_ : cutoutPolygon_;
+    if (button->isChecked()) {
+        other->setChecked(false);
+        emit cutoutToolChosen(polygon);
+    } else {
+        emit cutoutToolReleased();
+    }
+}
+
+}  // namespace tracora
