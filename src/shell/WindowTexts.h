@@ -33,7 +33,14 @@ inline constexpr Text3 kAboutText{"Tracora 6.0 – Editor für Leiterplatten-Lay
                                   "Tracora 6.0 – éditeur de dessins de circuits imprimés"};
 inline constexpr Text3 kBoardCount{"Platinen: ", "Boards: ", "Cartes : "};
 
+inline constexpr Text3 kMenuExtras{"E&xtras", "E&xtras", "E&xtras"};
+inline constexpr Text3 kMenuOptions{"&Einstellungen...", "&Settings...", "&Paramètres..."};
+inline constexpr Text3 kMenuWorkDirs{"&Arbeitsverzeichnisse...", "&Working directories...", "&Répertoires de travail..."};
+inline constexpr Text3 kMenuAutoSave{"Automatisch &speichern...", "&AutoSave...", "Sauvegarde &automatique..."};
+inline constexpr Text3 kMenuHelpIndex{"&Index...", "&Index...", "&Index..."};
+
 inline constexpr Text3 kWindowTexts[] = {
+    kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
     kMenuFile, kMenuNew, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
     kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast, kMenuOrigin, kMenuOriginClick, kMenuOriginTop, kMenuOriginBottom,
     kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kFileNotFound, kOpenTitle, kAutosaving, kReady,

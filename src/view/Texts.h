@@ -1,9 +1,57 @@
 #pragma once
 #include "base/Language.h"
 
+#include <array>
+
 namespace tracora {
 
-// Texts of the board view and its status-bar controls.
+// Texts of the view: drawing area, grid menu and dialogs, value entry fields, undo.
+inline constexpr Text3 kWheelHelp{"Klicken und Ziehen um den Wert einzustellen",
+                                  "Click and move mouse to adjust the value",
+                                  "Cliquez et déplacer la souris pour modifier la valeur"};
+inline constexpr Text3 kWheelDragHelp{"Ziehe Maus hoch/runter um den Wert zu verändern",
+                                      "Move mouse up/down to adjust value",
+                                      "Déplacer la souris de haut en bas pour modifier la valeur"};
+inline constexpr Text3 kFineAdjustment{"Feineinstellung", "Fine adjustment", "Réglage fin"};
+inline constexpr Text3 kHalfGridKey{" = 1/2 Raster   ", " = 1/2 grid   ", " = 1/2 grille   "};
+inline constexpr Text3 kCaptureOffKey{" = Fang aus   ", " = Capture off   ", " = Non capture   "};
+
+inline constexpr Text3 kMetric{"Metrisch", "Metric", "Métrique"};
+inline constexpr Text3 kDefineGrid{"Eigenes Raster definieren...", "Define own grid...", "Définir une grille..."};
+inline constexpr Text3 kRemoveGrid{"Eigenes Raster entfernen", "Remove own grid", "Supprimer une grille"};
+inline constexpr Text3 kGridHotkeys{"Hotkeys...", "Hotkeys...", "Raccourcis..."};
+inline constexpr Text3 kGridType{"Rastertyp", "Grid type", "Type de grille"};
+inline constexpr Text3 kGridLines{"Linien", "Lines", "Lignes"};
+inline constexpr Text3 kGridPoints{"Punkte", "Points", "Points"};
+inline constexpr Text3 kGridMark{"Rastermarkierung", "Grid marking", "Marquage de la grille"};
+inline constexpr Text3 kGridMarkOff{"Aus", "Off", "Non"};
+inline constexpr Text3 kGridVisible{"Raster sichtbar", "Grid visible", "Grille visible"};
+
+inline constexpr Text3 kGridDialogTitle{"Neues Raster", "New grid", "Nouvelle grille"};
+inline constexpr Text3 kGridDialogValue{"Raster:", "Grid:", "Grille :"};
+inline constexpr Text3 kGridTooSmallPre{"Das Raster darf ", "The grid must be at least ",
+                                        "Le pas de la grille doit être au moins de "};
+inline constexpr Text3 kGridTooSmallPost{" nicht unterschreiten.", ".", "."};
+inline constexpr Text3 kGridTooLargePre{"Das Raster darf ", "The grid must not exceed ",
+                                        "Le pas de la grille ne doit pas dépasser "};
+inline constexpr Text3 kGridTooLargePost{" nicht überschreiten.", ".", "."};
+inline constexpr Text3 kHotkeyDialogTitle{"Raster-Hotkeys", "Grid hotkeys", "Raccourcis de grille"};
+inline constexpr Text3 kChange{"Ändern...", "Change...", "Modifier..."};
+
+inline constexpr Text3 kOriginMenu{"Koordinatenursprung", "Origin", "Origine"};
+inline constexpr Text3 kOriginTopLeft{"Setze nach Oben/Links", "Set to top/left", "En haut à gauche"};
+inline constexpr Text3 kOriginBottomLeft{"Setze nach Unten/Links", "Set to bottom/left", "En bas à gauche"};
+inline constexpr Text3 kOriginAtClick{"Setze auf Klickposition", "Set origin", "Placer l'origine"};
+
+inline constexpr Text3 kZoomBoard{"Zoom Platine", "Zoom board", "Zoom carte"};
+inline constexpr Text3 kZoomAll{"Zoom alle Objekte", "Zoom all objects", "Zoom tous les objets"};
+inline constexpr Text3 kZoomSelection{"Zoom auf Markierung", "Zoom selection", "Zoom sélection"};
+inline constexpr Text3 kZoomPrevious{"Zoom vorher", "Zoom previous", "Zoom précédent"};
+
+inline constexpr Text3 kUndo{"Rückgängig", "Undo", "Annuler"};
+inline constexpr Text3 kRedo{"Wiederherstellen", "Redo", "Rétablir"};
+
+// Board drawing: the information box and the status-bar controls.
 inline constexpr Text3 kInfoX{"X:", "X:", "X:"};
 inline constexpr Text3 kInfoY{"Y:", "Y:", "Y:"};
 inline constexpr Text3 kInfoDx{"dX:", "dX:", "dX:"};
@@ -39,10 +87,17 @@ inline constexpr Text3 kHintLayerVisible{"Lage sichtbar|Lage ein- oder ausblende
 inline constexpr Text3 kHintLayerActive{"Aktive Lage|Auf dieser Lage zeichnen", "Active layer|Draw on this layer",
                                         "Couche active|Dessiner sur cette couche"};
 
-inline constexpr Text3 kViewTexts[] = {kInfoX,         kInfoY,           kInfoDx,           kInfoDy,
-                                       kInfoDist,      kInfoAngle,       kInfoStart,        kInfoStop,
-                                       kInfoDiameter,  kInfoWidest,      kAntialias,        kHintGroundPlane,
-                                       kHintClearance, kHintCutoutPolygon, kHintCutoutRect, kHintLayerVisible,
-                                       kHintLayerActive};
+inline constexpr std::array kViewTexts{
+    &kWheelHelp,       &kWheelDragHelp,    &kFineAdjustment,   &kHalfGridKey,       &kCaptureOffKey,
+    &kMetric,          &kDefineGrid,       &kRemoveGrid,       &kGridHotkeys,       &kGridType,
+    &kGridLines,       &kGridPoints,       &kGridMark,         &kGridMarkOff,       &kGridVisible,
+    &kGridDialogTitle, &kGridDialogValue,  &kGridTooSmallPre,  &kGridTooSmallPost,  &kGridTooLargePre,
+    &kGridTooLargePost, &kHotkeyDialogTitle, &kChange,         &kOriginMenu,        &kOriginTopLeft,
+    &kOriginBottomLeft, &kOriginAtClick,   &kZoomBoard,        &kZoomAll,           &kZoomSelection,
+    &kZoomPrevious,    &kUndo,             &kRedo,
+    &kInfoX, &kInfoY, &kInfoDx, &kInfoDy, &kInfoDist, &kInfoAngle,
+    &kInfoStart, &kInfoStop, &kInfoDiameter, &kInfoWidest, &kAntialias, &kHintGroundPlane,
+    &kHintClearance, &kHintCutoutPolygon, &kHintCutoutRect, &kHintLayerVisible, &kHintLayerActive,
+};
 
 }  // namespace tracora

@@ -20,6 +20,7 @@
 #include "exchange/Texts.h"
 #endif
 #include "shell/Texts.h"
+#include "shell/WindowTexts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -69,6 +70,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts);
     EXPECT_GT(sizes["shell"], 0);
+    EXPECT_GT(checkTable("kWindowTexts", tracora::kWindowTexts), 0);
 
     // Every Texts.h in the tree must have been walked above.
     const QString src = QDir::cleanPath(QStringLiteral(TRACORA_TEST_DATA "/../../src"));

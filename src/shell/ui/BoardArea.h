@@ -1,5 +1,6 @@
 #pragma once
 #include "model/EditingState.h"
+#include "view/ColorTable.h"
 
 #include <QWidget>
 
@@ -9,13 +10,14 @@ namespace tracora {
 class BoardArea : public QWidget {
     Q_OBJECT
 public:
-    BoardArea(EditingState &state, QWidget *parent = nullptr);
+    BoardArea(EditingState &state, const ColorTable &colors, QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     EditingState &state_;
+    const ColorTable &colors_;
 };
 
 }  // namespace tracora

@@ -10,6 +10,8 @@
 #include "model/ui/NeuDlg.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/BoardArea.h"
+#include "shell/ui/Help.h"
+#include "shell/ui/OptionsDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,7 +89,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    area_ = new BoardArea(state_);
+    area_ = new BoardArea(state_, colors_);
     tabs_ = new BoardTabBar;
     column->addWidget(area_, 1);
     column->addWidget(tabs_);
@@ -105,14 +107,25 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
         static_cast<QLabel *>(infoWindow_)->setMargin(24);
         infoWindow_->setObjectName(QStringLiteral("InfoWindow"));
     }
-    // 8. Undo depth default.
+    // 8. Colour schemes and the options dialog; help requests open the help window.
     settings_.undo = 49;
+    setHelpHandler([](int topic) { showHelp(topic); });
+    optionsDlg_ = new TOptionsDlg(paths_.dataFolder, this);
+    connect(optionsDlg_, &TOptionsDlg::colorTableChanged, this, [this](const ColorTable &t) {
+        colors_ = t;
+        repaintBoard();
+    });
     // 9. The default project.
     AddBoard(project_, state_, DefaultBoardName(), 1600000, 1000000);
     state_.editMode = 0;
     state_.padForm = 1;
     // 11-12. Window placement and options from the settings file.
     settings_.read(ini_);
+    {
+        ColorSchemes schemes;
+        schemes.loadAll(paths_.dataFolder);
+        colors_ = schemes.scheme(settings_.farbschema);
+    }
     restoreWindowPlacement();
     applySettings();
     // 13. Origin of the default board.
@@ -179,7 +192,19 @@ void TForm1::buildMenus()
     origin->addAction(kMenuOriginTop.str(), this, &TForm1::setOriginTopLeft);
     origin->addAction(kMenuOriginBottom.str(), this, &TForm1::setOriginBottomLeft);
 
+    QMenu *extras = menuBar()->addMenu(kMenuExtras.str());
+    extras->setObjectName(QStringLiteral("Extras1"));
+    extras->addAction(kMenuOptions.str(), this, [this] { openOptions(TOptionsDlg::PageGeneral); })
+        ->setObjectName(QStringLiteral("Einstellungen1"));
+    extras->addAction(kMenuWorkDirs.str(), this, [this] { openOptions(TOptionsDlg::PageDirs); })
+        ->setObjectName(QStringLiteral("Arbeitsverzeichnisse1"));
+    extras->addAction(kMenuAutoSave.str(), this, [this] { openOptions(TOptionsDlg::PageAutoSave); })
+        ->setObjectName(QStringLiteral("AutoSave1"));
+
     QMenu *help = menuBar()->addMenu(kMenuHelp.str());
+    QAction *index = help->addAction(kMenuHelpIndex.str(), this, [] { showHelp(0); });
+    index->setObjectName(QStringLiteral("Index1"));
+    index->setShortcut(QKeySequence::HelpContents);
     help->addAction(kMenuAbout.str(), this, [this] {
         message(QMessageBox::Information, QStringLiteral("Tracora"), kAboutText.str(), QMessageBox::Ok);
     });
@@ -506,5 +531,17 @@ void TForm1::autoSaveTick()
 }
 
 void TForm1::translateWindow() {}
+
+void TForm1::openOptions(int page)
+{
+    state_.editMode = 0;
+    const bool milBefore = settings_.mil;
+    settings_.mil = state_.unitMil;
+    if (optionsDlg_->openOnPage(page, settings_, colors_) == QDialog::Accepted) {
+        if (settings_.mil != milBefore) state_.unitMil = settings_.mil;
+        applySettings();
+    }
+    repaintBoard();
+}
 
 }  // namespace tracora

@@ -5,6 +5,7 @@
 #include "model/EditingState.h"
 #include "shell/AppPaths.h"
 #include "shell/Settings.h"
+#include "view/ColorTable.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ namespace tracora {
 
 class BoardTabBar;
 class BoardArea;
+class TOptionsDlg;
 
 // The main window: it owns the project and the editing state, wires menus, buttons and
 // pointer events to the commands of the subsystems.
@@ -34,6 +36,12 @@ public:
     const AppPaths &paths() const { return paths_; }
     BoardTabBar *boardTabs() const { return tabs_; }
     const CommandLine &commandLine() const { return commandLine_; }
+    const ColorTable &colors() const { return colors_; }
+    TOptionsDlg *optionsDialog() const { return optionsDlg_; }
+
+    // Opens the options dialog on a page (0 general, 2 working directories, 8 autosave) and
+    // applies what the user confirmed.
+    void openOptions(int page);
 
     // Every message box goes through here, so tests can answer and count them.
     using MessageFn = std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString &title, const QString &text,
@@ -89,6 +97,8 @@ private:
     IniFile ini_;
     Settings settings_;
     Project project_;
+    ColorTable colors_;
+    TOptionsDlg *optionsDlg_ = nullptr;
     EditingState state_;
     bool shown_ = false;
 

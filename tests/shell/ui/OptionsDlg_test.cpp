@@ -343,39 +343,6 @@ private slots:
         QVERIFY(!showHelp(kHelpOptionsTopic));
         setHelpFolders({});
     }
-
-    // Not a check: with TRACORA_LOOK=<folder> and a real display, shows every page in all three
-    // languages and takes a screenshot of the screen for each, for a person to look at.
-    void lookAtEveryPage()
-    {
-        const QString folder = qEnvironmentVariable("TRACORA_LOOK");
-        if (folder.isEmpty()) QSKIP("set TRACORA_LOOK to a folder to take screenshots");
-        ScopedDataDir data;
-        for (uint8_t lang = 0; lang < 3; ++lang) {
-            LanguageIndex = lang;
-            Harness h(data.path());
-            Settings s = defaults(data.path());
-            s.farbschema = 1;
-            h.dlg.loadFrom(s, ColorTable{});
-            h.dlg.move(20, 20);
-            h.dlg.show();
-            for (int page = 0; page < TOptionsDlg::PageCount; ++page) {
-                h.dlg.setPage(page);
-                QTest::qWait(300);
-                QProcess::execute(QStringLiteral("import"),
-                                  {QStringLiteral("-window"), QStringLiteral("root"),
-                                   QStringLiteral("%1/options_%2_%3.png").arg(folder).arg(lang).arg(page)});
-            }
-            setHelpFolders({QDir::cleanPath(QStringLiteral(TRACORA_TEST_DATA "/../../data/help"))});
-            showHelp(kHelpOptionsTopic);
-            helpWindow()->move(60, 60);
-            QTest::qWait(300);
-            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                         QStringLiteral("%1/help_%2.png").arg(folder).arg(lang)});
-            delete helpWindow();
-            setHelpFolders({});
-        }
-    }
 };
 
 QTEST_MAIN(OptionsDlgTest)

@@ -1,0 +1,337 @@
+#include "view/ui/GridMenu.h"
+
+#include "base/Rounding.h"
+#include "model/BoardList.h"
+#include "model/Undo.h"
+#include "view/Texts.h"
+#include "view/ui/BoardView.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+
+namespace tracora {
+
+GridMenu::GridMenu(BoardView &view, Project &project, EditingState &state, QWidget *dialogParent)
+    : QObject(&view), view_(view), project_(project), state_(state), dialogParent_(dialogParent)
+{
+    menu_ = new QMenu(dialogParent);
+    menu_->setObjectName(QStringLiteral("RasterPopup"));
+    connect(menu_, &QMenu::aboutToShow, this, &GridMenu::rebuild);
+    rebuild();
+
+    // While the half grid holds, the button shows the grid in force.
+    connect(&view_, &BoardView::halfGridChanged, this, [this] {
+        for (QToolButton *b : buttons_) b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
+    });
+
+    originMenu_ = new QMenu(kOriginMenu.str(), dialogParent);
+    originMenu_->setObjectName(QStringLiteral("Koordinatenursprung"));
+    originMenu_->addAction(kOriginTopLeft.str(), this, [this] { setOrigin(0, 0); });
+    originMenu_->addAction(kOriginBottomLeft.str(), this, [this] { setOrigin(0, -state_.board.Height); });
+    originMenu_->addAction(kOriginAtClick.str(), this,
+                           [this] { setOriginAtPointer(QGuiApplication::queryKeyboardModifiers()); });
+}
+
+QToolButton *GridMenu::createButton(QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("SB_Raster"));
+    b->setMenu(menu_);
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
+    buttons_.push_back(b);
+    connect(b, &QObject::destroyed, this, [this, b] { buttons_.removeAll(b); });
+    return b;
+}
+
+void GridMenu::refreshCaptions()
+{
+    for (QToolButton *b : buttons_) b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
+    rebuild();
+}
+
+void GridMenu::setGrid(double units)
+{
+    if (!(units > 0)) return;
+    state_.board.Grid = units;
+    for (QToolButton *b : buttons_) b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
+    view_.refresh();
+    emit gridChanged(units);
+}
+
+void GridMenu::setUserGrids(const std::vector<int> &codes)
+{
+    userGrids_.clear();
+    for (int c : codes)
+        if (DecodeGridCode(c)) userGrids_.push_back(c);
+    std::stable_sort(userGrids_.begin(), userGrids_.end(),
+                     [](int a, int b) { return *DecodeGridCode(a) < *DecodeGridCode(b); });
+}
+
+void GridMenu::addUserGrid(int code)
+{
+    const auto mm = DecodeGridCode(code);
+    if (!mm) return;
+    for (int c : userGrids_)
+        if (std::abs(*DecodeGridCode(c) - *mm) < 1e-10) {
+            setGrid(*GridCodeToUnits(c));
+            return;
+        }
+    const auto at = std::find_if(userGrids_.begin(), userGrids_.end(), [&](int c) { return *DecodeGridCode(c) > *mm; });
+    userGrids_.insert(at, code);
+    setGrid(*mm * 10000);
+}
+
+void GridMenu::removeUserGrid(int index)
+{
+    if (index < 0 || index >= int(userGrids_.size())) return;
+    userGrids_.erase(userGrids_.begin() + index);
+    rebuild();
+}
+
+QAction *GridMenu::gridAction(QMenu *m, int code)
+{
+    const double mm = *DecodeGridCode(code);
+    QAction *a = m->addAction(GridMenuCaption(mm, state_.unitMil));
+    a->setCheckable(true);
+    a->setChecked(GridMatches(mm, state_.board.Grid));
+    a->setData(code);
+    connect(a, &QAction::triggered, this, [this, mm] { setGrid(mm * 10000); });
+    return a;
+}
+
+void GridMenu::rebuild()
+{
+    menu_->clear();
+    // clear() leaves the submenus, which are children of the menu: they go with their actions.
+    qDeleteAll(menu_->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
+    for (int code : kInchGrids) gridAction(menu_, code);
+    QMenu *metric = menu_->addMenu(kMetric.str());
+    metric->setObjectName(QStringLiteral("Metrisch"));
+    for (int code : kMetricGrids) gridAction(metric, code);
+    if (!userGrids_.empty()) {
+        menu_->addSeparator();
+        for (int code : userGrids_) gridAction(menu_, code);
+    }
+    menu_->addSeparator();
+    QAction *define = menu_->addAction(kDefineGrid.str());
+    define->setObjectName(QStringLiteral("DefineGrid"));
+    connect(define, &QAction::triggered, this, [this] {
+        GridDialog d(dialogParent_);
+        if (d.exec() == QDialog::Accepted)
+            if (const auto code = d.code()) addUserGrid(*code);
+    });
+    QMenu *remove = menu_->addMenu(kRemoveGrid.str());
+    remove->setObjectName(QStringLiteral("RemoveGrid"));
+    for (size_t i = 0; i < userGrids_.size(); ++i) {
+        const QString caption = GridMenuCaption(*DecodeGridCode(userGrids_[i]), state_.unitMil);
+        // Queued: the removal rebuilds the menu that holds the triggered action.
+        remove->addAction(caption, this, [this, i] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, i] {
+                    removeUserGrid(int(i));
+                    menu_->popup(QCursor::pos());
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    remove->menuAction()->setVisible(!userGrids_.empty());
+    menu_->addAction(kGridHotkeys.str(), this, [this] {
+        GridHotkeyDialog d(hotkeys_, state_.unitMil, dialogParent_);
+        if (d.exec() == QDialog::Accepted) hotkeys_ = d.codes();
+    });
+    menu_->addSeparator();
+
+    ViewOptions &o = view_.options();
+    QMenu *type = menu_->addMenu(kGridType.str());
+    auto *typeGroup = new QActionGroup(type);
+    for (bool points : {false, true}) {
+        QAction *a = type->addAction(points ? kGridPoints.str() : kGridLines.str());
+        a->setCheckable(true);
+        a->setChecked(o.gridPoints == points);
+        typeGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, points] {
+            view_.options().gridPoints = points;
+            view_.refresh();
+            emit viewOptionsChanged();
+        });
+    }
+    QMenu *mark = menu_->addMenu(kGridMark.str());
+    auto *markGroup = new QActionGroup(mark);
+    for (int n : {0, 2, 4, 5, 10}) {
+        QAction *a = mark->addAction(n == 0 ? kGridMarkOff.str() : QString::number(n));
+        a->setCheckable(true);
+        a->setChecked(o.gridMark == n);
+        markGroup->addAction(a);
+        connect(a, &QAction::triggered, this, [this, n] {
+            view_.options().gridMark = n;
+            view_.refresh();
+            emit viewOptionsChanged();
+        });
+    }
+    QAction *visible = menu_->addAction(kGridVisible.str());
+    visible->setCheckable(true);
+    visible->setChecked(o.gridVisible);
+    connect(visible, &QAction::triggered, this, [this](bool on) {
+        view_.options().gridVisible = on;
+        view_.refresh();
+        emit viewOptionsChanged();
+    });
+}
+
+bool GridMenu::handleKey(int key, Qt::KeyboardModifiers m)
+{
+    if (m & (Qt::AltModifier | Qt::MetaModifier)) return false;
+    if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+        const auto units = GridCodeToUnits(hotkeys_[size_t(key - Qt::Key_1)]);
+        if (units && std::abs(*units - state_.board.Grid) >= 1e-6) setGrid(*units);
+        return true;
+    }
+    if (key == Qt::Key_0) {
+        setOriginAtPointer(m);
+        return true;
+    }
+    return false;
+}
+
+bool GridMenu::setOrigin(int32_t x, int32_t y)
+{
+    if (!project_.active() || (state_.board.OriginX == x && state_.board.OriginY == y)) return false;
+    RecordUndoStep(project_, state_);
+    SetOrigin(state_, x, y);
+    view_.refresh();
+    view_.showCoordinates(view_.pointerBoard());
+    emit originChanged();
+    return true;
+}
+
+void GridMenu::setOriginAtPointer(Qt::KeyboardModifiers m)
+{
+    DPoint p = view_.pointerBoard();
+    if (!(m & Qt::ControlModifier)) p = SnapToGrid(state_, view_.effectiveGrid(), p);
+    setOrigin(roundToInt(p.x), roundToInt(p.y));
+}
+
+namespace {
+struct Limits {
+    double factorToMm;
+    const char *small, *large;
+};
+const Limits kLimits[] = {{1.0, "0.001 mm", "10 mm"}, {0.001, "1 µm", "10000 µm"}, {0.0254, "0.03937 mil", "393.7 mil"}};
+}  // namespace
+
+GridDialog::GridDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(kGridDialogTitle.str());
+    auto *form = new QFormLayout(this);
+    value_ = new QLineEdit(this);
+    value_->setObjectName(QStringLiteral("E_Raster"));
+    value_->setMaxLength(7);
+    // Digits and one separator; at most six digits.
+    value_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("^(\\d{0,6}|(?=\\d*[.,]\\d*$)[\\d.,]{0,7})$")), value_));
+    connect(value_, &QLineEdit::textEdited, this, [this](const QString &t) {
+        if (t.contains(QLatin1Char(','))) {
+            const int pos = value_->cursorPosition();
+            value_->setText(QString(t).replace(QLatin1Char(','), QLatin1Char('.')));
+            value_->setCursorPosition(pos);
+        }
+    });
+    unit_ = new QComboBox(this);
+    unit_->setObjectName(QStringLiteral("CB_Einheit"));
+    unit_->addItems({QStringLiteral("mm"), QStringLiteral("µm"), QStringLiteral("mil")});
+    auto *row = new QHBoxLayout;
+    row->addWidget(value_);
+    row->addWidget(unit_);
+    form->addRow(kGridDialogValue.str(), row);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &GridDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &GridDialog::reject);
+    form->addRow(buttons);
+}
+
+void GridDialog::setCode(int code)
+{
+    const auto mm = DecodeGridCode(code);
+    if (!mm) return;
+    const int unit = std::clamp(code / 10000000, 1, 3) - 1;
+    unit_->setCurrentIndex(unit);
+    value_->setText(QString::number(*mm / kLimits[unit].factorToMm, 'g', 7));
+}
+
+std::optional<int> GridDialog::code() const
+{
+    return EncodeGridCode(value_->text(), GridUnit(unit_->currentIndex() + 1));
+}
+
+QString GridDialog::problem() const
+{
+    const int unit = std::clamp(unit_->currentIndex(), 0, 2);
+    const auto c = code();
+    const double mm = c ? DecodeGridCode(*c).value_or(0) : 0;  // unparsable counts as 0
+    const QString small = QString::fromUtf8(kLimits[unit].small), large = QString::fromUtf8(kLimits[unit].large);
+    if (mm < 0.001 - 1e-12) return kGridTooSmallPre.str() + small + kGridTooSmallPost.str();
+    if (mm > 10 + 1e-12) return kGridTooLargePre.str() + large + kGridTooLargePost.str();
+    return {};
+}
+
+void GridDialog::accept()
+{
+    const QString p = problem();
+    if (!p.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Tracora"), p);
+        return;
+    }
+    QDialog::accept();
+}
+
+GridHotkeyDialog::GridHotkeyDialog(const std::array<int, 9> &codes, bool mil, QWidget *parent)
+    : QDialog(parent), codes_(codes), mil_(mil)
+{
+    setWindowTitle(kHotkeyDialogTitle.str());
+    auto *grid = new QGridLayout(this);
+    for (int i = 0; i < 9; ++i) {
+        grid->addWidget(new QLabel(QString::number(i + 1), this), i, 0);
+        labels_[size_t(i)] = new QLabel(this);
+        grid->addWidget(labels_[size_t(i)], i, 1);
+        auto *b = new QPushButton(kChange.str(), this);
+        b->setObjectName(QStringLiteral("Change%1").arg(i + 1));
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            GridDialog d(this);
+            d.setCode(codes_[size_t(i)]);
+            if (d.exec() == QDialog::Accepted)
+                if (const auto c = d.code()) {
+                    codes_[size_t(i)] = *c;
+                    showRow(i);
+                }
+        });
+        grid->addWidget(b, i, 2);
+        showRow(i);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    grid->addWidget(buttons, 9, 0, 1, 3);
+}
+
+void GridHotkeyDialog::showRow(int row)
+{
+    const auto mm = DecodeGridCode(codes_[size_t(row)]);
+    labels_[size_t(row)]->setText(mm ? GridMenuCaption(*mm, mil_) : QStringLiteral("-"));
+}
+
+}  // namespace tracora

@@ -1,0 +1,43 @@
+#include "view/ui/UndoActions.h"
+
+#include "model/Undo.h"
+#include "view/Texts.h"
+#include "view/ui/BoardView.h"
+
+#include <QAction>
+
+namespace tracora {
+
+UndoActions::UndoActions(Project &project, EditingState &state, BoardView *view, QObject *parent)
+    : QObject(parent), project_(project), state_(state), view_(view)
+{
+    undo_ = new QAction(kUndo.str(), this);
+    undo_->setObjectName(QStringLiteral("TB_Undo"));
+    redo_ = new QAction(kRedo.str(), this);
+    redo_->setObjectName(QStringLiteral("TB_Redo"));
+    connect(undo_, &QAction::triggered, this, &UndoActions::undo);
+    connect(redo_, &QAction::triggered, this, &UndoActions::redo);
+    refresh();
+}
+
+void UndoActions::undo() { run(true); }
+void UndoActions::redo() { run(false); }
+
+void UndoActions::run(bool undo)
+{
+    if (beforeRestore_) beforeRestore_();
+    if (undo ? !CanUndo(project_) : !CanRedo(project_)) return;
+    if (blocked_ && blocked_()) return;
+    if (!(undo ? Undo(project_, state_) : Redo(project_, state_))) return;
+    if (view_) view_->boardChanged();  // the work area may have a new size
+    refresh();
+    emit restored();
+}
+
+void UndoActions::refresh()
+{
+    undo_->setEnabled(CanUndo(project_));
+    redo_->setEnabled(CanRedo(project_));
+}
+
+}  // namespace tracora
