@@ -19,22 +19,35 @@ namespace tracora {
 
 int CircleSegments(double radiusPx)
 {
-    const double r = std::max(radiusPx, 0.125);
-    const double da = std::acos(r / (r + 0.125)) * 2;
+    if (radiusPx < 1.5) return 8;
+    const double da = std::acos(radiusPx / (radiusPx + 0.125)) * 2;
     return std::clamp(int(std::ceil(2 * M_PI / da)), 8, 4096);
 }
 
+namespace {
+// Unit circles by point count: small discs are drawn by the thousand when zoomed out.
+const std::vector<QPointF> &unitCircle(int n)
+{
+    static std::vector<std::vector<QPointF>> cache(4097);
+    std::vector<QPointF> &u = cache[size_t(n)];
+    if (u.empty()) {
+        u.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) u.emplace_back(std::cos(2 * M_PI * i / n), std::sin(2 * M_PI * i / n));
+    }
+    return u;
+}
+}  // namespace
+
 PixelRing CirclePoints(QPointF c, double r)
 {
-    const int n = CircleSegments(r);
+    const std::vector<QPointF> &u = unitCircle(CircleSegments(r));
     PixelRing out;
-    out.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const double a = 2 * M_PI * i / n;
-        out.emplace_back(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    }
+    out.reserve(u.size());
+    for (const QPointF &p : u) out.emplace_back(c.x() + r * p.x(), c.y() + r * p.y());
     return out;
 }
+
+bool ThinStroke(double widthPx) { return widthPx <= 2.0; }
 
 namespace {
 
@@ -50,20 +63,51 @@ public:
         if (!aa) ras_.gamma(agg::gamma_threshold(0.5));
     }
 
-    void setColour(QRgb c) override { colour_ = makeColour(c); }
+    ~AggCanvas() override { flush(); }
+
+    // Shapes of one colour are gathered in the rasteriser and rendered together when the
+    // colour changes or the canvas is flushed: one sweep instead of thousands when a zoomed-out
+    // board shows every object. Every gathered outline winds the same way, so the non-zero
+    // rule unites them exactly as drawing them one by one would.
+    void setColour(QRgb c) override
+    {
+        if (pending_ && c == rgb_) return;
+        flush();
+        rgb_ = c;
+        colour_ = makeColour(c);
+    }
+
+    void flush() override
+    {
+        if (!pending_) return;
+        ras_.filling_rule(agg::fill_non_zero);
+        render();
+        ras_.reset();
+        pending_ = false;
+    }
 
     void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
     {
+        flush();
         path_.remove_all();
-        for (const PixelRing &r : rings) addRing(r);
-        fill(evenOdd);
+        for (const PixelRing &r : rings) addRing(r, false);
+        ras_.reset();
+        ras_.filling_rule(evenOdd ? agg::fill_even_odd : agg::fill_non_zero);
+        ras_.add_path(path_);
+        render();
+        ras_.reset();
     }
 
     void fillPolygon(const PixelRing &ring, bool evenOdd) override
     {
+        if (evenOdd) {
+            fillPolygons({ring}, true);
+            return;
+        }
         path_.remove_all();
-        addRing(ring);
-        fill(evenOdd);
+        addRing(ring, true);
+        ras_.add_path(path_);
+        pending_ = true;
     }
 
     void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
@@ -75,14 +119,16 @@ public:
         if (pts.size() == 1) path_.line_to(pts[0].x() + 1e-3, pts[0].y());
         if (closed) path_.close_polygon();
         agg::conv_stroke<agg::path_storage> stroke(path_);
-        stroke.width(std::max(width, 1.0));
-        stroke.line_join(agg::round_join);
-        stroke.line_cap(roundCaps ? agg::round_cap : agg::butt_cap);
+        const double w = std::max(width, 1.0);
+        stroke.width(w);
+        // A round end of a line two pixels wide or less is indistinguishable from a square
+        // one; squares spare the trigonometry of thousands of tiny caps when zoomed out.
+        const bool thin = ThinStroke(w);
+        stroke.line_join(thin ? agg::bevel_join : agg::round_join);
+        stroke.line_cap(roundCaps ? (thin ? agg::square_cap : agg::round_cap) : agg::butt_cap);
         stroke.approximation_scale(1.0);
-        ras_.reset();
-        ras_.filling_rule(agg::fill_non_zero);
         ras_.add_path(stroke);
-        render();
+        pending_ = true;
     }
 
     void fillDisc(QPointF c, double r) override { fillPolygon(CirclePoints(c, r), false); }
@@ -90,20 +136,21 @@ public:
 private:
     static Colour makeColour(QRgb c);
 
-    void addRing(const PixelRing &r)
+    // With `orient`, the ring is added in the winding sense of AGG's stroke outlines.
+    void addRing(const PixelRing &r, bool orient)
     {
         if (r.size() < 3) return;
-        path_.move_to(r[0].x(), r[0].y());
-        for (size_t i = 1; i < r.size(); ++i) path_.line_to(r[i].x(), r[i].y());
+        double area = 0;
+        if (orient)
+            for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) area += r[j].x() * r[i].y() - r[i].x() * r[j].y();
+        if (area < 0) {
+            path_.move_to(r.back().x(), r.back().y());
+            for (size_t i = r.size() - 1; i-- > 0;) path_.line_to(r[i].x(), r[i].y());
+        } else {
+            path_.move_to(r[0].x(), r[0].y());
+            for (size_t i = 1; i < r.size(); ++i) path_.line_to(r[i].x(), r[i].y());
+        }
         path_.close_polygon();
-    }
-
-    void fill(bool evenOdd)
-    {
-        ras_.reset();
-        ras_.filling_rule(evenOdd ? agg::fill_even_odd : agg::fill_non_zero);
-        ras_.add_path(path_);
-        render();
     }
 
     void render() { agg::render_scanlines_aa_solid(ras_, sl_, base_, colour_); }
@@ -115,6 +162,8 @@ private:
     agg::scanline_p8 sl_;
     agg::path_storage path_;
     Colour colour_;
+    bool pending_ = false;
+    QRgb rgb_ = 0;
 };
 
 template <>

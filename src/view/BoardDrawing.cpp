@@ -16,6 +16,14 @@ namespace {
 
 bool isPreview(const DrawContext &ctx) { return ctx.target == DrawTarget::MacroPreview; }
 
+// A gap narrower than half a pixel cannot be seen: the object drawn over the plane looks the
+// same. Skipping such gaps halves the work of a zoomed-out board with planes.
+bool gapVisible(const TObjekt &o, const DrawContext &ctx)
+{
+    const bool cutout = o.Cutout && o.Kind != PAD && o.Kind != SMDPAD;
+    return cutout || o.Clearance * ctx.map.zoom >= 0.5 || (o.Kind == PAD && IsBareHole(o));
+}
+
 QRect paintRect(const QImage &img, const DrawContext &ctx)
 {
     const QRect all(0, 0, img.width(), img.height());
@@ -132,7 +140,7 @@ void planeMask(QImage &mask, const ObjectRefs &objs, int layer, const DrawContex
     for (const TObjekt *o : objs) {
         if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
         if (!(IsVia(*o) ? isCopperLayer(layer) : o->Layer == layer)) continue;
-        DrawClearance(*cv, *o, ctx, 0);
+        if (gapVisible(*o, ctx)) DrawClearance(*cv, *o, ctx, 0);
     }
     for (const TObjekt *o : objs) {
         if (!o->isPadLike() || !o->Drawable) continue;
@@ -203,7 +211,7 @@ void drawPlaneDirect(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
     for (const TObjekt *o : objs) {
         if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
         if (!(IsVia(*o) || o->Layer == layer)) continue;
-        DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
+        if (gapVisible(*o, ctx)) DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
     }
     cv.setColour(toQRgb(planeColour));
     for (const TObjekt *o : objs) {

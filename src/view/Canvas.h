@@ -26,6 +26,9 @@ public:
     // A polyline of the given width with round joins; round or square-less (butt) caps.
     virtual void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps = true) = 0;
     virtual void fillDisc(QPointF c, double r) = 0;
+    // Puts everything drawn so far into the image; needed before the image is read or drawn
+    // on by other means. The destructor flushes too.
+    virtual void flush() {}
 
     bool antialiased() const { return antialiased_; }
     // The image area, grown by `margin` pixels on every side.
@@ -45,6 +48,8 @@ std::unique_ptr<Canvas> MakeMaskCanvas(QImage &mask, bool antialias);
 // Points of a full circle in pixels; enough of them that the polygon strays less than an
 // eighth of a pixel from the true circle.
 int CircleSegments(double radiusPx);
+// Lines this thin get square ends and bevel joins in both back ends.
+bool ThinStroke(double widthPx);
 PixelRing CirclePoints(QPointF c, double r);
 
 }  // namespace tracora

@@ -74,7 +74,9 @@ public:
         const double w = std::max(width, 1.0);
         const QRectF box = area(w + 8);
         if (!overlaps(RingBounds(pts), box)) return;
-        QPen pen(colour_, w, Qt::SolidLine, roundCaps ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+        const bool thin = ThinStroke(w);
+        QPen pen(colour_, w, Qt::SolidLine, roundCaps ? (thin ? Qt::SquareCap : Qt::RoundCap) : Qt::FlatCap,
+                 thin ? Qt::BevelJoin : Qt::RoundJoin);
         p_.setPen(pen);
         p_.setBrush(Qt::NoBrush);
         if (pts.size() == 1) {

@@ -157,6 +157,28 @@ void drawSmd(Canvas &cv, const PixelMapping &map, const TObjekt &o, double e)
     cv.fillPolygon(ring, false);
 }
 
+// A text less than three pixels high is unreadable anyway: its strokes' box is filled instead
+// of drawing every stroke.
+void drawGreekedText(Canvas &cv, const PixelMapping &map, const TObjekt &o, double e)
+{
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300, w = 0;
+    for (const TObjekt &s : o.Strokes) {
+        w = std::max(w, double(s.ParamA));
+        for (const FPoint &p : s.Points) {
+            x0 = std::min(x0, double(p.x));
+            x1 = std::max(x1, double(p.x));
+            y0 = std::min(y0, double(p.y));
+            y1 = std::max(y1, double(p.y));
+        }
+    }
+    if (x0 > x1) return;
+    const double g = w / 2 + e;
+    QPointF a = map.map(x0 - g, y1 + g), b = map.map(x1 + g, y0 - g);
+    if (b.x() - a.x() < 1) b.setX(a.x() + 1);
+    if (b.y() - a.y() < 1) b.setY(a.y() + 1);
+    cv.fillPolygon({a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())}, false);
+}
+
 }  // namespace
 
 std::vector<QPointF> ArcPixels(const PixelMapping &map, double cx, double cy, double r, int32_t start, int32_t stop,
@@ -171,9 +193,14 @@ std::vector<QPointF> ArcPixels(const PixelMapping &map, double cx, double cy, do
     const double a0 = start / 1000.0 * M_PI / 180.0, da = sweep / 1000.0 * M_PI / 180.0;
     const int n = *full ? segs : segs + 1;
     out.reserve(size_t(n));
+    // Turn a vector step by step instead of calling the trigonometry for every point.
+    const double cs = std::cos(da / segs), sn = std::sin(da / segs);
+    double ux = std::cos(a0), uy = std::sin(a0);
     for (int i = 0; i < n; ++i) {
-        const double a = a0 + da * i / segs;
-        out.push_back(map.map(cx + r * std::cos(a), cy + r * std::sin(a)));
+        out.push_back(map.map(cx + r * ux, cy + r * uy));
+        const double nx = ux * cs - uy * sn;
+        uy = ux * sn + uy * cs;
+        ux = nx;
     }
     return out;
 }
@@ -212,6 +239,10 @@ void DrawShape(Canvas &cv, const PixelMapping &map, const TObjekt &o, const Shap
     case TEXT:
         if (IsHiddenText(o)) break;
         if (o.Cutout && !st.clearance && !st.selected && !st.movePreview) break;
+        if (o.SizeA * map.zoom < 3) {
+            drawGreekedText(cv, map, o, (o.Cutout && st.clearance) ? 0 : st.enlarge);
+            break;
+        }
         for (const TObjekt &s : o.Strokes) {
             const double e = (o.Cutout && st.clearance) ? 0 : st.enlarge;
             drawPolylineShape(cv, map, s.Points, s.ParamA + 2 * e, s.Form);
