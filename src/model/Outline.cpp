@@ -353,7 +353,7 @@ void ArcPoints(Contour &out, IPoint c, IPoint s, bool anticlockwise, int n, doub
         sweep = 2 * kPi - sweep;
     for (int i = 1; i <= n; ++i) {
         const double phi = anticlockwise ? b + sweep * i / n : b - sweep * i / n;
-        out.push_back({c.x + rnd(std::cos(phi) * d / 2), c.y + rnd(std::sin(phi) * d / 2)});
+        out.push_back(offset(c, rnd(std::cos(phi) * d / 2), rnd(std::sin(phi) * d / 2)));
     }
 }
 

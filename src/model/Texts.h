@@ -3,11 +3,67 @@
 
 namespace tracora {
 
+// Texts of the layout model and its file commands. "%1" is the file name or path,
+// "%2" a number; "\r" is a line break in a message box.
+inline constexpr Text3 kOpenTitle{"Öffnen", "Open", "Ouvrir"};
+inline constexpr Text3 kNotLayoutFile{"\"%1\" ist keine Tracora Datei.", "\"%1\" is not a Tracora file.",
+                                      "\"%1\" n´est pas un fichier Tracora."};
+inline constexpr Text3 kNewerLayoutVersion{
+    "\"%1\" wurde mit einer neueren Version von Tracora (Version %2) erstellt.\r\r"
+    "Diese Version von Tracora kann diese Datei nicht öffnen.",
+    "\"%1\" was created with a newer version of Tracora (Version %2).\r\r"
+    "Your version of Tracora is not able to open this file.",
+    "\"%1\" a été crée avec une version plus récente de Tracora (Version %2).\r\r"
+    "Votre version de Tracora n’est pas capable d’ouvrir ce fichier."};
+inline constexpr Text3 kLayoutDamaged{
+    "\"%1\" ist beschädigt oder unvollständig und kann nicht gelesen werden.",
+    "\"%1\" is damaged or incomplete and can not be read.",
+    "\"%1\" est endommagé ou incomplet et ne peut pas être lu."};
+inline constexpr Text3 kCannotWrite{"Die Datei \"%1\" kann nicht geschrieben werden.",
+                                    "The file \"%1\" can not be written.",
+                                    "Le fichier \"%1\" n´a pas pu être sauvé."};
+inline constexpr Text3 kOlderLayoutVersion{
+    "Dieses Layout wurde mit einer älteren Version erstellt.\r\r"
+    "Die Elemente auf den Kupferlayer K1 und K2 werden automatisch getauscht,\r"
+    "um sich an die neue Layerzuordnung anzupassen.",
+    "This layout was create with an older version.\r\r"
+    "The elements on the copper-layer C1 and C2 will be exchanged,\r"
+    "because of the new layer-structure.",
+    "Ce tracé a été crée avec une ancienne version.\r\r"
+    "Les éléments des couches cuivres C1 et C2 seront interchangés\r"
+    "en raison de la nouvelle structure des couches."};
+inline constexpr Text3 kFileNotFound{"Datei nicht gefunden", "File not found!", "Fichier non trouvé"};
+inline constexpr Text3 kRecentFileNotFound{"Datei nicht gefunden", "File not found", "Fichier non trouvé !"};
+inline constexpr Text3 kKeepOldFile{
+    "Die Datei wird mit der neuen Dateiendung \".trc6\" gespeichert.\r\r"
+    "Möchten Sie die alte Originaldatei beibehalten?",
+    "The file will be saved with the new file extension \".trc6\".\r\r"
+    "Do you want to keep the older original file?",
+    "Le fichier sera sauvegardé avec la nouvelle extension de fichier \".trc6\".\r\r"
+    "Désirez-vous conserver l’ancien fichier original?"};
+inline constexpr Text3 kReplaceExisting{"Die Datei \"%1\" existiert bereits.\r\rMöchten Sie sie ersetzen?",
+                                        "The file \"%1\" already exists.\r\rDo you want to replace it?",
+                                        "Le fichier \"%1\" existe déjà.\r\rVoulez-vous le remplacer?"};
+inline constexpr Text3 kCannotDelete{"Die Datei \"%1\" konnte nicht gelöscht werden.",
+                                     "Could not delete file \"%1\".",
+                                     "Il est impossible d’effacer le fichier \"%1\"."};
+inline constexpr Text3 kSaveChanges{
+    "Möchten Sie das aktuelle Layout speichern ?", "Save changes?",
+    "Voulez-vous enregistrer les modifications apportées au fichier avant de quitter le logiciel ?"};
+inline constexpr Text3 kLayoutFilter{"Layout-Dateien (*.trc*)", "Layout files (*.trc*)",
+                                     "Fichiers de tracé (*.trc*)"};
+inline constexpr Text3 kAllFilesFilter{"Alle Dateien (*)", "All files (*)", "Tous les fichiers (*)"};
+inline constexpr Text3 kSaveBoardCaption{"Platine in neue Datei speichern", "Save board to a new file",
+                                         "Enregistrer la carte dans un nouveau fichier"};
+inline constexpr Text3 kLoadBoardsCaption{"Platinen aus Datei nachladen", "Load boards from a file",
+                                          "Charger des cartes depuis un fichier"};
+inline constexpr Text3 kSaveAsCaption{"Speichern unter", "Save as", "Enregistrer sous"};
+inline constexpr Text3 kAutoSaveHint{"Autosave...", "Autosave...", "Autosave..."};
+
+
 // Messages and captions of the board commands.
 inline constexpr Text3 kBoardAdded1{"Es wurde eine neue Platine namens \"", "A new Board named \"", "Une nouvelle carte nommée \""};
 inline constexpr Text3 kBoardAdded2{"\" hinzugefügt.", "\" was added.", "\" a été ajoutée."};
-inline constexpr Text3 kSaveChanges{"Möchten Sie das aktuelle Layout speichern ?", "Save changes?",
-                                    "Voulez-vous enregistrer les modifications apportées au fichier avant de quitter le logiciel ?"};
 inline constexpr Text3 kDeleteBoard1{"Möchten Sie die Platine \"", "Delete board \"", "Effacer carte \""};
 inline constexpr Text3 kDeleteBoard2{"\" wirklich löschen?", "\" ?", "\" ?"};
 inline constexpr Text3 kLastBoard{"Die letzte Platine kann nicht gelöscht werden.", "A project must at least contains one board.",
@@ -37,10 +93,14 @@ inline constexpr Text3 kHintRound{"Runder Platinenumriss auf dem Layer U", "Roun
 inline constexpr Text3 kOk{"OK", "OK", "OK"};
 inline constexpr Text3 kCancel{"Abbrechen", "Cancel", "Annuler"};
 
+
 inline constexpr Text3 kModelTexts[] = {
-    kBoardAdded1, kBoardAdded2, kSaveChanges, kDeleteBoard1, kDeleteBoard2, kLastBoard, kCopyOf, kTooBig,
-    kNewBoardName, kClosingCancelled, kNeuCaption, kPageEmpty, kPageRect, kPageRound, kLabelName, kLabelWidth,
-    kLabelHeight, kLabelMargin, kLabelDiameter, kLabelWorkArea, kHintEmpty, kHintRect, kHintRound, kOk, kCancel,
+    kOpenTitle, kNotLayoutFile, kNewerLayoutVersion, kLayoutDamaged, kCannotWrite, kOlderLayoutVersion,
+    kFileNotFound, kRecentFileNotFound, kKeepOldFile, kReplaceExisting, kCannotDelete, kSaveChanges,
+    kLayoutFilter, kAllFilesFilter, kSaveBoardCaption, kLoadBoardsCaption, kSaveAsCaption, kAutoSaveHint,
+    kBoardAdded1, kBoardAdded2, kDeleteBoard1, kDeleteBoard2, kLastBoard, kCopyOf, kTooBig, kNewBoardName,
+    kClosingCancelled, kNeuCaption, kPageEmpty, kPageRect, kPageRound, kLabelName, kLabelWidth, kLabelHeight,
+    kLabelMargin, kLabelDiameter, kLabelWorkArea, kHintEmpty, kHintRect, kHintRound, kOk, kCancel,
 };
 
 }  // namespace tracora

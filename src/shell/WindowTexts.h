@@ -15,18 +15,12 @@ inline constexpr Text3 kMenuMoveLeft{"Platine eins nach links", "Move board one 
 inline constexpr Text3 kMenuMoveRight{"Platine eins nach rechts", "Move board one to the right", "Déplacer la carte d'un cran à droite"};
 inline constexpr Text3 kMenuMoveFirst{"Platine ganz nach links", "Move board to the far left", "Déplacer la carte tout à gauche"};
 inline constexpr Text3 kMenuMoveLast{"Platine ganz nach rechts", "Move board to the far right", "Déplacer la carte tout à droite"};
-inline constexpr Text3 kMenuOrigin{"Nullpunkt", "Origin", "Origine"};
-inline constexpr Text3 kMenuOriginClick{"Setze auf Klickposition", "Set origin", "Placer à la position du clic"};
-inline constexpr Text3 kMenuOriginTop{"Setze auf oben/links", "Set to top/left", "Placer en haut à gauche"};
-inline constexpr Text3 kMenuOriginBottom{"Setze auf unten/links", "Set to bottom/left", "Placer en bas à gauche"};
 inline constexpr Text3 kMenuHelp{"&Hilfe", "&Help", "&Aide"};
 inline constexpr Text3 kMenuAbout{"&Über Tracora...", "&About Tracora...", "À &propos de Tracora..."};
 inline constexpr Text3 kToolbar{"Werkzeugleiste", "Toolbar", "Barre d'outils"};
 inline constexpr Text3 kHintNew{"Neu|Neues Layout anlegen", "New|Create a new layout", "Nouveau|Créer un nouveau circuit"};
 inline constexpr Text3 kHintAddBoard{"Neue Platine|Fügt dem Projekt eine neue Platine hinzu", "New board|Adds a new board to the project",
                                      "Nouvelle carte|Ajoute une nouvelle carte au projet"};
-inline constexpr Text3 kFileNotFound{"Datei nicht gefunden", "File not found", "Fichier non trouvé !"};
-inline constexpr Text3 kOpenTitle{"Öffnen", "Open", "Ouvrir"};
 inline constexpr Text3 kAutosaving{"Autosave...", "Autosave...", "Sauvegarde automatique..."};
 inline constexpr Text3 kReady{"Bereit", "Ready", "Prêt"};
 inline constexpr Text3 kAboutText{"Tracora 6.0 – Editor für Leiterplatten-Layouts", "Tracora 6.0 – editor for printed-circuit-board artwork",
@@ -37,13 +31,16 @@ inline constexpr Text3 kMenuExtras{"E&xtras", "E&xtras", "E&xtras"};
 inline constexpr Text3 kMenuOptions{"&Einstellungen...", "&Settings...", "&Paramètres..."};
 inline constexpr Text3 kMenuWorkDirs{"&Arbeitsverzeichnisse...", "&Working directories...", "&Répertoires de travail..."};
 inline constexpr Text3 kMenuAutoSave{"Automatisch &speichern...", "&AutoSave...", "Sauvegarde &automatique..."};
+inline constexpr Text3 kMenuView{"&Ansicht", "&View", "&Affichage"};
+inline constexpr Text3 kMenuGrid{"&Raster", "&Grid", "&Grille"};
+inline constexpr Text3 kMenuZoom{"&Zoom", "&Zoom", "&Zoom"};
 inline constexpr Text3 kMenuHelpIndex{"&Index...", "&Index...", "&Index..."};
 
 inline constexpr Text3 kWindowTexts[] = {
-    kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
+    kMenuView, kMenuGrid, kMenuZoom, kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
     kMenuFile, kMenuNew, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
-    kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast, kMenuOrigin, kMenuOriginClick, kMenuOriginTop, kMenuOriginBottom,
-    kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kFileNotFound, kOpenTitle, kAutosaving, kReady,
+    kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast,
+    kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kAutosaving, kReady,
     kAboutText, kBoardCount,
 };
 

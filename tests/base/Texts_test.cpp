@@ -1,26 +1,10 @@
 // Every subsystem keeps its texts in src/<subsystem>/Texts.h with a table k<Subsystem>Texts.
-// These tests walk each table that exists and check all three languages of every entry, and
-// check that no text of a Texts.h was left out of its table.
-#if __has_include("model/Texts.h")
+// These tests walk each table and check all three languages of every entry, and check that no
+// text of a Texts.h was left out of its table. A new Texts.h must be added to the list below.
 #include "model/Texts.h"
-#endif
-#if __has_include("view/Texts.h")
-#include "view/Texts.h"
-#endif
-#if __has_include("editing/Texts.h")
-#include "editing/Texts.h"
-#endif
-#if __has_include("automation/Texts.h")
-#include "automation/Texts.h"
-#endif
-#if __has_include("output/Texts.h")
-#include "output/Texts.h"
-#endif
-#if __has_include("exchange/Texts.h")
-#include "exchange/Texts.h"
-#endif
 #include "shell/Texts.h"
 #include "shell/WindowTexts.h"
+#include "view/Texts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,12 +13,6 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
-#include <type_traits>
-
-// Stand-ins found by name lookup only when a subsystem has no table (yet).
-struct NoTextTable {};
-inline constexpr NoTextTable kModelTexts{}, kViewTexts{}, kEditingTexts{}, kAutomationTexts{}, kOutputTexts{},
-    kExchangeTexts{}, kShellTexts{};
 
 namespace tracora::texts_test {
 
@@ -45,18 +23,14 @@ bool filled(const char *s) { return s != nullptr && std::strlen(s) > 0; }
 
 template <typename Table> int checkTable(const char *name, const Table &table)
 {
-    if constexpr (std::is_same_v<std::remove_cvref_t<Table>, NoTextTable>) {
-        return 0;
-    } else {
-        int index = 0;
-        for (const auto &entry : table) {
-            const Text3 &t = deref(entry);
-            EXPECT_TRUE(filled(t.de) && filled(t.en) && filled(t.fr)) << name << "[" << index << "]";
-            ++index;
-        }
-        EXPECT_GT(index, 0) << name;
-        return index;
+    int index = 0;
+    for (const auto &entry : table) {
+        const Text3 &t = deref(entry);
+        EXPECT_TRUE(filled(t.de) && filled(t.en) && filled(t.fr)) << name << "[" << index << "]";
+        ++index;
     }
+    EXPECT_GT(index, 0) << name;
+    return index;
 }
 
 TEST(Texts, EveryTableEntryHasThreeLanguages)
@@ -64,13 +38,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     std::map<std::string, int> sizes;
     sizes["model"] = checkTable("kModelTexts", kModelTexts);
     sizes["view"] = checkTable("kViewTexts", kViewTexts);
-    sizes["editing"] = checkTable("kEditingTexts", kEditingTexts);
-    sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts);
-    sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
-    sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
-    sizes["shell"] = checkTable("kShellTexts", kShellTexts);
-    EXPECT_GT(sizes["shell"], 0);
-    EXPECT_GT(checkTable("kWindowTexts", tracora::kWindowTexts), 0);
+    sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
 
     // Every Texts.h in the tree must have been walked above.
     const QString src = QDir::cleanPath(QStringLiteral(TRACORA_TEST_DATA "/../../src"));

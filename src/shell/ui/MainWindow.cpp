@@ -8,13 +8,17 @@
 #include "model/Texts.h"
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/NeuDlg.h"
+#include "model/Undo.h"
 #include "shell/WindowTexts.h"
-#include "shell/ui/BoardArea.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/OptionsDlg.h"
+#include "view/ui/BoardView.h"
+#include "view/ui/GridMenu.h"
+#include "view/ui/UndoActions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tracora {
@@ -80,20 +85,28 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     paths_ = AppPaths::detect(appDir);
     ini_ = IniFile(paths_.settingsFile());
     settings_.applyDefaults(paths_.dataFolder, paths_.documentsFolder);
-    // 4. Menus in the chosen language.
-    buildMenus();
-    // 5. Command line.
-    commandLine_ = CommandLine::parse(arguments);
-    // 6. Drawing surfaces.
+    // 4-6. Drawing surfaces, menus in the chosen language, the command line.
     auto *central = new QWidget;
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    area_ = new BoardArea(state_, colors_);
+    view_ = new BoardView(project_, state_);
+    grid_ = new GridMenu(*view_, project_, state_, this);
+    undo_ = new UndoActions(project_, state_, view_, this);
     tabs_ = new BoardTabBar;
-    column->addWidget(area_, 1);
+    column->addWidget(view_, 1);
     column->addWidget(tabs_);
     setCentralWidget(central);
+    buildMenus();
+    commandLine_ = CommandLine::parse(arguments);
+    connect(grid_, &GridMenu::originChanged, this, [this] {
+        setModified(true);
+        undo_->refresh();
+    });
+    connect(undo_, &UndoActions::restored, this, [this] {
+        setModified(true);
+        updateTitle();
+    });
     connect(tabs_, &QTabBar::currentChanged, this, &TForm1::switchToBoard);
     connect(tabs_, &BoardTabBar::moveRequested, this, [this](int from, int to) {
         if (from != project_.activeIndex) switchToBoard(from);
@@ -113,7 +126,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     optionsDlg_ = new TOptionsDlg(paths_.dataFolder, this);
     connect(optionsDlg_, &TOptionsDlg::colorTableChanged, this, [this](const ColorTable &t) {
         colors_ = t;
-        repaintBoard();
+        applyColours();
     });
     // 9. The default project.
     AddBoard(project_, state_, DefaultBoardName(), 1600000, 1000000);
@@ -121,11 +134,13 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     state_.padForm = 1;
     // 11-12. Window placement and options from the settings file.
     settings_.read(ini_);
+    SetUndoLimit(settings_.undo);
     {
         ColorSchemes schemes;
         schemes.loadAll(paths_.dataFolder);
         colors_ = schemes.scheme(settings_.farbschema);
     }
+    applyColours();
     restoreWindowPlacement();
     applySettings();
     // 13. Origin of the default board.
@@ -185,12 +200,16 @@ void TForm1::buildMenus()
     boardMenu_->addAction(kMenuMoveLast.str(), this, [this] { moveActiveBoard(int(project_.boards.size()) - 1); })
         ->setObjectName(QStringLiteral("GanzNachRechts1"));
     boardMenu_->addSeparator();
-    QMenu *origin = boardMenu_->addMenu(kMenuOrigin.str());
-    origin->addAction(kMenuOriginClick.str(), this, [this] {
-        setOriginAtPointer(QApplication::keyboardModifiers() & Qt::ControlModifier);
-    });
-    origin->addAction(kMenuOriginTop.str(), this, &TForm1::setOriginTopLeft);
-    origin->addAction(kMenuOriginBottom.str(), this, &TForm1::setOriginBottomLeft);
+    boardMenu_->addMenu(grid_->originMenu());
+
+    QMenu *viewMenu = menuBar()->addMenu(kMenuView.str());
+    viewMenu->setObjectName(QStringLiteral("Ansicht1"));
+    QMenu *gridMenu = grid_->menu();
+    gridMenu->setTitle(kMenuGrid.str());
+    viewMenu->addMenu(gridMenu);
+    QMenu *zoomMenu = view_->createZoomMenu(this);
+    zoomMenu->setTitle(kMenuZoom.str());
+    viewMenu->addMenu(zoomMenu);
 
     QMenu *extras = menuBar()->addMenu(kMenuExtras.str());
     extras->setObjectName(QStringLiteral("Extras1"));
@@ -214,12 +233,19 @@ void TForm1::buildMenus()
     bar->setMovable(false);
     bar->addAction(newAct);
     bar->addSeparator();
+    bar->addAction(undo_->undoAction());
+    bar->addAction(undo_->redoAction());
+    bar->addSeparator();
     bar->addAction(add);
+    bar->addSeparator();
+    bar->addWidget(grid_->createButton(bar));
 
     helpLine_ = new QLabel(kReady.str());
     helpLine_->setObjectName(QStringLiteral("L_Hilfetext"));
     boardInfo_ = new QLabel;
     boardInfo_->setObjectName(QStringLiteral("L_Platine"));
+    statusBar()->addWidget(view_->coordinateDisplay());
+    view_->coordinateDisplay()->show();
     statusBar()->addWidget(helpLine_, 1);
     statusBar()->addPermanentWidget(boardInfo_);
 }
@@ -257,6 +283,17 @@ void TForm1::applySettings()
     state_.rotAngle = settings_.rotWinkel / 10.0;
     state_.userRotAngle = settings_.userRotWinkel / 10.0;
     state_.originTop = settings_.nullpunktOben;
+    SetUndoLimit(settings_.undo);
+    ViewOptions &o = view_->options();
+    o.gridVisible = settings_.rasterSichtbar;
+    o.gridPoints = settings_.punktraster;
+    o.gridMark = settings_.rasterMarkierung;
+    o.snapToObjects = settings_.fang;
+    o.rubberBand = settings_.gummiband;
+    o.thumbnailVisible = settings_.platinenZoom;
+    grid_->setHotkeys(settings_.gridHotkeys);
+    grid_->setUserGrids(settings_.userGrids);
+    grid_->refreshCaptions();
     if (!autoSaveTimer_) {
         autoSaveTimer_ = new QTimer(this);
         connect(autoSaveTimer_, &QTimer::timeout, this, &TForm1::autoSaveTick);
@@ -281,7 +318,7 @@ void TForm1::showEvent(QShowEvent *e)
     QMainWindow::showEvent(e);
     if (shown_) return;
     shown_ = true;
-    state_.board.Zoom = 0.001;
+    view_->setZoom(-1, -1, 0.001);
     const QString file = commandLine_.layoutFile;
     if (!file.isEmpty() && QFileInfo(file).isFile() && loadLayoutFile && closeProject() && loadLayoutFile(file)) {
         addRecentFile(QFileInfo(file).absoluteFilePath());
@@ -318,6 +355,13 @@ void TForm1::writeSettings()
     settings_.rotWinkel = roundToInt(state_.rotAngle * 10);
     settings_.userRotWinkel = roundToInt(state_.userRotAngle * 10);
     settings_.nullpunktOben = state_.originTop;
+    const ViewOptions &o = view_->options();
+    settings_.rasterSichtbar = o.gridVisible;
+    settings_.punktraster = o.gridPoints;
+    settings_.rasterMarkierung = o.gridMark;
+    settings_.fang = o.snapToObjects;
+    settings_.gridHotkeys = grid_->hotkeys();
+    settings_.userGrids = grid_->userGrids();
     settings_.write(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }
@@ -371,20 +415,43 @@ void TForm1::refreshTabs()
 
 void TForm1::repaintBoard()
 {
-    if (area_) area_->update();
+    if (view_) view_->refresh();
+}
+
+void TForm1::applyColours()
+{
+    ViewColours &c = view_->colours();
+    c.background = colors_.qColor(ColBackground);
+    c.gridLines = colors_.qColor(ColGridLines);
+    c.gridPoints = colors_.qColor(ColGridDots);
+    c.border = colors_.qColor(ColOutline).darker(160);
+    repaintBoard();
+}
+
+void TForm1::boardSwitched()
+{
+    refreshTabs();
+    view_->boardChanged();
+    undo_->refresh();
 }
 
 void TForm1::zoomToBoard()
 {
-    // The board view fits the work area on activation; the stand-in area always does.
-    repaintBoard();
+    view_->boardChanged();
+    view_->zoomBoard();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    if (grid_->handleKey(e->key(), e->modifiers())) return;
+    QMainWindow::keyPressEvent(e);
 }
 
 void TForm1::switchToBoard(int index)
 {
     if (index < 0 || index >= int(project_.boards.size()) || index == project_.activeIndex) return;
     ActivateBoard(project_, state_, index);
-    refreshTabs();
+    boardSwitched();
 }
 
 void TForm1::newBoard()
@@ -395,7 +462,7 @@ void TForm1::newBoard()
     if (name.isEmpty()) name = kNewBoardName.str();
     AddNewBoard(project_, state_, name, input);
     setModified(true);
-    refreshTabs();
+    boardSwitched();
     zoomToBoard();
     message(QMessageBox::Information, QStringLiteral("Tracora"), kBoardAdded1.str() + name + kBoardAdded2.str(),
             QMessageBox::Ok);
@@ -414,7 +481,7 @@ void TForm1::newProject()
     }
     project_.fileName.clear();
     setModified(false);
-    refreshTabs();
+    boardSwitched();
     zoomToBoard();
 }
 
@@ -422,7 +489,7 @@ void TForm1::copyBoard()
 {
     CopyBoard(project_, state_, kCopyOf.str());
     setModified(true);
-    refreshTabs();
+    boardSwitched();
 }
 
 void TForm1::deleteBoard()
@@ -437,7 +504,7 @@ void TForm1::deleteBoard()
     if (answer != QMessageBox::Ok) return;  // Cancel changes nothing
     DeleteBoard(project_, state_, project_.activeIndex);
     setModified(true);
-    refreshTabs();
+    boardSwitched();
 }
 
 void TForm1::moveActiveBoard(int to)
@@ -447,28 +514,13 @@ void TForm1::moveActiveBoard(int to)
     refreshTabs();
 }
 
-void TForm1::setOriginTopLeft()
-{
-    if (SetOrigin(state_, 0, 0)) setModified(true);
-    repaintBoard();
-}
+void TForm1::setOriginTopLeft() { grid_->setOrigin(0, 0); }
 
-void TForm1::setOriginBottomLeft()
-{
-    if (SetOrigin(state_, 0, -state_.board.Height)) setModified(true);
-    repaintBoard();
-}
+void TForm1::setOriginBottomLeft() { grid_->setOrigin(0, -state_.board.Height); }
 
 void TForm1::setOriginAtPointer(bool ctrlHeld)
 {
-    // The pointer position comes from the board view; without it the board centre stands in.
-    double x = state_.board.Width / 2.0, y = -state_.board.Height / 2.0;
-    if (!ctrlHeld && state_.board.Grid > 0) {
-        x = roundEven(x / state_.board.Grid) * state_.board.Grid;
-        y = roundEven(y / state_.board.Grid) * state_.board.Grid;
-    }
-    if (SetOrigin(state_, roundToInt(x), roundToInt(y))) setModified(true);
-    repaintBoard();
+    grid_->setOriginAtPointer(ctrlHeld ? Qt::ControlModifier : Qt::NoModifier);
 }
 
 void TForm1::showBoardMenu(int tab, const QPoint &globalPos)
@@ -511,7 +563,7 @@ void TForm1::rebuildRecentMenu()
 void TForm1::openRecent(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
-        message(QMessageBox::Warning, kOpenTitle.str(), kFileNotFound.str(), QMessageBox::Ok);
+        message(QMessageBox::Warning, kOpenTitle.str(), kRecentFileNotFound.str(), QMessageBox::Ok);
         return;
     }
     if (loadLayoutFile && closeProject() && loadLayoutFile(path)) settings_.lastLayout = QFileInfo(path).absolutePath();

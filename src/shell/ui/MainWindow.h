@@ -19,7 +19,9 @@ class QTimer;
 namespace tracora {
 
 class BoardTabBar;
-class BoardArea;
+class BoardView;
+class GridMenu;
+class UndoActions;
 class TOptionsDlg;
 
 // The main window: it owns the project and the editing state, wires menus, buttons and
@@ -35,6 +37,9 @@ public:
     Settings &settings() { return settings_; }
     const AppPaths &paths() const { return paths_; }
     BoardTabBar *boardTabs() const { return tabs_; }
+    BoardView *boardView() const { return view_; }
+    GridMenu *gridMenu() const { return grid_; }
+    UndoActions *undoActions() const { return undo_; }
     const CommandLine &commandLine() const { return commandLine_; }
     const ColorTable &colors() const { return colors_; }
     TOptionsDlg *optionsDialog() const { return optionsDlg_; }
@@ -79,6 +84,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void buildMenus();
@@ -90,6 +96,8 @@ private:
     void showBoardMenu(int tab, const QPoint &globalPos);
     void zoomToBoard();
     void repaintBoard();
+    void applyColours();
+    void boardSwitched();
     bool worthKeeping() const;
 
     CommandLine commandLine_;
@@ -103,7 +111,9 @@ private:
     bool shown_ = false;
 
     BoardTabBar *tabs_ = nullptr;
-    BoardArea *area_ = nullptr;
+    BoardView *view_ = nullptr;
+    GridMenu *grid_ = nullptr;
+    UndoActions *undo_ = nullptr;
     QLabel *helpLine_ = nullptr;
     QLabel *boardInfo_ = nullptr;
     QMenu *fileMenu_ = nullptr;

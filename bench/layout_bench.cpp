@@ -1,0 +1,120 @@
+// Load and save of a project of 50,000 objects: pads with connections, tracks (some
+// autorouted), zones, circles and texts with strokes.
+#include "model/BoardList.h"
+#include "model/LayoutFile.h"
+#include "model/LayoutFileCommands.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace tracora;
+
+namespace {
+
+Project bigProject(EditingState &s, int objects)
+{
+    Project p;
+    Board &b = AddBoard(p, s, QStringLiteral("Big"), 5000000, 5000000);
+    std::vector<TObjekt *> pads;
+    for (int i = 0; i < objects; ++i) {
+        const float x = float(10000 + (i % 200) * 20000), y = -float(10000 + (i / 200) * 20000);
+        TObjekt o = NewObject();
+        switch (i % 5) {
+        case 0:
+            InitPad(o, {x, y}, C1, 1 + i % 9, 8000, 3000);
+            break;
+        case 1:
+            InitTrack(o, 3000, C2);
+            o.Points = {{x, y}, {x + 5000, y}, {x + 5000, y - 5000}};
+            break;
+        case 2:
+            InitZone(o, 1000, C1);
+            o.Points = {{x, y}, {x + 4000, y}, {x + 4000, y - 4000}, {x, y - 4000}};
+            break;
+        case 3: InitCircle(o, {x, y}, S1, 3000, 2500); break;
+        default:
+            InitText(o, {x, y}, QStringLiteral("R%1").arg(i), S1, 10000, 1, 1, false, false, 0);
+            for (int k = 0; k < 6; ++k) {
+                TObjekt st = NewObject();
+                InitTrack(st, 1000, S1);
+                st.Points = {{x + k * 1000, y}, {x + k * 1000, y + 5000}};
+                o.Strokes.push_back(std::move(st));
+            }
+            break;
+        }
+        TObjekt &added = b.add(std::move(o));
+        if (added.Kind == PAD) {
+            if (!pads.empty()) {
+                added.Connections.push_back(pads.back());
+                pads.back()->Connections.push_back(&added);
+            }
+            pads.push_back(&added);
+        }
+        if (added.Kind == TRACK && pads.size() >= 2 && i % 10 == 1) {
+            added.Autorouted = 1;
+            added.RouteStart = pads[pads.size() - 2];
+            added.RouteEnd = pads.back();
+        }
+    }
+    return p;
+}
+
+void BM_WriteLayout(benchmark::State &state)
+{
+    EditingState s;
+    const Project p = bigProject(s, int(state.range(0)));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray b = WriteLayout(p, LayoutForm::Project);
+        size = b.size();
+        benchmark::DoNotOptimize(b.data());
+    }
+    state.counters["bytes"] = double(size);
+}
+BENCHMARK(BM_WriteLayout)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLayout(benchmark::State &state)
+{
+    EditingState s;
+    const Project p = bigProject(s, int(state.range(0)));
+    const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
+    for (auto _ : state) {
+        Project q;
+        const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("big.trc6"), q);
+        if (!r.ok) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(q.boards.data());
+    }
+}
+BENCHMARK(BM_ReadLayout)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The Save command: clean-up on a copy, write to disk atomically.
+void BM_SaveLayoutToFile(benchmark::State &state)
+{
+    EditingState s;
+    Project p = bigProject(s, int(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("big.trc6"));
+    for (auto _ : state) {
+        const SaveOutcome out = SaveLayout(p, s, path, SaveKind::Project);
+        if (!out.ok) state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveLayoutToFile)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_OpenLayoutFile(benchmark::State &state)
+{
+    EditingState s;
+    const Project p = bigProject(s, int(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("big.trc6"));
+    WriteLayout(p, LayoutForm::Project, path);
+    for (auto _ : state) {
+        OpenAttempt a = PrepareOpen(path);
+        if (a.status != OpenAttempt::Ready) state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(a.project.boards.data());
+    }
+}
+BENCHMARK(BM_OpenLayoutFile)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

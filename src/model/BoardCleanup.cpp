@@ -1,0 +1,248 @@
+#include "base/Rounding.h"
+#include "model/LayoutFile.h"
+#include "model/LayoutReaderInternal.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tracora {
+namespace {
+
+size_t padPointCount(int form)
+{
+    switch (form) {
+    case 2:
+    case 5:
+    case 8: return 8;
+    case 3:
+    case 6:
+    case 9: return 4;
+    default: return 2;
+    }
+}
+
+bool knownKind(int kind) { return kind >= PAD && kind <= SMDPAD; }
+
+struct PairHash {
+    size_t operator()(const std::pair<const TObjekt *, const TObjekt *> &p) const
+    {
+        return std::hash<const void *>()(p.first) * 31 + std::hash<const void *>()(p.second);
+    }
+};
+
+}  // namespace
+
+void DeleteObjects(ObjectList &objects, const std::vector<const TObjekt *> &doomed)
+{
+    if (doomed.empty()) return;
+    const std::unordered_set<const TObjekt *> gone(doomed.begin(), doomed.end());
+    std::erase_if(objects, [&](const std::unique_ptr<TObjekt> &o) { return gone.count(o.get()) != 0; });
+    for (auto &o : objects) {
+        std::erase_if(o->Connections, [&](TObjekt *c) { return gone.count(c) != 0; });
+        std::erase_if(o->DrcNeighbours, [&](TObjekt *c) { return gone.count(c) != 0; });
+        if (gone.count(o->RouteStart)) o->RouteStart = nullptr;
+        if (gone.count(o->RouteEnd)) o->RouteEnd = nullptr;
+    }
+}
+
+namespace {
+
+// Unknown kinds and layers cannot be drawn or exported; they only come from damaged files.
+bool removedByClean(const TObjekt &o)
+{
+    return !knownKind(o.Kind) || o.Layer < C1 || o.Layer > O ||
+           ((o.Kind == TRACK || o.Kind == ZONE) && o.Points.size() < 2) || (o.Kind == TEXT && o.Strokes.empty());
+}
+
+int validPadForm(int form) { return form >= 1 && form <= 9 ? form : 1; }
+
+bool needsRepair(const TObjekt &o)
+{
+    switch (o.Kind) {
+    case PAD:
+        return ((o.Layer == S1 || o.Layer == S2) && o.ThroughPad) || validPadForm(o.Form) != o.Form ||
+               o.Points.size() != padPointCount(o.Form);
+    case CIRCLE: return o.SizeB > o.SizeA;
+    case TEXT: return o.ParamC < 0 || o.ParamC >= 360000;
+    default: return false;
+    }
+}
+
+void repair(TObjekt &o)
+{
+    switch (o.Kind) {
+    case PAD:
+        if (o.Layer == S1 || o.Layer == S2) o.ThroughPad = 0;
+        o.Form = uint8_t(validPadForm(o.Form));
+        if (o.Points.size() != padPointCount(o.Form)) o.Points = PadKeyPoints(o.X, o.Y, o.SizeA, o.Form, 0);
+        break;
+    case CIRCLE: {
+        const double mean = (double(o.SizeA) + o.SizeB) / 2;
+        o.SizeA = float(mean + 1);
+        o.SizeB = float(mean - 1);
+        break;
+    }
+    case TEXT:
+        o.ParamC %= 360000;
+        if (o.ParamC < 0) o.ParamC += 360000;
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+CleanResult CleanBoardReport(ObjectList &objects)
+{
+    CleanResult res;
+    std::vector<const TObjekt *> doomed;
+    for (auto &p : objects) {
+        if (removedByClean(*p)) {
+            doomed.push_back(p.get());
+        } else if (needsRepair(*p)) {
+            repair(*p);
+            res.changed = true;
+        }
+    }
+    DeleteObjects(objects, doomed);
+    res.removed = !doomed.empty();
+    res.changed = res.changed || res.removed;
+    return res;
+}
+
+bool CleanBoardNeeded(const ObjectList &objects)
+{
+    return std::any_of(objects.begin(), objects.end(),
+                       [](const std::unique_ptr<TObjekt> &o) { return removedByClean(*o) || needsRepair(*o); });
+}
+
+bool CleanBoard(ObjectList &objects) { return CleanBoardReport(objects).removed; }
+
+void RepairBoardReferences(ObjectList &objects)
+{
+    std::unordered_set<const TObjekt *> listed;
+    listed.reserve(objects.size());
+    for (const auto &o : objects) listed.insert(o.get());
+    auto validPad = [&](const TObjekt *self, const TObjekt *ref) {
+        return ref && ref != self && listed.count(ref) && ref->isPadLike();
+    };
+    std::unordered_set<std::pair<const TObjekt *, const TObjekt *>, PairHash> pairs;
+    for (auto &o : objects) {
+        if (!o->isPadLike()) {
+            o->Connections.clear();
+        } else {
+            std::vector<TObjekt *> kept;
+            kept.reserve(o->Connections.size());
+            for (TObjekt *c : o->Connections)
+                if (validPad(o.get(), c) && pairs.insert({o.get(), c}).second) kept.push_back(c);
+            o->Connections = std::move(kept);
+        }
+        if (!validPad(o.get(), o->RouteStart)) o->RouteStart = nullptr;
+        if (!validPad(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
+    }
+    for (auto &o : objects)
+        for (size_t i = 0; i < o->Connections.size(); ++i) {
+            TObjekt *c = o->Connections[i];
+            if (pairs.insert({c, o.get()}).second) c->Connections.push_back(o.get());
+        }
+}
+
+std::vector<const TObjekt *> UnitsOutsideWorkArea(const ObjectList &objects, int32_t width, int32_t height)
+{
+    const size_t n = objects.size();
+    std::vector<size_t> parent(n);
+    std::iota(parent.begin(), parent.end(), size_t(0));
+    auto find = [&](size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    std::unordered_map<uint16_t, size_t> byComponent;
+    std::unordered_map<int32_t, size_t> byGroup;
+    for (size_t i = 0; i < n; ++i) {
+        const TObjekt &o = *objects[i];
+        if (o.ComponentNo) {
+            const auto [it, fresh] = byComponent.emplace(o.ComponentNo, i);
+            if (!fresh) parent[find(i)] = find(it->second);
+        }
+        if (!o.Groups.empty()) {
+            const auto [it, fresh] = byGroup.emplace(o.Groups.back(), i);
+            if (!fresh) parent[find(i)] = find(it->second);
+        }
+    }
+    std::vector<DRect> box(n);
+    std::vector<char> seen(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t root = find(i);
+        const DRect b = GetBounds(*objects[i]);
+        if (!seen[root]) {
+            box[root] = b;
+            seen[root] = 1;
+            continue;
+        }
+        DRect &u = box[root];
+        u = {std::min(u.left, b.left), std::min(u.top, b.top), std::max(u.right, b.right), std::max(u.bottom, b.bottom)};
+    }
+    std::vector<const TObjekt *> out;
+    for (size_t i = 0; i < n; ++i) {
+        const DRect &u = box[find(i)];
+        const bool meets = u.left <= width && u.right >= 0 && u.top <= 0 && u.bottom >= -int64_t(height);
+        if (!meets) out.push_back(objects[i].get());
+    }
+    return out;
+}
+
+void RebuildLegacyTextStrokes(TObjekt &text)
+{
+    // The vector font is not linked into the reader yet; the strokes stay empty until it is.
+    text.Strokes.clear();
+}
+
+namespace layoutio {
+namespace {
+
+int legacyOrientation(int32_t v)
+{
+    if (v >= 0 && v <= 3) return v * 90;
+    if (v == 90 || v == 180 || v == 270) return v;
+    return 0;
+}
+
+// Returns false when the text tool would refuse the result (no text, no height).
+bool convertLegacyText(TObjekt &o, const LayoutReadOptions &opt)
+{
+    const double heightMm = (-double(o.ParamA)) / opt.screenPpi * 72 / 10000 * 0.9;
+    const float height = float(roundEven(heightMm * kUnitsPerMm));
+    int64_t rotation = (int64_t(legacyOrientation(o.ParamB)) + o.ParamC) * 1000 % 360000;
+    if (rotation < 0) rotation += 360000;
+    TObjekt t = NewObject();
+    InitText(t, {o.X, o.Y}, o.Text, o.Layer, height, 2, 1, false, false, int32_t(rotation));
+    t.Groups = o.Groups;
+    RebuildLegacyTextStrokes(t);
+    o = std::move(t);
+    return !o.Text.isEmpty() && height > 0;
+}
+
+}  // namespace
+
+void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt)
+{
+    std::vector<const TObjekt *> doomed;
+    std::unordered_set<uint16_t> withMembers;
+    for (auto &o : b.objects) {
+        if (o->Kind == LEGACYTEXT && !convertLegacyText(*o, opt)) doomed.push_back(o.get());
+        if (o->ComponentNo && !IsIdText(*o) && !IsValueText(*o)) withMembers.insert(o->ComponentNo);
+    }
+    for (auto &o : b.objects) {
+        if (!IsIdText(*o) && !IsValueText(*o)) continue;
+        if (o->ComponentNo && withMembers.count(o->ComponentNo)) continue;
+        if (IsHiddenText(*o)) doomed.push_back(o.get());
+        else o->Form = 0;
+    }
+    DeleteObjects(b.objects, doomed);
+    RepairBoardReferences(b.objects);
+}
+
+}  // namespace layoutio
+}  // namespace tracora

@@ -1,0 +1,352 @@
+#include "base/Codec1252.h"
+#include "model/BoardList.h"
+#include "model/LayoutFile.h"
+#include "model/LayoutReaderInternal.h"
+#include "model/ObjectBlock.h"
+#include "model/Texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+
+namespace tracora {
+namespace layoutio {
+
+int32_t scaledInt(int64_t v, int64_t factor)
+{
+    return int32_t(std::clamp<int64_t>(v * factor, INT32_MIN, INT32_MAX));
+}
+
+float scaledFloat(float v, double factor)
+{
+    const double r = double(v) * factor;
+    return std::isfinite(r) ? float(std::clamp(r, -3.0e38, 3.0e38)) : 0.0f;
+}
+
+void applyThermalDefaults(TObjekt &o)
+{
+    o.ParamC = 100;
+    o.ParamB = 85;
+    o.OptB = 0;
+    o.ThermalMagic = kThermalMagic;
+}
+
+void oldUnitConversion(TObjekt &o, bool solderMaskAsRead)
+{
+    Sanitise(o);
+    o.X = scaledFloat(o.X, 100);
+    o.Y = scaledFloat(o.Y, 100);
+    o.SizeA = scaledFloat(o.SizeA, 100);
+    o.Clearance = scaledInt(o.Clearance, 100);
+    if (o.Kind != TEXT) o.SizeB = scaledFloat(o.SizeB, 100);
+    if (o.Kind != CIRCLE && o.Kind != TEXT) o.ParamA = scaledInt(o.ParamA, 100);
+    o.Text.clear();
+    o.Name.clear();
+    o.Highlight = 0;
+    if (!solderMaskAsRead) o.SolderMask = o.isPadLike() ? 1 : 0;
+}
+
+// Indices are positions in this board's list. One at or past the end (and, before
+// version 6, a negative one) means the file is damaged; a reference to the pad itself or
+// to an object that is no pad is a harmless left-over and is dropped.
+void readConnectionLists(ByteReader &r, ObjectList &objects, int version)
+{
+    const int32_t n = int32_t(objects.size());
+    for (auto &o : objects) {
+        const bool hasList = version >= 4 ? o->isPadLike() : o->Kind == PAD;
+        if (!hasList) continue;
+        const int32_t count = r.count(4);
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t i = r.i32();
+            if (i < 0 && version >= 6) continue;
+            if (i < 0 || i >= n) throw FormatError("connection index outside the board");
+            TObjekt *target = objects[size_t(i)].get();
+            if (target == o.get() || !target->isPadLike()) continue;
+            o->Connections.push_back(target);
+        }
+    }
+}
+
+void readRouteReferences(ByteReader &r, ObjectList &objects)
+{
+    const int32_t n = int32_t(objects.size());
+    auto ref = [&](int32_t i) -> TObjekt * {
+        if (i < 0) return nullptr;
+        if (i >= n) throw FormatError("route index outside the board");
+        TObjekt *t = objects[size_t(i)].get();
+        return t->isPadLike() ? t : nullptr;
+    };
+    for (auto &o : objects) {
+        if (o->Kind != TRACK || !o->Autorouted) continue;
+        const int32_t a = r.i32();
+        const int32_t b = r.i32();
+        o->RouteStart = ref(a);
+        o->RouteEnd = ref(b);
+    }
+}
+
+// Old files kept arc angles in whole degrees.
+void applyCircleAngleRule(ObjectList &objects)
+{
+    for (auto &o : objects) {
+        if (o->Kind != CIRCLE || o->ParamA >= 1000 || o->ParamB >= 1000) continue;
+        o->ParamA = scaledInt(o->ParamA, 1000);
+        o->ParamB = scaledInt(o->ParamB, 1000);
+    }
+}
+
+namespace {
+
+void scaleOldRecord(BoardRecord &rec)
+{
+    rec.Width = scaledInt(rec.Width, 100);
+    rec.Height = scaledInt(rec.Height, 100);
+    rec.Grid *= 100;
+    rec.Zoom /= 100;
+    rec.OriginX /= 10;
+    rec.OriginY /= 10;
+}
+
+std::vector<FPoint> readScaledPoints(ByteReader &r, int32_t n)
+{
+    std::vector<FPoint> pts(static_cast<size_t>(n));
+    for (FPoint &p : pts) {
+        p.x = scaledFloat(r.f32(), 100);
+        p.y = scaledFloat(r.f32(), 100);
+    }
+    return pts;
+}
+
+// A version-5 block: the current header and block layout in old units, without
+// component data.
+TObjekt readObjectV5(ByteReader &r)
+{
+    TObjekt o = NewObject();
+    ReadObjectHeader(r, o);
+    o.ComponentNo = 0;
+    o.SolderMaskCutout = 0;
+    oldUnitConversion(o, true);
+    o.Text = r.storedString();
+    o.Name = r.storedString();
+    const int32_t groups = r.count(4);
+    for (int32_t i = 0; i < groups; ++i) o.Groups.push_back(r.i32());
+    if (o.hasPointList()) o.Points = readScaledPoints(r, r.count(8));
+    if (o.Kind == TEXT) {
+        o.ParamC = scaledInt(o.ParamC, 1000);
+        const int32_t strokes = r.count(kHeaderSize + 4);
+        for (int32_t i = 0; i < strokes; ++i) {
+            TObjekt s = NewObject();
+            ReadObjectHeader(r, s);
+            s.ComponentNo = 0;
+            s.SolderMaskCutout = 0;
+            oldUnitConversion(s, true);
+            s.Points = readScaledPoints(r, r.count(8));
+            o.Strokes.push_back(std::move(s));
+        }
+    }
+    if (o.Kind == PAD) o.OptA = 0;
+    if (o.Kind == TRACK) o.Form = 0;
+    if (o.Kind == TEXT) {
+        o.Form = 0;
+        o.OptA = 1;
+    }
+    return o;
+}
+
+}  // namespace
+
+std::unique_ptr<Board> readBoardV56(ByteReader &r, int version)
+{
+    auto b = std::make_unique<Board>();
+    b->name = ReadShortString(r, 30).trimmed();
+    b->record = ReadBoardRecord(r);
+    if (version == 5) scaleOldRecord(b->record);
+    // header, two string lengths and the group count at the least
+    const int32_t m = r.count(kHeaderSize + 12);
+    b->objects.reserve(size_t(m));
+    for (int32_t i = 0; i < m; ++i) {
+        TObjekt o = version == 6 ? ReadObjectBlock(r) : readObjectV5(r);
+        o.Highlight = 0;
+        o.Selected = 0;
+        o.Closed = 1;
+        b->add(std::move(o));
+    }
+    readConnectionLists(r, b->objects, version);
+    for (auto &o : b->objects)
+        if (o->isPadLike() && o->ThermalMagic != kThermalMagic) applyThermalDefaults(*o);
+    readRouteReferences(r, b->objects);
+    applyCircleAngleRule(b->objects);
+    CleanBoard(b->objects);
+    return b;
+}
+
+}  // namespace layoutio
+
+namespace {
+
+using layoutio::ParsedLayout;
+
+QString readComment(ByteReader &r)
+{
+    const int32_t n = r.count(1);
+    QString c = fromCp1252(r.bytes(n));
+    c.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return c;
+}
+
+ParsedLayout parse(const QByteArray &data)
+{
+    ByteReader r(data);
+    ParsedLayout pl;
+    const int64_t version = int64_t(r.u32()) - int64_t(kLayoutVersionBase);
+    if (version < 0 || version > kLayoutVersion) throw FormatError("unknown version");
+    pl.version = int(version);
+    if (pl.version <= 2) {
+        pl.boards.push_back(layoutio::readBoardV012(r, pl.version));
+        return pl;
+    }
+    // name, record and object count at the least
+    const int32_t n = r.count(31 + 482 + 4);
+    if (n == 0) throw FormatError("no boards");
+    for (int32_t i = 0; i < n; ++i)
+        pl.boards.push_back(pl.version >= 5 ? layoutio::readBoardV56(r, pl.version)
+                                            : layoutio::readBoardV34(r, pl.version));
+    pl.activeIndex = r.i32();
+    if (pl.activeIndex < 0 || pl.activeIndex >= n) pl.activeIndex = 0;
+    if (pl.version == 3) {
+        r.skip(8);  // an old origin nobody uses
+        return pl;
+    }
+    pl.info.title = ReadShortString(r, 100);
+    pl.info.author = ReadShortString(r, 100);
+    pl.info.company = ReadShortString(r, 100);
+    pl.info.comment = readComment(r);
+    return pl;
+}
+
+// The view divides by the zoom and steps by the grid; a damaged record must not give it
+// zero, a negative or a non-number there.
+void sanitiseRecord(BoardRecord &rec)
+{
+    if (!std::isfinite(rec.Zoom) || rec.Zoom <= 0) rec.Zoom = 0.001;
+    if (!std::isfinite(rec.Grid) || rec.Grid <= 0) rec.Grid = 12700;
+    if (rec.ActiveLayer < C1 || rec.ActiveLayer > O) rec.ActiveLayer = C2;
+}
+
+void fixNewBoard(Board &b)
+{
+    sanitiseRecord(b.record);
+    for (auto &o : b.objects) {
+        if (o->Kind == PAD) {
+            if (!isCopperLayer(o->Layer)) {
+                o->ThroughPad = 0;
+                o->OptB = 0;
+            }
+            if (o->OptA == 0) {
+                const uint32_t c1 = uint32_t(o->ParamB) & 0xFF;
+                o->ParamB = int32_t(c1 | c1 << 8 | c1 << 16 | c1 << 24);
+            }
+        } else if (o->Kind == SMDPAD && !isCopperLayer(o->Layer)) {
+            o->OptB = 0;
+        }
+    }
+}
+
+void showInnerLayersAsFlagged(BoardRecord &rec)
+{
+    rec.LayerVisible[4] = rec.InnerLayers ? 1 : 0;
+    rec.LayerVisible[5] = rec.InnerLayers ? 1 : 0;
+}
+
+LayoutReadResult failure(const QString &name, int version)
+{
+    LayoutReadResult res;
+    res.version = version;
+    res.message = kLayoutDamaged.str().arg(name);
+    return res;
+}
+
+bool parseChecked(const QByteArray &data, const QString &name, ParsedLayout &pl, LayoutReadResult &res)
+{
+    try {
+        pl = parse(data);
+    } catch (const FormatError &) {
+        res = failure(name, pl.version);
+        return false;
+    } catch (const std::bad_alloc &) {
+        res = failure(name, pl.version);
+        return false;
+    }
+    res.ok = true;
+    res.version = pl.version;
+    res.layersExchanged = pl.version <= 3;
+    return true;
+}
+
+}  // namespace
+
+LayoutReadResult ReadLayout(const QByteArray &data, const QString &name, Project &out, const LayoutReadOptions &opt)
+{
+    LayoutReadResult res;
+    ParsedLayout pl;
+    if (!parseChecked(data, name, pl, res)) return res;
+    Project p;
+    p.boards = std::move(pl.boards);
+    for (auto &b : p.boards) fixNewBoard(*b);
+    p.activeIndex = pl.activeIndex;
+    showInnerLayersAsFlagged(p.active()->record);
+    for (auto &b : p.boards) layoutio::finishBoardAfterRead(*b, opt);
+    p.info = pl.info;
+    p.modified = false;
+    out = std::move(p);
+    return res;
+}
+
+LayoutReadResult ReadLayoutAppend(const QByteArray &data, const QString &name, Project &p, EditingState &s,
+                                  const LayoutReadOptions &opt)
+{
+    LayoutReadResult res;
+    ParsedLayout pl;
+    if (!parseChecked(data, name, pl, res)) return res;
+    for (auto &b : pl.boards) fixNewBoard(*b);
+    showInnerLayersAsFlagged(pl.boards.back()->record);
+    StoreBoardState(p, s);
+    for (auto &b : pl.boards) p.boards.push_back(std::move(b));
+    p.activeIndex = -1;  // the state was stored above
+    ActivateBoard(p, s, int(p.boards.size()) - 1);
+    for (auto &b : p.boards) layoutio::finishBoardAfterRead(*b, opt);
+    p.modified = true;
+    return res;
+}
+
+namespace {
+
+bool readWholeFile(const QString &path, QByteArray &data)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    data = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+LayoutReadResult ReadLayoutFile(const QString &path, Project &out, const LayoutReadOptions &opt)
+{
+    QByteArray data;
+    const QString name = QFileInfo(path).fileName();
+    if (!readWholeFile(path, data)) return failure(name, -1);
+    return ReadLayout(data, name, out, opt);
+}
+
+LayoutReadResult ReadLayoutFileAppend(const QString &path, Project &p, EditingState &s,
+                                      const LayoutReadOptions &opt)
+{
+    QByteArray data;
+    const QString name = QFileInfo(path).fileName();
+    if (!readWholeFile(path, data)) return failure(name, -1);
+    return ReadLayoutAppend(data, name, p, s, opt);
+}
+
+}  // namespace tracora

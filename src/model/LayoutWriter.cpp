@@ -1,0 +1,141 @@
+#include "base/BinaryIO.h"
+#include "base/Codec1252.h"
+#include "model/LayoutFile.h"
+#include "model/ObjectBlock.h"
+#include "model/Texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <unordered_map>
+
+namespace tracora {
+namespace {
+
+constexpr int kBoardNameCapacity = 30;
+constexpr int kInfoCapacity = 100;
+
+void writeBoard(ByteWriter &w, const Board &b, const ObjectList &objects)
+{
+    WriteShortString(w, b.name.trimmed(), kBoardNameCapacity);
+    WriteBoardRecord(w, b.record);
+    w.i32(int32_t(objects.size()));
+    std::unordered_map<const TObjekt *, int32_t> index;
+    index.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) {
+        WriteObjectBlock(w, *objects[i]);
+        index.emplace(objects[i].get(), int32_t(i));
+    }
+    // Only references the reader would accept are stored: pads of this list, never the
+    // pad itself. Anything else (a deleted object, a stale pointer) is left out.
+    auto padIndex = [&](const TObjekt *self, const TObjekt *ref) -> int32_t {
+        if (!ref || ref == self) return -1;
+        const auto it = index.find(ref);
+        if (it == index.end() || !ref->isPadLike()) return -1;
+        return it->second;
+    };
+    std::vector<int32_t> list;
+    for (const auto &o : objects) {
+        if (!o->isPadLike()) continue;
+        list.clear();
+        for (const TObjekt *c : o->Connections)
+            if (const int32_t i = padIndex(o.get(), c); i >= 0) list.push_back(i);
+        w.i32(int32_t(list.size()));
+        for (int32_t i : list) w.i32(i);
+    }
+    for (const auto &o : objects) {
+        if (o->Kind != TRACK || !o->Autorouted) continue;
+        w.i32(padIndex(o.get(), o->RouteStart));
+        w.i32(padIndex(o.get(), o->RouteEnd));
+    }
+}
+
+QByteArray commentBytes(const QString &comment)
+{
+    QString c = comment;
+    c.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    c.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return toCp1252(c);
+}
+
+}  // namespace
+
+LayoutVersionCheck CheckLayoutVersionWord(uint32_t word, const QString &name)
+{
+    LayoutVersionCheck c;
+    c.version = int64_t(word) - int64_t(kLayoutVersionBase);
+    if (c.version >= 0 && c.version <= kLayoutVersion) {
+        c.accepted = true;
+    } else if (c.version >= 7 && c.version <= 11) {
+        c.message = kNewerLayoutVersion.str().arg(name).arg(c.version);
+    } else {
+        c.message = kNotLayoutFile.str().arg(name);
+    }
+    return c;
+}
+
+LayoutVersionCheck CheckLayoutVersion(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        LayoutVersionCheck c;
+        c.message = kFileNotFound.str();
+        return c;
+    }
+    const QByteArray head = f.read(4);
+    if (head.size() < 4) {
+        LayoutVersionCheck c;
+        c.message = kNotLayoutFile.str().arg(name);
+        return c;
+    }
+    ByteReader r(head);
+    return CheckLayoutVersionWord(r.u32(), name);
+}
+
+QByteArray WriteLayoutWith(const Project &p, LayoutForm form, const ObjectList *activeObjects)
+{
+    ByteWriter w;
+    w.u32(kLayoutVersionBase + kLayoutVersion);
+    const Board *active = p.active();
+    auto objectsOf = [&](const Board &b) -> const ObjectList & {
+        return (&b == active && activeObjects) ? *activeObjects : b.objects;
+    };
+    if (form == LayoutForm::SingleBoard) {
+        w.i32(active ? 1 : 0);
+        if (active) writeBoard(w, *active, objectsOf(*active));
+        w.i32(0);
+        for (int i = 0; i < 3; ++i) WriteShortString(w, {}, kInfoCapacity);
+        w.i32(0);
+        return w.bytes();
+    }
+    w.i32(int32_t(p.boards.size()));
+    for (const auto &b : p.boards) writeBoard(w, *b, objectsOf(*b));
+    w.i32(std::max(p.activeIndex, 0));
+    WriteShortString(w, p.info.title, kInfoCapacity);
+    WriteShortString(w, p.info.author, kInfoCapacity);
+    WriteShortString(w, p.info.company, kInfoCapacity);
+    const QByteArray comment = commentBytes(p.info.comment);
+    w.i32(int32_t(comment.size()));
+    w.append(comment);
+    return w.bytes();
+}
+
+QByteArray WriteLayout(const Project &p, LayoutForm form) { return WriteLayoutWith(p, form, nullptr); }
+
+bool WriteLayoutBytes(const QByteArray &bytes, const QString &path, QString *error)
+{
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
+    f.cancelWriting();
+    if (error) *error = kCannotWrite.str().arg(path);
+    return false;
+}
+
+bool WriteLayout(const Project &p, LayoutForm form, const QString &path, QString *error)
+{
+    return WriteLayoutBytes(WriteLayout(p, form), path, error);
+}
+
+}  // namespace tracora
