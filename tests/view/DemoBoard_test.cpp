@@ -1,5 +1,6 @@
 #include "view/BoardDrawing.h"
 #include "view/DemoBoard.h"
+#include "model/LayoutFile.h"
 
 #include <gtest/gtest.h>
 
@@ -63,4 +64,25 @@ TEST(DemoBoard, EveryLayerAndDecorationShowsInBothBackEnds)
         DrawBoard(img, big, c);
         keep(img, "tiled_out_aa.png");
     }
+}
+
+TEST(DemoBoard, StoredLayoutDrawsTheSame)
+{
+    Project p;
+    p.boards.push_back(std::make_unique<Board>(MakeDemoBoard()));
+    p.activeIndex = 0;
+    const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
+    // With TRACORA_DEMO_TRC6 set, the demo layout is written there (data/demo.trc6).
+    const QByteArray target = qgetenv("TRACORA_DEMO_TRC6");
+    if (!target.isEmpty()) ASSERT_TRUE(WriteLayoutBytes(bytes, QString::fromLocal8Bit(target)));
+    Project back;
+    const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("demo.trc6"), back);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    ASSERT_EQ(back.boards.size(), 1u);
+    const Board &a = *p.boards[0], &b = *back.boards[0];
+    ASSERT_EQ(a.objects.size(), b.objects.size());
+    QImage ia(1110, 810, QImage::Format_ARGB32_Premultiplied), ib = ia;
+    DrawBoard(ia, a, demoContext(a, 0.001, -5, -5, true));
+    DrawBoard(ib, b, demoContext(b, 0.001, -5, -5, true));
+    EXPECT_TRUE(ia == ib) << "air wires, planes and every object survive the file";
 }
