@@ -1,5 +1,7 @@
 #include "view/ColourTable.h"
 
+#include "view/ColorTable.h"
+
 namespace tracora {
 
 static int darkenChannel(int c, int n) { return c - (n * c + 255) / 256; }
@@ -8,6 +10,13 @@ uint32_t darkenColour(uint32_t c, int n)
 {
     return colourRef(uint8_t(darkenChannel(refRed(c), n)), uint8_t(darkenChannel(refGreen(c), n)),
                      uint8_t(darkenChannel(refBlue(c), n)));
+}
+
+ColourTable ColourTable::fromScheme(const ColorTable &scheme)
+{
+    ColourTable t;
+    for (int i = 0; i < Count; ++i) t.values[size_t(i)] = scheme.resolvedColour(i) & 0xFFFFFF;
+    return t;
 }
 
 bool ColourTable::darkBackground() const

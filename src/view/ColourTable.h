@@ -5,6 +5,8 @@
 
 namespace tracora {
 
+class ColorTable;
+
 // The twelve colours of the board view as 32-bit Windows colour values (red in the low
 // byte, then green, then blue), in table order, plus the colours derived from them. The
 // options code owns the schemes; the drawing only reads this table.
@@ -31,6 +33,8 @@ struct ColourTable {
     std::array<uint32_t, Count> values = kStandard;
 
     static ColourTable standard() { return {}; }
+    // The live scheme of the options, every entry resolved to a drawable colour.
+    static ColourTable fromScheme(const ColorTable &scheme);
 
     uint32_t operator[](int i) const { return values[size_t(i)]; }
     // Colour of layer 1..7 (C1, S1, C2, S2, I1, I2, O); the table index equals the LayerId.

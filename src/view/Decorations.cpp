@@ -1,6 +1,7 @@
 #include "view/Decorations.h"
 
 #include "view/BoardDrawing.h"
+#include "view/GridGeometry.h"
 #include "view/ShapeDrawing.h"
 
 #include <algorithm>
@@ -77,43 +78,39 @@ void DrawDrillHole(Canvas &cv, const TObjekt &o, const DrawContext &ctx, std::op
 void DrawGrid(QImage &img, const DrawContext &ctx)
 {
     if (!ctx.gridVisible || !(ctx.grid > 0)) return;
-    const double zoom = ctx.map.zoom;
-    const double p = std::max(1 / zoom, 1.0);
-    if (!(6 * p < ctx.grid)) return;
-    const double g = ctx.grid;
-    const QPointF tl = ctx.map.unmap(-1, -1), br = ctx.map.unmap(img.width() + 1, img.height() + 1);
-    const double x0 = std::min(tl.x(), br.x()), x1 = std::max(tl.x(), br.x());
-    const double y0 = std::min(tl.y(), br.y()), y1 = std::max(tl.y(), br.y());
-    const int64_t i0 = int64_t(std::ceil((x0 - ctx.originX) / g)), i1 = int64_t(std::floor((x1 - ctx.originX) / g));
-    const int64_t j0 = int64_t(std::ceil((y0 - ctx.originY) / g)), j1 = int64_t(std::floor((y1 - ctx.originY) / g));
-    const int mark = ctx.gridMark;
-    auto marked = [&](int64_t k) { return mark > 0 && k % mark == 0; };
-    std::vector<std::pair<int, bool>> cols, rows;
-    for (int64_t i = i0; i <= i1; ++i)
-        cols.push_back({int(std::floor(ctx.map.map(ctx.originX + double(i) * g, 0).x())), marked(i)});
-    for (int64_t j = j0; j <= j1; ++j)
-        rows.push_back({int(std::floor(ctx.map.map(0, ctx.originY + double(j) * g).y())), marked(j)});
+    // The grid positions come from the view's grid geometry, fed with this target's mapping.
+    EditingState s;
+    s.board.Zoom = ctx.map.zoom;
+    s.board.ScrollX = int32_t(std::lround(ctx.map.offsetX));
+    s.board.ScrollY = int32_t(std::lround(ctx.map.offsetY));
+    s.board.OriginX = ctx.originX;
+    s.board.OriginY = ctx.originY;
+    const GridGeometry g = ComputeGrid(s, ctx.grid, img.size(), ctx.gridMark);
+    if (!g.drawn) return;
     const int w = img.width(), h = img.height();
     if (!ctx.gridPoints) {
         const QRgb c = toQRgb(ctx.colours[ColourTable::GridLines]);
-        // Emphasised lines: round(2 / zoom) + 1 board units wide, about three pixels.
-        const int thick = std::max(1, int(std::lround((std::round(2 / zoom) + 1) * zoom)));
-        for (auto [x, m] : cols) {
-            const int half = m ? thick / 2 : 0;
-            for (int xx = std::max(0, x - half); xx <= std::min(w - 1, x - half + (m ? thick - 1 : 0)); ++xx)
-                for (int y = 0; y < h; ++y) reinterpret_cast<QRgb *>(img.scanLine(y))[xx] = c;
+        // Emphasised lines are round(2 / zoom) + 1 board units wide, about three pixels.
+        const int thick = std::max(1, int(std::ceil(MarkedGridPenUnits(ctx.map.zoom) * ctx.map.zoom)));
+        for (const GridLine &l : g.columns) {
+            const int n = l.marked ? thick : 1;
+            const int x0 = int(std::floor(l.pos)) - (n - 1) / 2;
+            for (int x = std::max(0, x0); x <= std::min(w - 1, x0 + n - 1); ++x)
+                for (int y = 0; y < h; ++y) reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c;
         }
-        for (auto [y, m] : rows) {
-            const int half = m ? thick / 2 : 0;
-            for (int yy = std::max(0, y - half); yy <= std::min(h - 1, y - half + (m ? thick - 1 : 0)); ++yy)
-                std::fill_n(reinterpret_cast<QRgb *>(img.scanLine(yy)), w, c);
+        for (const GridLine &l : g.rows) {
+            const int n = l.marked ? thick : 1;
+            const int y0 = int(std::floor(l.pos)) - (n - 1) / 2;
+            for (int y = std::max(0, y0); y <= std::min(h - 1, y0 + n - 1); ++y)
+                std::fill_n(reinterpret_cast<QRgb *>(img.scanLine(y)), w, c);
         }
         return;
     }
     const QRgb c = toQRgb(ctx.colours[ColourTable::GridDots]);
-    for (auto [y, my] : rows)
-        for (auto [x, mx] : cols) {
-            if (my && mx) {
+    for (const GridLine &row : g.rows)
+        for (const GridLine &col : g.columns) {
+            const int x = int(std::floor(col.pos)), y = int(std::floor(row.pos));
+            if (row.marked && col.marked) {
                 for (int d = -2; d <= 2; ++d) {
                     setPixel(img, x + d, y, c);
                     setPixel(img, x, y + d, c);

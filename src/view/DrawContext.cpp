@@ -1,5 +1,8 @@
 #include "view/DrawContext.h"
 
+#include "model/EditingState.h"
+#include "view/ViewGeometry.h"
+
 namespace tracora {
 
 DrawContext DrawContext::forRecord(const BoardRecord &r)
@@ -15,6 +18,18 @@ DrawContext DrawContext::forRecord(const BoardRecord &r)
     c.originX = r.OriginX;
     c.originY = r.OriginY;
     c.grid = r.Grid;
+    return c;
+}
+
+DrawContext DrawContext::forView(const EditingState &s, const ViewMapping &m)
+{
+    DrawContext c = forRecord(s.board);
+    c.map.zoom = m.zoom;
+    c.map.offsetX = m.scrollX;
+    c.map.offsetY = m.scrollY;
+    c.map.mirrored = m.mirrored;
+    c.map.boardWidth = m.width;
+    c.editMode = s.editMode;
     return c;
 }
 

@@ -11,6 +11,8 @@
 namespace tracora {
 
 class ObjectIndex;
+struct EditingState;
+struct ViewMapping;
 
 // Board units to image pixels: px = x · zoom − offsetX, py = −y · zoom − offsetY. The main
 // view passes its scroll offsets; previews, prints and exports their own. The mirrored view
@@ -79,6 +81,8 @@ struct DrawContext {
 
     // Takes size, origin, zoom, scroll and the layer switches from a board's record.
     static DrawContext forRecord(const BoardRecord &r);
+    // The main view: the active board's state and the view's mapping (scroll, mirroring).
+    static DrawContext forView(const EditingState &s, const ViewMapping &m);
 
     uint32_t selectionColour() const
     {
