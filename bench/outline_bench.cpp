@@ -1,6 +1,6 @@
 #include "model/Outline.h"
 #include "model/OutlineCache.h"
-#include "view/StrokeFont.h"
+#include "model/StrokeFont.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #include "base/Rounding.h"
+#include "model/StrokeFont.h"
 #include "model/LayoutFile.h"
 #include "model/LayoutReaderInternal.h"
 
@@ -193,11 +194,7 @@ std::vector<const TObjekt *> UnitsOutsideWorkArea(const ObjectList &objects, int
     return out;
 }
 
-void RebuildLegacyTextStrokes(TObjekt &text)
-{
-    // The vector font is not linked into the reader yet; the strokes stay empty until it is.
-    text.Strokes.clear();
-}
+void RebuildLegacyTextStrokes(TObjekt &text) { GenerateStrokes(text, false); }
 
 namespace layoutio {
 namespace {

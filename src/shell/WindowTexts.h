@@ -6,6 +6,15 @@ namespace tracora {
 // Captions of the main window's menus and bars.
 inline constexpr Text3 kMenuFile{"&Datei", "&File", "&Fichier"};
 inline constexpr Text3 kMenuNew{"&Neu...", "&New...", "&Nouveau..."};
+inline constexpr Text3 kMenuOpen{"Ö&ffnen...", "&Open...", "&Ouvrir..."};
+inline constexpr Text3 kMenuSave{"&Speichern", "&Save", "&Enregistrer"};
+inline constexpr Text3 kMenuSaveAs{"Speichern &unter...", "Save &as...", "Enregistrer &sous..."};
+inline constexpr Text3 kMenuSaveBoard{"Platine in neue Datei speichern...", "Save board to new file...",
+                                      "Enregistrer la carte dans un nouveau fichier..."};
+inline constexpr Text3 kMenuLoadBoards{"Pla&tinen aus Datei nachladen...", "&Import boards from file...",
+                                       "&Importer des cartes depuis un fichier..."};
+inline constexpr Text3 kHintOpen{"Öffnen|Ein Layout öffnen", "Open|Open a layout", "Ouvrir|Ouvrir un circuit"};
+inline constexpr Text3 kHintSave{"Speichern|Das Layout speichern", "Save|Save the layout", "Enregistrer|Enregistrer le circuit"};
 inline constexpr Text3 kMenuExit{"&Beenden", "E&xit", "&Quitter"};
 inline constexpr Text3 kMenuBoard{"&Platine", "&Board", "&Carte"};
 inline constexpr Text3 kMenuAddBoard{"Neue Platine hinzufügen...", "Add new board...", "Ajouter une nouvelle carte..."};
@@ -38,7 +47,7 @@ inline constexpr Text3 kMenuHelpIndex{"&Index...", "&Index...", "&Index..."};
 
 inline constexpr Text3 kWindowTexts[] = {
     kMenuView, kMenuGrid, kMenuZoom, kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
-    kMenuFile, kMenuNew, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
+    kMenuFile, kMenuNew, kMenuOpen, kMenuSave, kMenuSaveAs, kMenuSaveBoard, kMenuLoadBoards, kHintOpen, kHintSave, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
     kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast,
     kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kAutosaving, kReady,
     kAboutText, kBoardCount,

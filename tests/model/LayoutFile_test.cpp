@@ -273,7 +273,9 @@ TEST(LayoutReader, IndexOutsideTheBoardIsDamage)
         ASSERT_EQ(r.ok, k.ok) << k.index;
         // A negative index is skipped and a pad naming itself is dropped; the back-reference
         // of the other pad is kept and repaired.
-        if (r.ok) EXPECT_EQ(q.boards[0]->objects[0]->Connections.size(), k.connections) << k.index;
+        if (r.ok) {
+            EXPECT_EQ(q.boards[0]->objects[0]->Connections.size(), k.connections) << k.index;
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Small files of the old layout versions, built byte by byte from their documented layouts.
 #include "base/Language.h"
+#include "model/StrokeFont.h"
 #include "model/BoardRecord.h"
 #include "model/LayoutFile.h"
 #include "model/ObjectBlock.h"
@@ -377,7 +378,16 @@ TEST(LegacyLayout, Version3ExchangesCopperSidesAndConvertsLegacyText)
     EXPECT_EQ(t.ParamA, 1);
     EXPECT_EQ(t.ParamC, 90000);
     EXPECT_EQ(t.Groups, std::vector<int32_t>{2});
-    EXPECT_TRUE(t.Strokes.empty());  // built by the vector font once it is linked in
+    // The strokes are those the vector font draws for the converted fields.
+    TObjekt fresh = t;
+    fresh.Strokes.clear();
+    GenerateStrokes(fresh, false);
+    ASSERT_FALSE(t.Strokes.empty());
+    ASSERT_EQ(t.Strokes.size(), fresh.Strokes.size());
+    for (size_t i = 0; i < t.Strokes.size(); ++i) {
+        EXPECT_EQ(t.Strokes[i].Points, fresh.Strokes[i].Points);
+        EXPECT_EQ(t.Strokes[i].Layer, S2);
+    }
 
     English en;
     EXPECT_TRUE(kOlderLayoutVersion.str().contains(QStringLiteral("C1 and C2")));

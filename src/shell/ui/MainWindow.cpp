@@ -8,6 +8,7 @@
 #include "model/Texts.h"
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/NeuDlg.h"
+#include "model/ui/LayoutCommands.h"
 #include "model/Undo.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/Help.h"
@@ -171,6 +172,28 @@ void TForm1::buildMenus()
         p.drawRect(QRectF(5, 3, 14, 18));
     }));
     applyHint(newAct, kHintNew.str());
+    QAction *openAct = fileMenu_->addAction(kMenuOpen.str(), this, &TForm1::openFile);
+    openAct->setObjectName(QStringLiteral("Oeffnen1"));
+    openAct->setShortcut(QKeySequence::Open);
+    openAct->setIcon(drawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(120, 90, 20), 1.5));
+        p.setBrush(QColor(240, 200, 90));
+        p.drawRect(QRectF(3, 7, 18, 13));
+        p.drawRect(QRectF(3, 5, 8, 3));
+    }));
+    applyHint(openAct, kHintOpen.str());
+    QAction *saveAct = fileMenu_->addAction(kMenuSave.str(), this, &TForm1::saveFile);
+    saveAct->setObjectName(QStringLiteral("Speichern1"));
+    saveAct->setShortcut(QKeySequence::Save);
+    saveAct->setIcon(drawnIcon([](QPainter &p) {
+        p.setPen(QPen(QColor(30, 50, 110), 1.5));
+        p.setBrush(QColor(70, 110, 200));
+        p.drawRect(QRectF(4, 4, 16, 16));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 4, 10, 6));
+    }));
+    applyHint(saveAct, kHintSave.str());
+    fileMenu_->addAction(kMenuSaveAs.str(), this, &TForm1::saveFileAs)->setObjectName(QStringLiteral("SpeichernUnter1"));
     recentSeparator_ = fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(kMenuExit.str(), this, &QWidget::close);
     exitAction_->setObjectName(QStringLiteral("Beenden1"));
@@ -190,6 +213,9 @@ void TForm1::buildMenus()
     applyHint(add, kHintAddBoard.str());
     boardMenu_->addAction(kMenuCopyBoard.str(), this, &TForm1::copyBoard)->setObjectName(QStringLiteral("PlatineKopieren1"));
     boardMenu_->addAction(kMenuDeleteBoard.str(), this, &TForm1::deleteBoard)->setObjectName(QStringLiteral("PlatineLoeschen1"));
+    boardMenu_->addSeparator();
+    boardMenu_->addAction(kMenuSaveBoard.str(), this, &TForm1::saveBoardToFile)->setObjectName(QStringLiteral("PlatineSpeichern1"));
+    boardMenu_->addAction(kMenuLoadBoards.str(), this, &TForm1::loadBoardsFromFile)->setObjectName(QStringLiteral("PlatinenNachladen1"));
     boardMenu_->addSeparator();
     boardMenu_->addAction(kMenuMoveLeft.str(), this, [this] { moveActiveBoard(project_.activeIndex - 1); })
         ->setObjectName(QStringLiteral("EinsNachLinks1"));
@@ -232,6 +258,8 @@ void TForm1::buildMenus()
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setMovable(false);
     bar->addAction(newAct);
+    bar->addAction(openAct);
+    bar->addAction(saveAct);
     bar->addSeparator();
     bar->addAction(undo_->undoAction());
     bar->addAction(undo_->redoAction());
@@ -319,11 +347,11 @@ void TForm1::showEvent(QShowEvent *e)
     if (shown_) return;
     shown_ = true;
     view_->setZoom(-1, -1, 0.001);
+    // A file named on the command line that does not exist is ignored.
     const QString file = commandLine_.layoutFile;
-    if (!file.isEmpty() && QFileInfo(file).isFile() && loadLayoutFile && closeProject() && loadLayoutFile(file)) {
-        addRecentFile(QFileInfo(file).absoluteFilePath());
-        settings_.lastLayout = QFileInfo(file).absolutePath();
-    }
+    if (!file.isEmpty() && QFileInfo(file).isFile() &&
+        OpenLayoutPath(this, project_, state_, settings_, QFileInfo(file).absoluteFilePath(), true, undoRecorder()))
+        projectReplaced();
 }
 
 void TForm1::closeEvent(QCloseEvent *e)
@@ -378,8 +406,7 @@ bool TForm1::closeProject()
         const auto answer = message(QMessageBox::Question, QStringLiteral("Tracora"), kSaveChanges.str(),
                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel) return false;
-        if (answer == QMessageBox::Yes) {
-            // Saving arrives with the layout file; until then a project cannot be kept.
+        if (answer == QMessageBox::Yes && !saveFile()) {
             helpLine_->setText(kClosingCancelled.str());
             return false;
         }
@@ -566,23 +593,68 @@ void TForm1::openRecent(const QString &path)
         message(QMessageBox::Warning, kOpenTitle.str(), kRecentFileNotFound.str(), QMessageBox::Ok);
         return;
     }
-    if (loadLayoutFile && closeProject() && loadLayoutFile(path)) settings_.lastLayout = QFileInfo(path).absolutePath();
+    if (OpenLayoutPath(this, project_, state_, settings_, path, false, undoRecorder())) projectReplaced();
 }
 
 void TForm1::autoSaveTick()
 {
-    const QString file = project_.fileName;
-    if (file.isEmpty() || QFileInfo(file).suffix().compare(QLatin1String("bak"), Qt::CaseInsensitive) == 0) return;
-    if (!writeAutosave) return;
+    if (AutoSavePath(project_).isEmpty()) return;  // no file name yet, or a ".bak" file
     const QString before = helpLine_->text();
     helpLine_->setText(kAutosaving.str());
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    writeAutosave(file);
+    AutoSaveLayout(project_, state_);
     QApplication::restoreOverrideCursor();
     helpLine_->setText(before);
 }
 
 void TForm1::translateWindow() {}
+
+std::function<void(Board &)> TForm1::undoRecorder()
+{
+    return [this](Board &) { RecordUndoStep(project_, state_); };
+}
+
+void TForm1::projectReplaced()
+{
+    boardSwitched();
+    rebuildRecentMenu();
+    updateTitle();
+}
+
+bool TForm1::openFile()
+{
+    if (!OpenLayoutCommand(this, project_, state_, settings_, undoRecorder())) return false;
+    projectReplaced();
+    zoomToBoard();
+    return true;
+}
+
+bool TForm1::saveFile()
+{
+    const bool saved = SaveLayoutCommand(this, project_, state_, settings_, undoRecorder());
+    projectReplaced();
+    return saved && !project_.modified;
+}
+
+bool TForm1::saveFileAs()
+{
+    const bool saved = SaveLayoutAsCommand(this, project_, state_, settings_, undoRecorder());
+    projectReplaced();
+    return saved;
+}
+
+void TForm1::saveBoardToFile()
+{
+    if (SaveBoardToNewFileCommand(this, project_, state_, settings_, undoRecorder())) projectReplaced();
+}
+
+void TForm1::loadBoardsFromFile()
+{
+    if (LoadBoardsFromFileCommand(this, project_, state_, settings_)) {
+        setModified(true);
+        projectReplaced();
+    }
+}
 
 void TForm1::openOptions(int page)
 {

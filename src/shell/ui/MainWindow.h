@@ -77,9 +77,12 @@ public:
     // Writes every settings section into the settings file (not in export mode).
     void writeSettings();
 
-    // Filled in by the layout-file commands.
-    std::function<bool(const QString &path)> loadLayoutFile;
-    std::function<bool(const QString &path)> writeAutosave;
+    // File commands.
+    bool openFile();
+    bool saveFile();
+    bool saveFileAs();
+    void saveBoardToFile();
+    void loadBoardsFromFile();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -99,6 +102,8 @@ private:
     void applyColours();
     void boardSwitched();
     bool worthKeeping() const;
+    void projectReplaced();
+    std::function<void(Board &)> undoRecorder();
 
     CommandLine commandLine_;
     AppPaths paths_;

@@ -1,3 +1,4 @@
+#include "model/LayoutFile.h"
 #include "model/Texts.h"
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/NeuDlg.h"
@@ -5,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QDoubleSpinBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -39,6 +41,36 @@ private slots:
         QCOMPARE(w.state().board.OriginY, -1000000);
         QCOMPARE(w.state().trackWidth, 8000);
         QCOMPARE(w.state().smdY, 18000);
+        QCOMPARE(w.menuBar()->actions().first()->text(), QStringLiteral("&Datei"));
+    }
+
+    void opensTheLayoutNamedOnTheCommandLine()
+    {
+        test::ScopedDataDir dir;
+        Project p;
+        EditingState s;
+        Board &b = AddBoard(p, s, QStringLiteral("Loaded"), 1200000, 800000);
+        TObjekt t = NewObject();
+        InitTrack(t, 8000, C1);
+        AddPoint(t, {100000, -100000});
+        AddPoint(t, {200000, -100000});
+        b.add(t);
+        StoreBoardState(p, s);
+        const QString path = dir.file(QStringLiteral("board.trc6"));
+        QVERIFY(WriteLayout(p, LayoutForm::Project, path));
+
+        TForm1 w({path});
+        w.show();
+        QCOMPARE(w.project().boards.size(), size_t(1));
+        QCOMPARE(w.boardTabs()->tabText(0), QStringLiteral("Loaded "));
+        QCOMPARE(w.project().active()->objects.size(), size_t(1));
+        QCOMPARE(w.state().board.Width, 1200000);
+        QVERIFY(w.windowTitle().endsWith(QStringLiteral("board.trc6]")));
+        QCOMPARE(w.settings().mru.value(0), path);
+
+        TForm1 missing({dir.file(QStringLiteral("nothing.trc6"))});
+        missing.show();  // a missing file is ignored
+        QCOMPARE(missing.boardTabs()->tabText(0), QStringLiteral("Platine 1 "));
     }
 
     void closingWritesTheSettingsFile()

@@ -1,5 +1,5 @@
 #include "model/Outline.h"
-#include "view/StrokeFont.h"
+#include "model/StrokeFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/StrokeFont.h"
+#include "model/StrokeFont.h"
 
 #include "base/Rounding.h"
 
