@@ -1,6 +1,6 @@
 #include "view/DemoBoard.h"
 
-#include "view/StrokeFont.h"
+#include "model/StrokeFont.h"
 
 #include <cmath>
 
