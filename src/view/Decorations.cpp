@@ -54,7 +54,12 @@ void DrawDrillHole(Canvas &cv, const TObjekt &o, const DrawContext &ctx, std::op
     double r = std::max(o.SizeB * ctx.map.zoom, 0.5);
     if (r > 10 * (cv.area().width() + cv.area().height())) return;
     const bool bare = IsBareHole(o);
-    if (ctx.antialias && !bare) r = std::max(std::min(r, o.SizeA * ctx.map.zoom - 0.5), 0.5);
+    if (ctx.antialias && !bare) {
+        // The hole stays a pixel narrower than the pad, so a tiny pad is not swallowed by it.
+        const double padR = std::max(o.SizeA * ctx.map.zoom, 0.5);
+        if (padR - 0.5 < 0.25) return;
+        r = std::min(r, padR - 0.5);
+    }
     uint32_t colour = ctx.colours[ColourTable::Background];
     if (ctx.drillColour == 1) colour = kWhite;
     if (ctx.drillColour == 2) colour = 0;

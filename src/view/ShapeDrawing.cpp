@@ -71,6 +71,30 @@ void drawTrack(Canvas &cv, const PixelMapping &map, const TObjekt &o, const Shap
     }
 }
 
+bool segmentsCross(const FPoint &a, const FPoint &b, const FPoint &c, const FPoint &d)
+{
+    auto side = [](const FPoint &p, const FPoint &q, const FPoint &r) {
+        const double v = (double(q.x) - p.x) * (double(r.y) - p.y) - (double(q.y) - p.y) * (double(r.x) - p.x);
+        return (v > 0) - (v < 0);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// A zone outline that does not cross itself fills the same under the even-odd and the
+// non-zero rule; such zones can join the batch of their colour. Long outlines are not
+// examined and take the even-odd path.
+bool simpleOutline(const std::vector<FPoint> &pts)
+{
+    const size_t n = pts.size();
+    if (n > 64) return false;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing edge
+            if (segmentsCross(pts[i], pts[(i + 1) % n], pts[j], pts[(j + 1) % n])) return false;
+        }
+    return true;
+}
+
 void drawZone(Canvas &cv, const PixelMapping &map, const TObjekt &o, const ShapeStyle &st)
 {
     if (o.Points.empty()) return;
@@ -96,13 +120,14 @@ void drawZone(Canvas &cv, const PixelMapping &map, const TObjekt &o, const Shape
         cv.strokePolyline(p, px(map, w), true, true);
         return;
     }
-    if (o.OptB && !o.Cutout) {
-        const int32_t pitch = ZoneHatchPitch(o, int32_t(e));
+    const int32_t pitch = ZoneHatchPitch(o, int32_t(e));
+    // Hatch lines closer than two pixels merge into a solid area on screen anyway.
+    if (o.OptB && !o.Cutout && pitch * map.zoom >= 2) {
         const double lw = px(map, pitch / 2);
         for (const HatchSegment &s : ZoneHatchSegments(o, pitch))
             cv.strokePolyline({map.map(s[0].x, s[0].y), map.map(s[1].x, s[1].y)}, lw, false, true);
     } else {
-        cv.fillPolygon(p, true);
+        cv.fillPolygon(p, !simpleOutline(o.Points));
     }
     if (w * map.zoom > 0 && w > 0) cv.strokePolyline(p, px(map, w), true, true);
 }
