@@ -81,28 +81,76 @@ bool drillOrMaskSkip(const TObjekt &o, const DrawContext &ctx)
     return ctx.solderMaskView() && HasOpenSolderMask(o);
 }
 
-void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
+// Transparent mode with anti-aliasing: a layer drawn on its own is added to the picture
+// (dark background) or its inverted colours are taken away from it (light background).
+void compositeLayer(QImage &img, const QImage &layer, bool add)
+{
+    for (int y = 0; y < img.height(); ++y) {
+        auto *d = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const auto *s = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = s[x];
+            const int a = qAlpha(c);
+            if (a == 0) continue;
+            const QRgb o = d[x];
+            if (add)
+                d[x] = qRgb(std::min(255, qRed(o) + qRed(c)), std::min(255, qGreen(o) + qGreen(c)),
+                            std::min(255, qBlue(o) + qBlue(c)));
+            else
+                d[x] = qRgb(std::max(0, qRed(o) - (a - qRed(c))), std::max(0, qGreen(o) - (a - qGreen(c))),
+                            std::max(0, qBlue(o) - (a - qBlue(c))));
+        }
+    }
+}
+
+void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx, QImage *image)
 {
     const LayerState &ls = ctx.layers;
     const bool preview = isPreview(ctx);
     const std::array<int, 7> order = PaintOrder(ls.activeLayer);
+    const bool dark = ctx.colours.darkBackground();
+    // Every pass of the layers goes through here; in transparent mode it mixes with what lies below.
+    auto pass = [&](auto &&draw) {
+        if (!ctx.transparent) {
+            draw(cv);
+        } else if (!ctx.antialias || !image) {
+            cv.setBlend(dark ? Canvas::Blend::Merge : Canvas::Blend::Mask);
+            draw(cv);
+            cv.setBlend(Canvas::Blend::Normal);
+        } else {
+            cv.flush();
+            QImage layer(image->size(), QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            {
+                std::unique_ptr<Canvas> lc = MakeCanvas(layer, true);
+                draw(*lc);
+            }
+            compositeLayer(*image, layer, dark);
+        }
+    };
     auto normal = [&](const TObjekt &o) {
         return !o.Selected && o.Drawable && !IsVia(o) && !IsSolderMaskCutoutZone(o) && !drillOrMaskSkip(o, ctx);
     };
     auto layerPass = [&](int layer) {
         if (!preview && !ls.isVisible(layer)) return;
-        for (const TObjekt *o : objs)
-            if (o->Layer == layer && normal(*o)) DrawObject(cv, *o, ctx);
+        pass([&](Canvas &c) {
+            for (const TObjekt *o : objs)
+                if (o->Layer == layer && normal(*o)) DrawObject(c, *o, ctx);
+        });
     };
     auto viaPass = [&] {
         if (!preview && !ls.anyCopperVisible()) return;
-        for (const TObjekt *o : objs)
-            if (IsVia(*o) && !o->Selected && o->Drawable && !drillOrMaskSkip(*o, ctx)) DrawObject(cv, *o, ctx);
+        pass([&](Canvas &c) {
+            for (const TObjekt *o : objs)
+                if (IsVia(*o) && !o->Selected && o->Drawable && !drillOrMaskSkip(*o, ctx)) DrawObject(c, *o, ctx);
+        });
     };
     auto maskZonePass = [&] {
-        for (const TObjekt *o : objs)
-            if (IsSolderMaskCutoutZone(*o) && !o->Selected && o->Drawable && (preview || ObjectVisible(*o, ls)))
-                DrawObject(cv, *o, ctx);
+        pass([&](Canvas &c) {
+            for (const TObjekt *o : objs)
+                if (IsSolderMaskCutoutZone(*o) && !o->Selected && o->Drawable && (preview || ObjectVisible(*o, ls)))
+                    DrawObject(c, *o, ctx);
+        });
     };
 
     size_t i = 0;
@@ -281,7 +329,7 @@ void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
     ObjectRefs objs;
     objs.reserve(objects.size());
     for (const auto &o : objects) objs.push_back(o.get());
-    paintObjectRefs(cv, objs, ctx);
+    paintObjectRefs(cv, objs, ctx, nullptr);
     if (ctx.target != DrawTarget::MacroPreview) DrawAirWires(cv, objects, ctx);
 }
 
@@ -302,7 +350,7 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     else
         drawPlaneDirect(*cv, objs, ctx);
     if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx);
-    paintObjectRefs(*cv, objs, ctx);
+    paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     if (!ctx.photoView && ctx.target != DrawTarget::MacroPreview) DrawAirWires(*cv, board.objects, ctx);

@@ -16,6 +16,10 @@ using PixelRing = std::vector<QPointF>;
 // so both show the same geometry.
 class Canvas {
 public:
+    // Transparent mode of the plain back end: shapes are OR-ed into the picture (dark
+    // background) or AND-ed (light background), so overlapping layers mix.
+    enum class Blend { Normal, Merge, Mask };
+
     virtual ~Canvas() = default;
 
     // Colour of the following primitives, not premultiplied; alpha below 255 blends.
@@ -29,6 +33,7 @@ public:
     // Puts everything drawn so far into the image; needed before the image is read or drawn
     // on by other means. The destructor flushes too.
     virtual void flush() {}
+    virtual void setBlend(Blend) {}
 
     bool antialiased() const { return antialiased_; }
     // The image area, grown by `margin` pixels on every side.

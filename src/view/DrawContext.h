@@ -55,6 +55,7 @@ struct DrawContext {
     bool allPlanes = true;       // "AlleAutoMassen"
     int drillColour = 0;         // "BohrlochFarbe": 0 background, 1 white, 2 black
     int editMode = kModeStandard;
+    bool transparent = false;    // TB_Transparent: overlapping layers mix
     bool photoView = false;
 
     // Grid (main view and macro preview).

@@ -100,6 +100,13 @@ public:
 
     void fillDisc(QPointF c, double r) override { fillPolygon(CirclePoints(c, r), false); }
 
+    void setBlend(Blend b) override
+    {
+        p_.setCompositionMode(b == Blend::Merge  ? QPainter::RasterOp_SourceOrDestination
+                              : b == Blend::Mask ? QPainter::RasterOp_SourceAndDestination
+                                                 : QPainter::CompositionMode_SourceOver);
+    }
+
 private:
     static constexpr double kFar = 100000;
     QPainter p_;

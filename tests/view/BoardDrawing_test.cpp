@@ -152,6 +152,24 @@ TEST_P(BothBackEnds, SelectionColourFollowsBackground)
     EXPECT_EQ(at(img, 200, 112), rgb(255, 255, 255));
 }
 
+TEST_P(BothBackEnds, TransparentLayersMix)
+{
+    Board b;
+    b.add(track(C2, 10, -10, 30, -10, 1));
+    b.add(track(C1, 10, -10, 30, -10, 1));
+    DrawContext c = context(GetParam());
+    c.transparent = true;
+    // Dark background: the two copper colours add up (plus, or OR without anti-aliasing).
+    const QColor both = at(render(b, c), 200, 100);
+    EXPECT_EQ(both, GetParam() ? rgb(30, 255, 249) : rgb(30 | 0, 106 | 186, 249 | 0));
+    // Light background: overlapping copper is darker than either layer alone.
+    c.colours.values[ColourTable::Background] = 0xFFFFFF;
+    const QColor mixed = at(render(b, c), 200, 100);
+    EXPECT_LT(mixed.lightness(), rgb(30, 106, 249).lightness());
+    EXPECT_LT(mixed.lightness(), rgb(0, 186, 0).lightness());
+    EXPECT_EQ(at(render(b, c), 200, 112), rgb(255, 255, 255));
+}
+
 INSTANTIATE_TEST_SUITE_P(View, BothBackEnds, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "Agg" : "Plain"; });
 
