@@ -53,7 +53,10 @@ void drawInfoBox(QPainter &p, const OverlayState &s, const QSize &size)
     p.setFont(f);
     const QFontMetrics fm(f);
     const int lineH = s.options.textBig ? 14 : 12;
-    const int w = fm.horizontalAdvance(kInfoWidest.str()) + 4;
+    const int labelW = fm.horizontalAdvance(kInfoAngle.str() + QStringLiteral(" "));
+    // The box is as wide as its widest possible line, and wider when a value needs it.
+    int w = fm.horizontalAdvance(kInfoWidest.str()) + 4;
+    for (const InfoLine &l : s.info) w = std::max(w, labelW + fm.horizontalAdvance(l.value) + 6);
     const int h = lineH * int(s.info.size()) + 4;
     int bx = int(s.pointer.x()) + 20, by = int(s.pointer.y()) + 20;
     if (bx + w > size.width()) bx = int(s.pointer.x()) - 20 - w;
@@ -65,7 +68,6 @@ void drawInfoBox(QPainter &p, const OverlayState &s, const QSize &size)
     p.fillRect(QRect(bx, by, w, h), box);
     p.setPen(black ? QColor(255, 255, 255) : QColor(0, 0, 0));
     p.drawRect(QRect(bx, by, w - 1, h - 1));
-    const int labelW = fm.horizontalAdvance(kInfoAngle.str() + QStringLiteral(" "));
     for (size_t i = 0; i < s.info.size(); ++i) {
         const int ty = by + 2 + lineH * int(i) + fm.ascent();
         p.setPen(black ? QColor(255, 255, 255) : QColor(0, 0, 0));
@@ -188,6 +190,12 @@ std::vector<InfoLine> InfoLines(QPointF b, const DrawContext &ctx, const std::op
         out.push_back({kInfoAngle.str(), QString::number(ang, 'f', 1) + QStringLiteral("°")});
     }
     return out;
+}
+
+std::vector<InfoLine> ArcInfoLines(int32_t start, int32_t stop, double diameter, QString (*format)(double))
+{
+    const auto deg = [](int32_t a) { return QString::number(a / 1000.0, 'f', 1) + QStringLiteral("°"); };
+    return {{kInfoStart.str(), deg(start)}, {kInfoStop.str(), deg(stop)}, {kInfoDiameter.str(), format(diameter)}};
 }
 
 }  // namespace tracora

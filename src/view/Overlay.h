@@ -67,5 +67,8 @@ private:
 // by `format` (board units to text) as the coordinate display does.
 std::vector<InfoLine> InfoLines(QPointF boardPoint, const DrawContext &ctx, const std::optional<QPointF> &measureStart,
                                 QString (*format)(double units));
+// The lines added while an arc end is dragged: start and stop angle (thousandths of a
+// degree) and the diameter of the centre line (board units).
+std::vector<InfoLine> ArcInfoLines(int32_t start, int32_t stop, double diameter, QString (*format)(double units));
 
 }  // namespace tracora

@@ -80,6 +80,10 @@ TEST_F(OverlayFixture, InfoBoxFlipsAtTheEdgeAndShowsMeasureLines)
     EXPECT_EQ(s.info[1].value, QStringLiteral("72.000 mm")) << "Y relative to the origin, no sign";
     EXPECT_EQ(s.info[4].value, QStringLiteral("33.287 mm"));
     EXPECT_EQ(s.info[5].value, QString::fromUtf8("327.3°"));
+    const auto arc = ArcInfoLines(45000, 270500, 20000, [](double u) { return QString::number(u / 10000) + " mm"; });
+    EXPECT_EQ(arc[0].label + arc[0].value, QString::fromUtf8("Start:45.0°"));
+    EXPECT_EQ(arc[1].value, QString::fromUtf8("270.5°"));
+    EXPECT_EQ(arc[2].label + arc[2].value, QStringLiteral("DM:2 mm"));
     s.measureStart.reset();
     const QImage out = overlay.compose(s, board, ctx);
     // The box would leave the view to the right and below: it sits up and left of the pointer.
@@ -89,6 +93,21 @@ TEST_F(OverlayFixture, InfoBoxFlipsAtTheEdgeAndShowsMeasureLines)
         for (int x = 250; x < 360; ++x)
             if (at(out, x, y) != at(overlay.frame(), x, y)) ++boxPixels;
     EXPECT_GT(boxPixels, 200);
+
+    // With TRACORA_DEMO_PNG_DIR set, a picture of every overlay at once is kept.
+    if (const QByteArray dir = qgetenv("TRACORA_DEMO_PNG_DIR"); !dir.isEmpty()) {
+        OverlayState all;
+        all.crosshair = true;
+        all.captured = true;
+        all.pointer = {250.5, 180.5};
+        all.measureStart = QPointF(100.5, 60.5);
+        all.info = InfoLines(ctx.map.unmap(250, 180), ctx, ctx.map.unmap(100, 60),
+                             [](double u) { return QString::number(u / 10000, 'f', 3) + QStringLiteral(" mm"); });
+        all.selectionRect = QRect(300, 20, 80, 60);
+        all.nameLabel = QStringLiteral("GND");
+        all.measureStart = QPointF(100.5, 60.5);
+        overlay.compose(all, board, ctx).save(QString::fromLocal8Bit(dir) + QStringLiteral("/overlay.png"));
+    }
 }
 
 TEST_F(OverlayFixture, MovePreviewAndBlinkDrawOverTheFrame)
