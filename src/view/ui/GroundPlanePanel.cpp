@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "model/Objekt.h"
 #include "view/Texts.h"
+#include "view/ui/Hint.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -13,14 +14,6 @@
 namespace tracora {
 
 namespace {
-
-// Hint texts carry "short|long": the tool tip shows the short part, the status tip the long one.
-void setHint(QWidget *w, const Text3 &t)
-{
-    const QString s = t.str();
-    w->setToolTip(s.section(u'|', 0, 0));
-    w->setStatusTip(s.section(u'|', 1));
-}
 
 // The plane picture: a copper square, filled when on, hatched outline when off.
 QIcon planeIcon(bool on)

@@ -2,6 +2,7 @@
 
 #include "base/Language.h"
 #include "view/Texts.h"
+#include "view/ui/Hint.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -13,12 +14,6 @@ namespace tracora {
 namespace {
 const char *const kGermanLabels[] = {"K1", "B1", "K2", "B2", "I1", "I2", "U"};
 
-void setHint(QWidget *w, const Text3 &t)
-{
-    const QString s = t.str();
-    w->setToolTip(s.section(u'|', 0, 0));
-    w->setStatusTip(s.section(u'|', 1));
-}
 }  // namespace
 
 QString activeLayerButtonName(int layer) { return QStringLiteral("RB_") + QLatin1String(kGermanLabels[layer - 1]); }
