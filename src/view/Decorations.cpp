@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace tracora {
 
@@ -186,15 +185,13 @@ void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
     const double w = ctx.antialias ? 1.5 : 1.0;
     const bool bothSelectedMode = ctx.editMode == kModeConnection || ctx.editMode == kModeAutoroute;
     const QRectF area = cv.area(4);
-    std::unordered_set<const TObjekt *> drawable;
-    for (const auto &o : objects)
-        if (o->Drawable && o->isPadLike()) drawable.insert(o.get());
     for (const auto &op : objects) {
         const TObjekt &o = *op;
         if (!o.isPadLike() || !o.Drawable || o.Connections.empty()) continue;
         const FPoint ca = GetCentre(o);
         for (const TObjekt *partner : o.Connections) {
-            if (!drawable.count(partner)) continue;
+            // Partners are pads of the same board (deleting a pad drops every reference to it).
+            if (!partner->Drawable || !partner->isPadLike()) continue;
             // Connections are symmetric: draw a pair once, from the lower address.
             const bool mutual = std::find(partner->Connections.begin(), partner->Connections.end(), &o) !=
                                 partner->Connections.end();
