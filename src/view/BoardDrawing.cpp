@@ -191,7 +191,8 @@ void planeMask(QImage &mask, const ObjectRefs &objs, int layer, const DrawContex
         if (gapVisible(*o, ctx)) DrawClearance(*cv, *o, ctx, 0);
     }
     for (const TObjekt *o : objs) {
-        if (!o->isPadLike() || !o->Drawable) continue;
+        // Spokes bridge the gap; where no gap was drawn there is nothing to bridge.
+        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
         for (const auto &r : PadSpokes(*o, layer, ls)) {
             cv->setColour(qRgb(255, 255, 255));
             PixelRing ring;
@@ -263,7 +264,7 @@ void drawPlaneDirect(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
     }
     cv.setColour(toQRgb(planeColour));
     for (const TObjekt *o : objs) {
-        if (!o->isPadLike() || !o->Drawable) continue;
+        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
         for (const auto &r : PadSpokes(*o, layer, ls)) {
             PixelRing ring;
             for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));

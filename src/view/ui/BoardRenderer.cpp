@@ -13,7 +13,11 @@ BoardRenderer::BoardRenderer(BoardView &view, Project &project, EditingState &st
     : QObject(parent), view_(view), project_(project), state_(state)
 {
     view_.setPaintHook([this](QPainter &p, const QRect &visible) { paint(p, visible); });
-    connect(&view_, &BoardView::viewChanged, this, &BoardRenderer::invalidate);
+    // Scrolling and zooming change the picture but not the objects: the index stays.
+    connect(&view_, &BoardView::viewChanged, this, [this] {
+        frameValid_ = false;
+        view_.viewport()->update();
+    });
     blink_.setInterval(500);
     connect(&blink_, &QTimer::timeout, this, [this] {
         overlayState_.blinkDim = !overlayState_.blinkDim;
@@ -48,15 +52,14 @@ void BoardRenderer::setDrillColour(int mode)
 
 void BoardRenderer::invalidate()
 {
+    // Any edit may have moved objects; a stale box would hide an object at the view's edge,
+    // so the index is rebuilt with the picture (a few milliseconds for 25,000 objects).
+    indexValid_ = false;
     frameValid_ = false;
     view_.viewport()->update();
 }
 
-void BoardRenderer::objectsChanged()
-{
-    indexValid_ = false;
-    invalidate();
-}
+void BoardRenderer::objectsChanged() { invalidate(); }
 
 void BoardRenderer::overlayChanged() { view_.viewport()->update(); }
 

@@ -29,10 +29,10 @@ public:
     const ColourTable &colours() const { return colours_; }
     bool antialias() const { return antialias_; }
 
-    // The layout changed (objects, selection, layers, options): the picture is redrawn at the
-    // next paint. objectsChanged also rebuilds the object index (objects added, removed, moved).
+    // The layout changed (objects, selection, layers, options): the picture and the object
+    // index are rebuilt at the next paint. Scrolling and zooming need no call.
     void invalidate();
-    void objectsChanged();
+    void objectsChanged();  // the same as invalidate()
 
     // The pointer decorations; changing them recomposes without redrawing the layout.
     OverlayState &overlay() { return overlayState_; }
