@@ -289,3 +289,99 @@ TEST(BoardDrawing, OnlyTheVisibleAreaIsVisitedAndFarCoordinatesAreSafe)
         EXPECT_EQ(at(img, 150, 10), rgb(0, 0, 0)) << aa;
     }
 }
+
+namespace {
+TObjekt zoneOf(int layer, double width, std::initializer_list<std::pair<double, double>> pts)
+{
+    TObjekt z = NewObject();
+    InitZone(z, int32_t(mm(width)), layer);
+    for (auto [x, y] : pts) AddPoint(z, {mm(x), mm(y)});
+    return z;
+}
+}  // namespace
+
+TEST(BoardDrawing, ZoneFormsAndCutouts)
+{
+    const auto square = {std::pair{10.0, -10.0}, {30.0, -10.0}, {30.0, -25.0}, {10.0, -25.0}};
+    const QColor c1 = rgb(30, 106, 249), black = rgb(0, 0, 0);
+    {
+        Board b;
+        b.add(zoneOf(C1, 0, square));
+        const QImage img = render(b, context(true));
+        EXPECT_EQ(at(img, 200, 170), c1) << "solid zone";
+        EXPECT_EQ(at(img, 200, 98), black) << "width 0: nothing beyond the nodes";
+    }
+    {
+        Board b;
+        TObjekt &z = b.add(zoneOf(C1, 0.5, square));
+        z.OptB = 1;  // hatched, automatic width: pitch max(2 × 0.5 mm, 0.5 mm) = 1 mm, lines 0.5 mm
+        const QImage img = render(b, context(true));
+        EXPECT_EQ(at(img, 200, 182), c1) << "on the hatch line y = −18 mm";
+        EXPECT_EQ(at(img, 205, 185), black) << "between hatch lines";
+    }
+    {
+        Board b;
+        TObjekt &z = b.add(zoneOf(C1, 0.5, square));
+        z.Cutout = 1;
+        DrawContext c = context(true);
+        EXPECT_EQ(at(render(b, c), 200, 100), black) << "a cutout is no copper";
+        z.Selected = 1;
+        const QImage img = render(b, c);
+        EXPECT_EQ(at(img, 150, 100), rgb(255, 170, 255)) << "selected: its outline shows";
+        EXPECT_EQ(at(img, 200, 170), black) << "outline only";
+        z.Selected = 0;
+        c.layers.planeOn[C1 - 1] = 1;
+        const QImage planeImg = render(b, c);
+        EXPECT_EQ(at(planeImg, 200, 170), black) << "it removes its own area from the plane";
+        EXPECT_EQ(at(planeImg, 200, 95), rgb(18, 63, 149)) << "and no clearance around it";
+    }
+    {
+        Board b;
+        TObjekt &z = b.add(zoneOf(C1, 0.5, square));
+        z.SolderMaskCutout = 1;
+        const QImage img = render(b, context(true));
+        EXPECT_EQ(at(img, 200, 170), black) << "no copper inside a solder-mask opening";
+        int grey = 0;
+        for (int x = 110; x < 290; ++x)
+            if (at(img, x, 170).red() > 60 && at(img, x, 170).red() == at(img, x, 170).blue()) ++grey;
+        EXPECT_GT(grey, 3) << "diagonal grey hatch";
+    }
+}
+
+TEST(BoardDrawing, ArcsDiscsAndFlatEnds)
+{
+    Board b;
+    TObjekt arc = NewObject();
+    InitCircle(arc, {mm(20), mm(-20)}, C1, mm(5.5), mm(4.5));  // centre line radius 5 mm
+    arc.ParamB = 0;
+    arc.ParamA = 90000;  // anticlockwise from +x to +y: the upper right quarter on screen
+    b.add(arc);
+    TObjekt disc = NewObject();
+    InitCircle(disc, {mm(20), mm(-5)}, C2, mm(2), 0);
+    disc.OptA = 1;
+    b.add(disc);
+    TObjekt flat = track(S1, 5, -27, 15, -27, 1);
+    flat.Form = 3;
+    b.add(flat);
+    const QImage img = render(b, context(true));
+    EXPECT_EQ(at(img, 235, 164), rgb(30, 106, 249)) << "arc at 45°";
+    EXPECT_EQ(at(img, 164, 235), rgb(0, 0, 0)) << "no arc at 225°";
+    EXPECT_EQ(at(img, 200, 50), rgb(0, 186, 0)) << "filled disc centre";
+    EXPECT_EQ(at(img, 154, 265), rgb(255, 0, 0)) << "flat end: corner of the square end";
+}
+
+TEST(BoardDrawing, NodeHandlesOnlyForASingleSelectedObject)
+{
+    Board b;
+    TObjekt &t = b.add(track(C1, 10, -10, 30, -10, 1));
+    t.Selected = 1;
+    const QColor blue = rgb(0, 0, 255);
+    EXPECT_EQ(at(render(b, context(true)), 100, 100), blue) << "node handle";
+    TObjekt &u = b.add(track(C1, 10, -20, 30, -20, 1));
+    u.Selected = 1;
+    EXPECT_NE(at(render(b, context(true)), 100, 100), blue) << "two selected objects: no handles";
+    u.Selected = 0;
+    DrawContext test = context(true);
+    test.editMode = kModeTest;
+    EXPECT_NE(at(render(b, test), 100, 100), blue) << "none in Test mode";
+}
