@@ -86,6 +86,13 @@ public:
         pending_ = false;
     }
 
+    void setClip(const QRect &r) override
+    {
+        flush();
+        ras_.clip_box(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        base_.clip_box(r.left(), r.top(), r.right(), r.bottom());
+    }
+
     void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
     {
         flush();

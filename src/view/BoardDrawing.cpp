@@ -83,12 +83,12 @@ bool drillOrMaskSkip(const TObjekt &o, const DrawContext &ctx)
 
 // Transparent mode with anti-aliasing: a layer drawn on its own is added to the picture
 // (dark background) or its inverted colours are taken away from it (light background).
-void compositeLayer(QImage &img, const QImage &layer, bool add)
+void compositeLayer(QImage &img, const QImage &layer, bool add, const QRect &r)
 {
-    for (int y = 0; y < img.height(); ++y) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
         auto *d = reinterpret_cast<QRgb *>(img.scanLine(y));
         const auto *s = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb c = s[x];
             const int a = qAlpha(c);
             if (a == 0) continue;
@@ -105,6 +105,7 @@ void compositeLayer(QImage &img, const QImage &layer, bool add)
 
 void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx, QImage *image)
 {
+    const QRect area = image ? paintRect(*image, ctx) : QRect();
     const LayerState &ls = ctx.layers;
     const bool preview = isPreview(ctx);
     const std::array<int, 7> order = PaintOrder(ls.activeLayer);
@@ -123,9 +124,10 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
             layer.fill(Qt::transparent);
             {
                 std::unique_ptr<Canvas> lc = MakeCanvas(layer, true);
+                lc->setClip(area);
                 draw(*lc);
             }
-            compositeLayer(*image, layer, dark);
+            compositeLayer(*image, layer, dark, area);
         }
     };
     auto normal = [&](const TObjekt &o) {
@@ -180,10 +182,11 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
 
 // The plane of `layer` as coverage (255 = copper) of the painted area: full, minus the gap
 // of every object on the layer, plus the thermal spokes.
-void planeMask(QImage &mask, const ObjectRefs &objs, int layer, const DrawContext &ctx)
+void planeMask(QImage &mask, const ObjectRefs &objs, int layer, const DrawContext &ctx, const QRect &r)
 {
     mask.fill(255);
     std::unique_ptr<Canvas> cv = MakeMaskCanvas(mask, true);
+    cv->setClip(r);
     const LayerState &ls = ctx.layers;
     for (const TObjekt *o : objs) {
         if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
@@ -240,7 +243,7 @@ void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, 
     if (layers.empty()) return;
     QImage mask(img.size(), QImage::Format_Grayscale8);
     for (int l : layers) {
-        planeMask(mask, objs, l, ctx);
+        planeMask(mask, objs, l, ctx, r);
         compositePlane(img, mask, ctx.colours.planeColour(l, ctx.darkenPlanes), r);
     }
 }
@@ -273,7 +276,7 @@ void drawPlaneDirect(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
     }
 }
 
-void fillOutsideSurface(QImage &img, const DrawContext &ctx)
+void fillOutsideSurface(QImage &img, const DrawContext &ctx, const QRect &r)
 {
     // The paint surface spans round(W·zoom + 1) × round(H·zoom + 1) pixels from the board's
     // top-left corner; the scroll box around it shows the contrast colour.
@@ -282,7 +285,7 @@ void fillOutsideSurface(QImage &img, const DrawContext &ctx)
     const QRectF surface(tl.x(), tl.y(), sw, sh);
     if (surface.contains(QRectF(0, 0, img.width(), img.height()))) return;
     QPainter p(&img);
-    QRegion outside(0, 0, img.width(), img.height());
+    QRegion outside(r);
     outside -= QRegion(surface.toAlignedRect());
     p.setClipRegion(outside);
     p.fillRect(img.rect(), QColor(toQRgb(ctx.contrast())));
@@ -346,11 +349,12 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     }
     const ObjectRefs objs = candidates(board.objects, r, ctx);
     std::unique_ptr<Canvas> cv = MakeCanvas(image, ctx.antialias);
+    cv->setClip(r);
     if (ctx.antialias)
         drawPlanesAntialiased(image, objs, r, ctx);
     else
         drawPlaneDirect(*cv, objs, ctx);
-    if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx);
+    if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx, r);
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
@@ -358,7 +362,7 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
-    if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx);
+    if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
 }
 
 }  // namespace tracora

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QRgb>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     // on by other means. The destructor flushes too.
     virtual void flush() {}
     virtual void setBlend(Blend) {}
+    // Limits drawing to a pixel rectangle (a partial repaint); flushes first.
+    virtual void setClip(const QRect &r) = 0;
 
     bool antialiased() const { return antialiased_; }
     // The image area, grown by `margin` pixels on every side.

@@ -79,7 +79,7 @@ void DrawDrillHole(Canvas &cv, const TObjekt &o, const DrawContext &ctx, std::op
     }
 }
 
-void DrawGrid(QImage &img, const DrawContext &ctx)
+void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area)
 {
     if (!ctx.gridVisible || !(ctx.grid > 0)) return;
     // The grid positions come from the view's grid geometry, fed with this target's mapping.
@@ -91,7 +91,7 @@ void DrawGrid(QImage &img, const DrawContext &ctx)
     s.board.OriginY = ctx.originY;
     const GridGeometry g = ComputeGrid(s, ctx.grid, img.size(), ctx.gridMark);
     if (!g.drawn) return;
-    const int w = img.width(), h = img.height();
+    const int left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
     if (!ctx.gridPoints) {
         const QRgb c = toQRgb(ctx.colours[ColourTable::GridLines]);
         // Emphasised lines are round(2 / zoom) + 1 board units wide, about three pixels.
@@ -99,14 +99,14 @@ void DrawGrid(QImage &img, const DrawContext &ctx)
         for (const GridLine &l : g.columns) {
             const int n = l.marked ? thick : 1;
             const int x0 = int(std::floor(l.pos)) - (n - 1) / 2;
-            for (int x = std::max(0, x0); x <= std::min(w - 1, x0 + n - 1); ++x)
-                for (int y = 0; y < h; ++y) reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c;
+            for (int x = std::max(left, x0); x <= std::min(right, x0 + n - 1); ++x)
+                for (int y = top; y <= bottom; ++y) reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c;
         }
         for (const GridLine &l : g.rows) {
             const int n = l.marked ? thick : 1;
             const int y0 = int(std::floor(l.pos)) - (n - 1) / 2;
-            for (int y = std::max(0, y0); y <= std::min(h - 1, y0 + n - 1); ++y)
-                std::fill_n(reinterpret_cast<QRgb *>(img.scanLine(y)), w, c);
+            for (int y = std::max(top, y0); y <= std::min(bottom, y0 + n - 1); ++y)
+                std::fill_n(reinterpret_cast<QRgb *>(img.scanLine(y)) + left, right - left + 1, c);
         }
         return;
     }
@@ -114,13 +114,16 @@ void DrawGrid(QImage &img, const DrawContext &ctx)
     for (const GridLine &row : g.rows)
         for (const GridLine &col : g.columns) {
             const int x = int(std::floor(col.pos)), y = int(std::floor(row.pos));
+            auto put = [&](int px, int py) {
+                if (area.contains(px, py)) setPixel(img, px, py, c);
+            };
             if (row.marked && col.marked) {
                 for (int d = -2; d <= 2; ++d) {
-                    setPixel(img, x + d, y, c);
-                    setPixel(img, x, y + d, c);
+                    put(x + d, y);
+                    put(x, y + d);
                 }
             } else {
-                setPixel(img, x, y, c);
+                put(x, y);
             }
         }
 }

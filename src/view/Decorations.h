@@ -8,7 +8,7 @@ namespace tracora {
 
 // Grid lines or grid points of the view, written straight into the picture (axis-aligned,
 // so anti-aliasing has nothing to do); nothing when the lines would be 6 pixels apart or less.
-void DrawGrid(QImage &img, const DrawContext &ctx);
+void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area);
 
 // Handles of the one selected object: segment midpoints and nodes of a track or zone, the
 // two ends of an arc (and the centre cross and radii of a lone circle).

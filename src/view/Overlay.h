@@ -53,6 +53,7 @@ class BoardOverlay {
 public:
     void setFrame(QImage frame) { frame_ = std::move(frame); }
     const QImage &frame() const { return frame_; }
+    QImage &frame() { return frame_; }  // for repainting part of it in place
     bool hasFrame() const { return !frame_.isNull(); }
     void clear() { frame_ = QImage(); }
 

@@ -100,6 +100,8 @@ public:
 
     void fillDisc(QPointF c, double r) override { fillPolygon(CirclePoints(c, r), false); }
 
+    void setClip(const QRect &r) override { p_.setClipRect(r); }
+
     void setBlend(Blend b) override
     {
         p_.setCompositionMode(b == Blend::Merge  ? QPainter::RasterOp_SourceOrDestination

@@ -385,3 +385,25 @@ TEST(BoardDrawing, NodeHandlesOnlyForASingleSelectedObject)
     test.editMode = kModeTest;
     EXPECT_NE(at(render(b, test), 100, 100), blue) << "none in Test mode";
 }
+
+TEST(BoardDrawing, PartialRepaintMatchesFullRepaint)
+{
+    // Selecting one track and repainting only its area must give the same picture as
+    // repainting everything: nothing outside the area may be drawn over.
+    for (bool aa : {true, false}) {
+        Board b;
+        b.add(track(C2, 5, -10, 35, -10, 2));
+        TObjekt &t = b.add(track(C1, 15, -5, 15, -25, 1));
+        b.add(track(S1, 10, -12, 25, -12, 0.5));
+        DrawContext c = context(aa);
+        c.layers.planeOn[C1 - 1] = 1;
+        c.layers.planeOn[C2 - 1] = 1;
+        c.gridVisible = true;
+        QImage partial = render(b, c);
+        t.Selected = 1;
+        DrawContext part = c;
+        part.paintRect = QRect(130, 30, 40, 240);
+        DrawBoard(partial, b, part);
+        EXPECT_TRUE(partial == render(b, c)) << aa;
+    }
+}

@@ -5,6 +5,8 @@
 #include "view/BoardDrawing.h"
 #include "view/ui/BoardView.h"
 
+#include <utility>
+
 #include <QPainter>
 
 namespace tracora {
@@ -60,6 +62,25 @@ void BoardRenderer::invalidate()
 }
 
 void BoardRenderer::objectsChanged() { invalidate(); }
+
+void BoardRenderer::invalidateObject(const TObjekt &o)
+{
+    const Board *board = project_.active();
+    if (!board || !frameValid_ || !indexValid_) {
+        invalidate();
+        return;
+    }
+    const BoardBox b = PaintBox(o);
+    if (!b.valid()) return;
+    DrawContext ctx = context();
+    ctx.index = &index_;
+    const QPointF a = ctx.map.map(b.xmin, b.ymax), c = ctx.map.map(b.xmax, b.ymin);
+    // A little margin for handles and anti-aliased edges.
+    ctx.paintRect = QRectF(a, c).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
+    if (ctx.paintRect.intersected(QRect(QPoint(0, 0), overlay_.frame().size())).isEmpty()) return;
+    DrawBoard(overlay_.frame(), *board, ctx);
+    view_.viewport()->update();
+}
 
 void BoardRenderer::overlayChanged() { view_.viewport()->update(); }
 

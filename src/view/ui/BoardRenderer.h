@@ -9,6 +9,7 @@
 namespace tracora {
 
 class BoardView;
+struct TObjekt;
 struct EditingState;
 struct Project;
 
@@ -33,6 +34,9 @@ public:
     // index are rebuilt at the next paint. Scrolling and zooming need no call.
     void invalidate();
     void objectsChanged();  // the same as invalidate()
+    // Only this object's area changed (its selection, its colour): that part of the picture
+    // is repainted in place at once. Call it before and after a change of its geometry.
+    void invalidateObject(const TObjekt &o);
 
     // The pointer decorations; changing them recomposes without redrawing the layout.
     OverlayState &overlay() { return overlayState_; }
@@ -44,7 +48,7 @@ public:
     // The context the next paint uses (for previews and tests).
     DrawContext context() const;
     // The cached picture of the layout (empty before the first paint).
-    const QImage &frame() const { return overlay_.frame(); }
+    const QImage &frame() const { return std::as_const(overlay_).frame(); }
 
 private:
     void paint(QPainter &p, const QRect &visible);

@@ -46,6 +46,14 @@ private slots:
         QCOMPARE(QColor(shot.pixel(350, 130)), QColor(255, 255, 255));
         QCOMPARE(renderer.frame().cacheKey(), frameKey);  // the layout was not repainted
 
+        b.objects[0]->Selected = 1;
+        renderer.overlay().crosshair = false;
+        renderer.invalidateObject(*b.objects[0]);
+        shot = view.viewport()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(200, 100)), QColor(255, 170, 255));
+        b.objects[0]->Selected = 0;
+        renderer.invalidateObject(*b.objects[0]);
+
         renderer.setAntialias(false);
         shot = view.viewport()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(200, 100)), QColor(30, 106, 249));
