@@ -18,30 +18,30 @@ namespace {
 // The plane picture: a copper square, filled when on, hatched outline when off.
 QIcon planeIcon(bool on)
 {
-    QPixmap pm(20, 20);
+    QPixmap pm(14, 14);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    p.setPen(QPen(QColor(30, 106, 249), 2));
+    p.setPen(QPen(QColor(30, 106, 249), 1.5));
     p.setBrush(on ? QBrush(QColor(18, 63, 149)) : QBrush(QColor(30, 106, 249), Qt::BDiagPattern));
-    p.drawRect(3, 3, 14, 14);
+    p.drawRect(QRectF(1, 1, 12, 12));
     p.setBrush(on ? QColor(0, 0, 0) : QColor(30, 106, 249));
     p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(10, 10), 3.5, 3.5);
+    p.drawEllipse(QPointF(7, 7), 3, 3);
     return QIcon(pm);
 }
 
 QIcon cutoutIcon(bool polygon)
 {
-    QPixmap pm(20, 20);
+    QPixmap pm(14, 14);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(220, 40, 40), 1.5, Qt::DashLine));
+    p.setPen(QPen(QColor(220, 40, 40), 1.2, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     if (polygon)
-        p.drawPolygon(QPolygonF({QPointF(3, 15), QPointF(8, 3), QPointF(17, 6), QPointF(15, 17)}));
+        p.drawPolygon(QPolygonF({QPointF(1.5, 11), QPointF(5, 1.5), QPointF(12.5, 4), QPointF(11, 12.5)}));
     else
-        p.drawRect(QRectF(3, 5, 14, 10));
+        p.drawRect(QRectF(1.5, 3, 11, 8));
     return QIcon(pm);
 }
 
@@ -50,7 +50,8 @@ QToolButton *makeButton(QWidget *parent, const char *name, const Text3 &hint)
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoRaise(true);
-    b->setIconSize(QSize(20, 20));
+    b->setFixedSize(18, 18);
+    b->setIconSize(QSize(14, 14));
     setHint(b, hint);
     return b;
 }
@@ -62,8 +63,9 @@ GroundPlanePanel::GroundPlanePanel(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("P_AutoMasse"));
     setAutoFillBackground(true);
     auto *lay = new QHBoxLayout(this);
-    lay->setContentsMargins(2, 0, 2, 0);
-    lay->setSpacing(1);
+    // 90 pixels hold the switch, the clearance and both cutout buttons.
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
 
     autoMasse_ = makeButton(this, "SB_AutoMasse", kHintGroundPlane);
     autoMasse_->setCheckable(true);
@@ -76,7 +78,9 @@ GroundPlanePanel::GroundPlanePanel(QWidget *parent) : QWidget(parent)
     clearanceEdit_->setSingleStep(0.05);
     clearanceEdit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
     clearanceEdit_->setValue(kDefaultClearance / double(kUnitsPerMm));
-    clearanceEdit_->setFixedWidth(42);
+    clearanceEdit_->setFixedWidth(36);
+    clearanceEdit_->setFrame(false);
+    clearanceEdit_->setAlignment(Qt::AlignRight);
     setHint(clearanceEdit_, kHintClearance);
     connect(clearanceEdit_, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
         if (updating_) return;

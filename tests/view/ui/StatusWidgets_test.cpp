@@ -111,6 +111,15 @@ private slots:
         bar.setLayerState(s);
         QVERIFY(bar.findChild<QRadioButton *>(QStringLiteral("RB_I1"))->isVisible());
         QCOMPARE(act.count(), 1);  // showing state signals nothing
+        if (const QByteArray dir = qgetenv("TRACORA_DEMO_PNG_DIR"); !dir.isEmpty()) {
+            s.visible[S2 - 1] = 0;
+            bar.setLayerState(s);
+            GroundPlanePanel panel;
+            panel.setLayerState(C1, true);
+            panel.show();
+            bar.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/layerbar.png"));
+            panel.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/planepanel.png"));
+        }
     }
 
     void antialiasSwitch()
