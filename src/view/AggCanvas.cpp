@@ -19,7 +19,8 @@ namespace tracora {
 
 int CircleSegments(double radiusPx)
 {
-    if (radiusPx < 1.5) return 8;
+    if (!(radiusPx >= 1.5)) return 8;
+    if (!std::isfinite(radiusPx) || radiusPx > 1e7) return 4096;
     const double da = std::acos(radiusPx / (radiusPx + 0.125)) * 2;
     return std::clamp(int(std::ceil(2 * M_PI / da)), 8, 4096);
 }
@@ -48,6 +49,13 @@ PixelRing CirclePoints(QPointF c, double r)
 }
 
 bool ThinStroke(double widthPx) { return widthPx <= 2.0; }
+
+bool AllFinite(const PixelRing &pts)
+{
+    for (const QPointF &p : pts)
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+    return true;
+}
 
 namespace {
 
@@ -97,7 +105,8 @@ public:
     {
         flush();
         path_.remove_all();
-        for (const PixelRing &r : rings) addRing(r, false);
+        for (const PixelRing &r : rings)
+            if (AllFinite(r)) addRing(r, false);
         ras_.reset();
         ras_.filling_rule(evenOdd ? agg::fill_even_odd : agg::fill_non_zero);
         ras_.add_path(path_);
@@ -107,6 +116,7 @@ public:
 
     void fillPolygon(const PixelRing &ring, bool evenOdd) override
     {
+        if (!AllFinite(ring)) return;
         if (evenOdd) {
             fillPolygons({ring}, true);
             return;
@@ -119,7 +129,7 @@ public:
 
     void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
     {
-        if (pts.empty()) return;
+        if (pts.empty() || !AllFinite(pts) || !std::isfinite(width)) return;
         path_.remove_all();
         path_.move_to(pts[0].x(), pts[0].y());
         for (size_t i = 1; i < pts.size(); ++i) path_.line_to(pts[i].x(), pts[i].y());
@@ -138,7 +148,10 @@ public:
         pending_ = true;
     }
 
-    void fillDisc(QPointF c, double r) override { fillPolygon(CirclePoints(c, r), false); }
+    void fillDisc(QPointF c, double r) override
+    {
+        if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
+    }
 
 private:
     static Colour makeColour(QRgb c);

@@ -56,6 +56,8 @@ std::unique_ptr<Canvas> MakeMaskCanvas(QImage &mask, bool antialias);
 // Points of a full circle in pixels; enough of them that the polygon strays less than an
 // eighth of a pixel from the true circle.
 int CircleSegments(double radiusPx);
+// False when a point is not a finite number (a damaged file): such shapes are not drawn.
+bool AllFinite(const PixelRing &pts);
 // Lines this thin get square ends and bevel joins in both back ends.
 bool ThinStroke(double widthPx);
 PixelRing CirclePoints(QPointF c, double r);

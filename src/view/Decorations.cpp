@@ -51,7 +51,6 @@ void DrawDrillHole(Canvas &cv, const TObjekt &o, const DrawContext &ctx, std::op
     if (o.Kind != PAD || o.SizeB <= 0) return;
     const QPointF c = ctx.map.map(o.X, o.Y);
     double r = std::max(o.SizeB * ctx.map.zoom, 0.5);
-    if (r > 10 * (cv.area().width() + cv.area().height())) return;
     const bool bare = IsBareHole(o);
     if (ctx.antialias && !bare) {
         // The hole stays a pixel narrower than the pad, so a tiny pad is not swallowed by it.

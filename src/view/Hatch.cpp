@@ -59,12 +59,29 @@ void scan(const std::vector<LPoint> &pts, int64_t p, bool vertical, std::vector<
     }
 }
 
+// Coordinates from a damaged file can be anything; a scan over them could run for ever.
+// More than this many scan lines per direction is no zone anyone draws.
+constexpr double kMaxScanLines = 1e6;
+
+bool scannable(const std::vector<FPoint> &pts, double pitch)
+{
+    double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+    for (const FPoint &p : pts) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        lo[0] = std::min(lo[0], double(p.x));
+        hi[0] = std::max(hi[0], double(p.x));
+        lo[1] = std::min(lo[1], double(p.y));
+        hi[1] = std::max(hi[1], double(p.y));
+    }
+    return (hi[0] - lo[0]) / pitch < kMaxScanLines && (hi[1] - lo[1]) / pitch < kMaxScanLines;
+}
+
 }  // namespace
 
 std::vector<HatchSegment> ZoneHatchSegments(const TObjekt &zone, int32_t pitch)
 {
     std::vector<HatchSegment> out;
-    if (pitch <= 0 || zone.Points.size() < 3) return out;
+    if (pitch <= 0 || zone.Points.size() < 3 || !scannable(zone.Points, pitch)) return out;
     const int64_t p = pitch;
     std::vector<LPoint> pts;
     pts.reserve(zone.Points.size());
@@ -82,7 +99,7 @@ std::vector<HatchSegment> ZoneHatchSegments(const TObjekt &zone, int32_t pitch)
 std::vector<HatchSegment> ZoneDiagonalHatch(const TObjekt &zone, double spacing)
 {
     std::vector<HatchSegment> out;
-    if (!(spacing > 0) || zone.Points.size() < 3) return out;
+    if (!(spacing > 0) || zone.Points.size() < 3 || !scannable(zone.Points, spacing / 2)) return out;
     // Work in the turned frame u = x − y (constant along a line), v = x + y.
     const double du = spacing * std::sqrt(2.0);
     std::vector<std::pair<double, double>> uv;

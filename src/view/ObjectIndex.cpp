@@ -86,10 +86,14 @@ void ObjectIndex::build(const ObjectList &objects)
     large_.clear();
     boxes_.reserve(objects.size());
     BoardBox all;
+    auto finite = [](const BoardBox &b) {
+        return std::isfinite(b.xmin) && std::isfinite(b.xmax) && std::isfinite(b.ymin) && std::isfinite(b.ymax) &&
+               std::abs(b.xmin) < 1e12 && std::abs(b.xmax) < 1e12 && std::abs(b.ymin) < 1e12 && std::abs(b.ymax) < 1e12;
+    };
     for (const auto &o : objects) {
         boxes_.push_back(PaintBox(*o));
         const BoardBox &b = boxes_.back();
-        if (b.valid()) {
+        if (b.valid() && finite(b)) {
             addPoint(all, b.xmin, b.ymin);
             addPoint(all, b.xmax, b.ymax);
         }
@@ -112,6 +116,10 @@ void ObjectIndex::build(const ObjectList &objects)
     for (uint32_t i = 0; i < boxes_.size(); ++i) {
         const BoardBox &b = boxes_[i];
         if (!b.valid()) continue;
+        if (!finite(b)) {  // damaged numbers: tested one by one, never gridded
+            large_.push_back(i);
+            continue;
+        }
         const int cx0 = std::clamp(int((b.xmin - x0_) / cell_), 0, nx_ - 1);
         const int cx1 = std::clamp(int((b.xmax - x0_) / cell_), 0, nx_ - 1);
         const int cy0 = std::clamp(int((b.ymin - y0_) / cell_), 0, ny_ - 1);
@@ -139,10 +147,9 @@ std::vector<uint32_t> ObjectIndex::query(const BoardBox &area) const
         if (boxes_[i].meets(area)) out.push_back(i);
     };
     for (uint32_t i : large_) take(i);
-    const int cx0 = std::clamp(int(std::floor((area.xmin - x0_) / cell_)), 0, nx_ - 1);
-    const int cx1 = std::clamp(int(std::floor((area.xmax - x0_) / cell_)), 0, nx_ - 1);
-    const int cy0 = std::clamp(int(std::floor((area.ymin - y0_) / cell_)), 0, ny_ - 1);
-    const int cy1 = std::clamp(int(std::floor((area.ymax - y0_) / cell_)), 0, ny_ - 1);
+    auto cell = [](double v, int n) { return int(std::clamp(std::floor(v), 0.0, double(n - 1))); };
+    const int cx0 = cell((area.xmin - x0_) / cell_, nx_), cx1 = cell((area.xmax - x0_) / cell_, nx_);
+    const int cy0 = cell((area.ymin - y0_) / cell_, ny_), cy1 = cell((area.ymax - y0_) / cell_, ny_);
     for (int y = cy0; y <= cy1; ++y)
         for (int x = cx0; x <= cx1; ++x)
             for (uint32_t i : cells_[size_t(y) * size_t(nx_) + size_t(x)]) take(i);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace tracora {
 
@@ -35,7 +36,7 @@ public:
         path.setFillRule(evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
         const QRectF box = area(8);
         for (const PixelRing &r : rings) {
-            if (r.size() < 3) continue;
+            if (r.size() < 3 || !AllFinite(r)) continue;
             const QRectF b = RingBounds(r);
             if (!overlaps(b, box)) continue;
             if (AllInside(r, area(kFar)))
@@ -54,7 +55,7 @@ public:
 
     void fillPolygon(const PixelRing &ring, bool evenOdd) override
     {
-        if (ring.size() < 3) return;
+        if (ring.size() < 3 || !AllFinite(ring)) return;
         const QRectF box = area(8);
         if (!overlaps(RingBounds(ring), box)) return;
         p_.setPen(Qt::NoPen);
@@ -70,7 +71,7 @@ public:
 
     void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
     {
-        if (pts.empty()) return;
+        if (pts.empty() || !AllFinite(pts) || !std::isfinite(width)) return;
         const double w = std::max(width, 1.0);
         const QRectF box = area(w + 8);
         if (!overlaps(RingBounds(pts), box)) return;
@@ -98,7 +99,10 @@ public:
         }
     }
 
-    void fillDisc(QPointF c, double r) override { fillPolygon(CirclePoints(c, r), false); }
+    void fillDisc(QPointF c, double r) override
+    {
+        if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
+    }
 
     void setClip(const QRect &r) override { p_.setClipRect(r); }
 

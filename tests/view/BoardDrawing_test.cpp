@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <limits>
 #include <random>
 
 using namespace tracora;
@@ -405,5 +406,37 @@ TEST(BoardDrawing, PartialRepaintMatchesFullRepaint)
         part.paintRect = QRect(130, 30, 40, 240);
         DrawBoard(partial, b, part);
         EXPECT_TRUE(partial == render(b, c)) << aa;
+    }
+}
+
+TEST(BoardDrawing, DamagedNumbersNeitherCrashNorHang)
+{
+    // Values a damaged file can carry: not-a-number, infinities, huge sizes and widths.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    Board b;
+    b.add(track(C1, 10, -10, 30, -10, 1));
+    TObjekt t = track(C1, 0, 0, 1, 1, 1);
+    t.Points[1] = {nan, 5};
+    b.add(t);
+    t.Points[1] = {inf, -inf};
+    t.ParamA = INT32_MAX;
+    b.add(t);
+    TObjekt ring = NewObject();
+    InitCircle(ring, {1e30f, -1e30f}, C1, 3e38f, 1e38f);
+    b.add(ring);
+    TObjekt p = pad(C1, 20, -20, 1, 1);
+    p.SizeA = 3e38f;
+    p.SizeB = nan;
+    b.add(p);
+    TObjekt z = NewObject();
+    InitZone(z, 1000, C1);
+    for (FPoint q : {FPoint{0, 0}, FPoint{nan, -5}, FPoint{3e38f, -3e38f}}) AddPoint(z, q);
+    z.OptB = 1;
+    b.add(z);
+    for (bool aa : {true, false}) {
+        DrawContext c = context(aa);
+        c.layers.planeOn[C1 - 1] = 1;
+        const QImage img = render(b, c);
+        EXPECT_FALSE(img.isNull());
     }
 }
