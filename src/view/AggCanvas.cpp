@@ -9,9 +9,7 @@
 #include <agg_renderer_scanline.h>
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_p.h>
-#include <agg_scanline_u.h>
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 

@@ -65,7 +65,7 @@ ShapeStyle styleFor(const TObjekt &o, const DrawContext &ctx, uint32_t colour)
     ShapeStyle st;
     st.colour = colour;
     st.selected = o.Selected != 0;
-    st.autorouteLine = ctx.editMode == kModeAutoroute;
+    st.autorouteLine = ctx.editMode == DrawContext::ModeAutoroute;
     st.airWireColour = ctx.colours[ColourTable::AirWire];
     if (ctx.overrideColour)
         st.maskHatchColour = *ctx.overrideColour;

@@ -129,7 +129,7 @@ void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area)
 
 void DrawNodeHandles(Canvas &cv, const std::vector<const TObjekt *> &objs, const DrawContext &ctx)
 {
-    if (ctx.editMode == kModeTest || ctx.editMode == kModeAutoroute || ctx.solderMaskView() || ctx.overrideColour)
+    if (ctx.editMode == DrawContext::ModeTest || ctx.editMode == DrawContext::ModeAutoroute || ctx.solderMaskView() || ctx.overrideColour)
         return;
     const TObjekt *sel = nullptr;
     for (const TObjekt *o : objs) {
@@ -185,7 +185,7 @@ void DrawNodeHandles(Canvas &cv, const std::vector<const TObjekt *> &objs, const
 void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
 {
     const double w = ctx.antialias ? 1.5 : 1.0;
-    const bool bothSelectedMode = ctx.editMode == kModeConnection || ctx.editMode == kModeAutoroute;
+    const bool bothSelectedMode = ctx.editMode == DrawContext::ModeConnection || ctx.editMode == DrawContext::ModeAutoroute;
     const QRectF area = cv.area(4);
     for (const auto &op : objects) {
         const TObjekt &o = *op;

@@ -38,11 +38,11 @@ struct PixelMapping {
 
 enum class DrawTarget { MainView, MacroPreview, Print, ImageExport };
 
-// Edit modes whose drawing differs (values of the main window's EditMode).
-enum : int { kModeStandard = 0, kModeTest = 8, kModeConnection = 9, kModeAutoroute = 11, kModeSolderMask = 15 };
-
 // Everything one paint needs besides the board: mapping, colours, layer switches, options.
 struct DrawContext {
+    // Edit modes whose drawing differs (values of the main window's EditMode).
+    enum : int { ModeStandard = 0, ModeTest = 8, ModeConnection = 9, ModeAutoroute = 11, ModeSolderMask = 15 };
+
     PixelMapping map;
     ColourTable colours;
     LayerState layers;
@@ -54,7 +54,7 @@ struct DrawContext {
     bool darkenPlanes = true;    // "AutoMasseDunkel"
     bool allPlanes = true;       // "AlleAutoMassen"
     int drillColour = 0;         // "BohrlochFarbe": 0 background, 1 white, 2 black
-    int editMode = kModeStandard;
+    int editMode = ModeStandard;
     bool transparent = false;    // TB_Transparent: overlapping layers mix
     bool photoView = false;
 
@@ -91,7 +91,7 @@ struct DrawContext {
         return blinkDim ? darkenColour(c, 51) : c;
     }
     uint32_t contrast() const { return colours.inverse(); }
-    bool solderMaskView() const { return editMode == kModeSolderMask; }
+    bool solderMaskView() const { return editMode == ModeSolderMask; }
 };
 
 }  // namespace tracora

@@ -383,7 +383,7 @@ TEST(BoardDrawing, NodeHandlesOnlyForASingleSelectedObject)
     EXPECT_NE(at(render(b, context(true)), 100, 100), blue) << "two selected objects: no handles";
     u.Selected = 0;
     DrawContext test = context(true);
-    test.editMode = kModeTest;
+    test.editMode = DrawContext::ModeTest;
     EXPECT_NE(at(render(b, test), 100, 100), blue) << "none in Test mode";
 }
 
