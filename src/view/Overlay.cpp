@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace tracora {
@@ -122,6 +123,22 @@ void drawMovePreview(QImage &img, const OverlayState &s, const DrawContext &ctx)
         TObjekt &one = moved[0];
         one.Selected = 1;
         DrawNodeHandles(*cv, {&one}, ctx);
+    }
+    // Air wires of moved pads follow them, in the selection colour.
+    cv->setColour(toQRgb(ctx.selectionColour()));
+    const double aw = ctx.antialias ? 1.5 : 1.0;
+    for (size_t i = 0; i < s.moving.size(); ++i) {
+        const TObjekt *src = s.moving[i];
+        if (!src->isPadLike()) continue;
+        const FPoint a = GetCentre(moved[i]);
+        for (const TObjekt *partner : src->Connections) {
+            if (!partner->Drawable) continue;
+            const bool partnerMoves = std::find(s.moving.begin(), s.moving.end(), partner) != s.moving.end();
+            if (partnerMoves && partner < src) continue;  // that pair is drawn from the other end
+            FPoint b = GetCentre(*partner);
+            if (partnerMoves) b = FPoint{float(b.x + s.moveDx), float(b.y + s.moveDy)};
+            cv->strokePolyline({ctx.map.map(a.x, a.y), ctx.map.map(b.x, b.y)}, aw, false, false);
+        }
     }
     cv->setColour(toQRgb(ctx.contrast()));
     for (const auto &[from, to] : s.placementLines)

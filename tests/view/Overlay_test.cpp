@@ -120,6 +120,19 @@ TEST_F(OverlayFixture, MovePreviewAndBlinkDrawOverTheFrame)
     EXPECT_EQ(at(out, 200, 100), QColor(30, 106, 249));
     EXPECT_FLOAT_EQ(board.objects[0]->Points[0].y, -100000) << "the board is not moved";
 
+    // A moved pad drags its air wire along, in the selection colour.
+    TObjekt &a = board.add(NewObject());
+    InitPad(a, {50000, -250000}, C1, 1, 5000, 0);
+    TObjekt &c = board.add(NewObject());
+    InitPad(c, {350000, -250000}, C1, 1, 5000, 0);
+    a.Connections.push_back(&c);
+    c.Connections.push_back(&a);
+    OverlayState drag;
+    drag.moving = {&a};
+    drag.moveDy = 200000;  // up to y = −5 mm: the wire runs from (5, −5) to (35, −25) mm
+    out = overlay.compose(drag, board, ctx);
+    EXPECT_EQ(at(out, 200, 150), QColor(255, 170, 255));
+
     board.objects[0]->Selected = 1;
     OverlayState blink;
     blink.blinkDim = true;
