@@ -213,11 +213,16 @@ void compositePlane(QImage &img, const QImage &mask, uint32_t colour, const QRec
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         const uchar *m = mask.constScanLine(y);
+        const QRgb full = 0xFF000000u | pr << 16 | pg << 8 | pb;
         for (int x = r.left(); x <= r.right(); ++x) {
             const uint32_t a = m[x];
             if (a == 0) continue;
             if (a == 255) {
-                line[x] = 0xFF000000u | pr << 16 | pg << 8 | pb;
+                // Planes are mostly whole runs of copper: fill them in one go.
+                int e = x + 1;
+                while (e <= r.right() && m[e] == 255) ++e;
+                std::fill(line + x, line + e, full);
+                x = e - 1;
                 continue;
             }
             const QRgb d = line[x];
