@@ -339,7 +339,7 @@ void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
     objs.reserve(objects.size());
     for (const auto &o : objects) objs.push_back(o.get());
     paintObjectRefs(cv, objs, ctx, nullptr);
-    if (ctx.target != DrawTarget::MacroPreview) DrawAirWires(cv, objects, ctx);
+    if (!ctx.photoView) DrawAirWires(cv, objects, ctx);
 }
 
 void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
@@ -363,7 +363,7 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
-    if (!ctx.photoView && ctx.target != DrawTarget::MacroPreview) DrawAirWires(*cv, board.objects, ctx);
+    if (!ctx.photoView) DrawAirWires(*cv, board.objects, ctx);
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
