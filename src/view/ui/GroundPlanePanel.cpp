@@ -4,8 +4,8 @@
 #include "model/Objekt.h"
 #include "view/Texts.h"
 #include "view/ui/Hint.h"
+#include "view/ui/ValueSpinEdit.h"
 
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -50,8 +50,8 @@ QToolButton *makeButton(QWidget *parent, const char *name, const Text3 &hint)
     auto *b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoRaise(true);
-    b->setFixedSize(18, 18);
-    b->setIconSize(QSize(14, 14));
+    b->setFixedSize(15, 18);
+    b->setIconSize(QSize(13, 13));
     setHint(b, hint);
     return b;
 }
@@ -71,22 +71,18 @@ GroundPlanePanel::GroundPlanePanel(QWidget *parent) : QWidget(parent)
     autoMasse_->setCheckable(true);
     connect(autoMasse_, &QToolButton::clicked, this, &GroundPlanePanel::onAutoMasse);
 
-    clearanceEdit_ = new QDoubleSpinBox(this);
+    clearanceEdit_ = new ValueSpinEdit(this);
     clearanceEdit_->setObjectName(QStringLiteral("SE_FreistanzOffset"));
-    clearanceEdit_->setDecimals(3);
-    clearanceEdit_->setRange(0, 100);  // a clearance is never negative
-    clearanceEdit_->setSingleStep(0.05);
-    clearanceEdit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    clearanceEdit_->setNachkommaStellen(2);
+    clearanceEdit_->setMin(0);  // a clearance is never negative
+    clearanceEdit_->setMax(99.9);
+    clearanceEdit_->setStep(0.05);
     clearanceEdit_->setValue(kDefaultClearance / double(kUnitsPerMm));
-    clearanceEdit_->setFixedWidth(36);
-    clearanceEdit_->setFrame(false);
-    clearanceEdit_->setAlignment(Qt::AlignRight);
+    clearanceEdit_->setFixedWidth(45);
     setHint(clearanceEdit_, kHintClearance);
-    connect(clearanceEdit_, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        if (updating_) return;
-        emit clearanceAboutToChange();
-        emit clearanceChanged(roundToInt(mm * kUnitsPerMm), !ofSelection_);
-    });
+    connect(clearanceEdit_, &ValueSpinEdit::backup, this, &GroundPlanePanel::clearanceAboutToChange);
+    connect(clearanceEdit_, &ValueSpinEdit::editChange, this,
+            [this] { emit clearanceChanged(roundToInt(clearanceEdit_->value() * kUnitsPerMm), !ofSelection_); });
 
     cutoutPolygon_ = makeButton(this, "SB_Sperrflaeche_Polygon", kHintCutoutPolygon);
     cutoutRect_ = makeButton(this, "SB_Sperrflaeche_Rect", kHintCutoutRect);
@@ -121,14 +117,14 @@ void GroundPlanePanel::setLayerState(int activeLayer, bool planeOn)
 
 void GroundPlanePanel::setClearance(int32_t units, bool ofSelection)
 {
-    updating_ = true;
     ofSelection_ = ofSelection;
     clearanceEdit_->setValue(units / double(kUnitsPerMm));
-    QPalette pal = clearanceEdit_->palette();
-    pal.setColor(QPalette::Text, ofSelection ? QColor(0, 0, 200) : palette().color(QPalette::Text));
-    clearanceEdit_->setPalette(pal);
-    updating_ = false;
+    // The selection's common value shows in its own colours, like the other tool fields.
+    clearanceEdit_->setEditTextColor(ofSelection ? QColor(255, 255, 255) : QColor(Qt::yellow));
+    clearanceEdit_->setEditBKColor(ofSelection ? QColor(0, 0, 160) : QColor(Qt::black));
 }
+
+void GroundPlanePanel::setMil(bool mil) { clearanceEdit_->setMil(mil); }
 
 int32_t GroundPlanePanel::clearance() const { return roundToInt(clearanceEdit_->value() * kUnitsPerMm); }
 

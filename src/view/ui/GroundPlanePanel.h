@@ -2,10 +2,11 @@
 #include <QWidget>
 #include <cstdint>
 
-class QDoubleSpinBox;
 class QToolButton;
 
 namespace tracora {
+
+class ValueSpinEdit;
 
 // The status-bar panel of the automatic ground plane ("P_AutoMasse"): the plane switch of
 // the active copper layer, the clearance for new and selected objects and the two cutout
@@ -26,6 +27,8 @@ public:
     // user's own clearance.
     void setClearance(int32_t units, bool ofSelection = false);
     int32_t clearance() const;
+    // Shows the clearance in mil instead of mm (the unit button of the main window).
+    void setMil(bool mil);
 
     // Lets both cutout buttons up (the owner does so when the plane is switched or the mode changes).
     void releaseCutoutButtons();
@@ -35,7 +38,8 @@ public:
 signals:
     // SB_AutoMasse was pressed on a copper layer: the plane of `layer` is to become `on`.
     void planeToggled(int layer, bool on);
-    // Emitted before the clearance edit changes the value, so the owner can record one undo step.
+    // Emitted once before the clearance edit changes the value (typing, a wheel click or drag),
+    // so the owner can record one undo step.
     void clearanceAboutToChange();
     // The clearance edit changed: round(mm × 10000). `userValue` is false while the edit shows
     // the selection's value.
@@ -49,13 +53,12 @@ private:
     void onCutout(QToolButton *button, bool polygon);
 
     QToolButton *autoMasse_;
-    QDoubleSpinBox *clearanceEdit_;
+    ValueSpinEdit *clearanceEdit_;
     QToolButton *cutoutPolygon_;
     QToolButton *cutoutRect_;
     int activeLayer_ = 3;
     bool planeOn_ = false;
     bool ofSelection_ = false;
-    bool updating_ = false;
 };
 
 }  // namespace tracora

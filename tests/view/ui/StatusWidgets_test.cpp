@@ -1,8 +1,9 @@
 #include "view/ui/AntialiasSwitch.h"
 #include "view/ui/GroundPlanePanel.h"
 #include "view/ui/LayerBar.h"
+#include "view/ui/ValueSpinEdit.h"
 
-#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,7 +19,7 @@ private slots:
         GroundPlanePanel panel;
         panel.show();
         auto *button = panel.findChild<QToolButton *>(QStringLiteral("SB_AutoMasse"));
-        auto *edit = panel.findChild<QDoubleSpinBox *>(QStringLiteral("SE_FreistanzOffset"));
+        auto *edit = panel.findChild<ValueSpinEdit *>(QStringLiteral("SE_FreistanzOffset"));
         auto *poly = panel.findChild<QToolButton *>(QStringLiteral("SB_Sperrflaeche_Polygon"));
         auto *rect = panel.findChild<QToolButton *>(QStringLiteral("SB_Sperrflaeche_Rect"));
         QVERIFY(button && edit && poly && rect);
@@ -66,21 +67,32 @@ private slots:
     {
         GroundPlanePanel panel;
         panel.setLayerState(C1, true);
-        auto *edit = panel.findChild<QDoubleSpinBox *>(QStringLiteral("SE_FreistanzOffset"));
+        panel.show();
+        auto *edit = panel.findChild<ValueSpinEdit *>(QStringLiteral("SE_FreistanzOffset"));
+        QVERIFY(edit);
         QCOMPARE(panel.clearance(), 4000);
         QSignalSpy before(&panel, &GroundPlanePanel::clearanceAboutToChange);
         QSignalSpy changed(&panel, &GroundPlanePanel::clearanceChanged);
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        auto type = [&](const char *text) {
+            edit->edit()->setFocus();
+            edit->edit()->selectAll();
+            QTest::keyClicks(edit->edit(), QString::fromLatin1(text));
+            QTest::keyClick(edit->edit(), Qt::Key_Return);
+        };
         panel.setClearance(2500, true);
         QCOMPARE(changed.count(), 0);  // showing a value is no change
-        edit->setValue(0.3);
+        type("0.3");
         QCOMPARE(before.count(), 1);
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), 3000);
         QCOMPARE(changed.at(0).at(1).toBool(), false);  // the selection's value, not the user's own
         panel.setClearance(4000, false);
-        edit->setValue(0.1234);
-        QCOMPARE(changed.at(1).at(0).toInt(), 1230);  // three decimals shown, mm × 10000 rounded
-        QCOMPARE(changed.at(1).at(1).toBool(), true);
-        edit->setValue(-1);
+        type("0.25");
+        QCOMPARE(changed.last().at(0).toInt(), 2500);
+        QCOMPARE(changed.last().at(1).toBool(), true);
+        panel.setClearance(-100, false);
         QCOMPARE(panel.clearance(), 0);  // never negative
     }
 
