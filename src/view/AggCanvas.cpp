@@ -1,0 +1,215 @@
+#include "view/Canvas.h"
+
+#include <agg_conv_stroke.h>
+#include <agg_path_storage.h>
+#include <agg_pixfmt_gray.h>
+#include <agg_pixfmt_rgba.h>
+#include <agg_rasterizer_scanline_aa.h>
+#include <agg_renderer_base.h>
+#include <agg_renderer_scanline.h>
+#include <agg_rendering_buffer.h>
+#include <agg_scanline_p.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tracora {
+
+int CircleSegments(double radiusPx)
+{
+    if (!(radiusPx >= 1.5)) return 8;
+    if (!std::isfinite(radiusPx) || radiusPx > 1e7) return 4096;
+    const double da = std::acos(radiusPx / (radiusPx + 0.125)) * 2;
+    return std::clamp(int(std::ceil(2 * M_PI / da)), 8, 4096);
+}
+
+namespace {
+// Unit circles by point count: small discs are drawn by the thousand when zoomed out.
+const std::vector<QPointF> &unitCircle(int n)
+{
+    static std::vector<std::vector<QPointF>> cache(4097);
+    std::vector<QPointF> &u = cache[size_t(n)];
+    if (u.empty()) {
+        u.reserve(size_t(n));
+        for (int i = 0; i < n; ++i) u.emplace_back(std::cos(2 * M_PI * i / n), std::sin(2 * M_PI * i / n));
+    }
+    return u;
+}
+}  // namespace
+
+PixelRing CirclePoints(QPointF c, double r)
+{
+    const std::vector<QPointF> &u = unitCircle(CircleSegments(r));
+    PixelRing out;
+    out.reserve(u.size());
+    for (const QPointF &p : u) out.emplace_back(c.x() + r * p.x(), c.y() + r * p.y());
+    return out;
+}
+
+bool ThinStroke(double widthPx) { return widthPx <= 2.0; }
+
+bool AllFinite(const PixelRing &pts)
+{
+    for (const QPointF &p : pts)
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+    return true;
+}
+
+namespace {
+
+// Shared anti-aliased rasteriser over a pixel format; AGG clips in double precision
+// before the fixed-point conversion, so far-away coordinates at high zoom stay exact.
+template <class PixFmt, class Colour>
+class AggCanvas final : public Canvas {
+public:
+    AggCanvas(uchar *bits, int w, int h, int stride, bool aa)
+        : Canvas(w, h, aa), buf_(bits, unsigned(w), unsigned(h), stride), pixf_(buf_), base_(pixf_)
+    {
+        ras_.clip_box(-4, -4, w + 4, h + 4);
+        if (!aa) ras_.gamma(agg::gamma_threshold(0.5));
+    }
+
+    ~AggCanvas() override { flush(); }
+
+    // Shapes of one colour are gathered in the rasteriser and rendered together when the
+    // colour changes or the canvas is flushed: one sweep instead of thousands when a zoomed-out
+    // board shows every object. Every gathered outline winds the same way, so the non-zero
+    // rule unites them exactly as drawing them one by one would.
+    void setColour(QRgb c) override
+    {
+        if (pending_ && c == rgb_) return;
+        flush();
+        rgb_ = c;
+        colour_ = makeColour(c);
+    }
+
+    void flush() override
+    {
+        if (!pending_) return;
+        ras_.filling_rule(agg::fill_non_zero);
+        render();
+        ras_.reset();
+        pending_ = false;
+    }
+
+    void setClip(const QRect &r) override
+    {
+        flush();
+        ras_.clip_box(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        base_.clip_box(r.left(), r.top(), r.right(), r.bottom());
+    }
+
+    void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
+    {
+        flush();
+        path_.remove_all();
+        for (const PixelRing &r : rings)
+            if (AllFinite(r)) addRing(r, false);
+        ras_.reset();
+        ras_.filling_rule(evenOdd ? agg::fill_even_odd : agg::fill_non_zero);
+        ras_.add_path(path_);
+        render();
+        ras_.reset();
+    }
+
+    void fillPolygon(const PixelRing &ring, bool evenOdd) override
+    {
+        if (!AllFinite(ring)) return;
+        if (evenOdd) {
+            fillPolygons({ring}, true);
+            return;
+        }
+        path_.remove_all();
+        addRing(ring, true);
+        ras_.add_path(path_);
+        pending_ = true;
+    }
+
+    void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
+    {
+        if (pts.empty() || !AllFinite(pts) || !std::isfinite(width)) return;
+        path_.remove_all();
+        path_.move_to(pts[0].x(), pts[0].y());
+        for (size_t i = 1; i < pts.size(); ++i) path_.line_to(pts[i].x(), pts[i].y());
+        if (pts.size() == 1) path_.line_to(pts[0].x() + 1e-3, pts[0].y());
+        if (closed) path_.close_polygon();
+        agg::conv_stroke<agg::path_storage> stroke(path_);
+        const double w = std::max(width, 1.0);
+        stroke.width(w);
+        // A round end of a line two pixels wide or less is indistinguishable from a square
+        // one; squares spare the trigonometry of thousands of tiny caps when zoomed out.
+        const bool thin = ThinStroke(w);
+        stroke.line_join(thin ? agg::bevel_join : agg::round_join);
+        stroke.line_cap(roundCaps ? (thin ? agg::square_cap : agg::round_cap) : agg::butt_cap);
+        stroke.approximation_scale(1.0);
+        ras_.add_path(stroke);
+        pending_ = true;
+    }
+
+    void fillDisc(QPointF c, double r) override
+    {
+        if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
+    }
+
+private:
+    static Colour makeColour(QRgb c);
+
+    // With `orient`, the ring is added in the winding sense of AGG's stroke outlines.
+    void addRing(const PixelRing &r, bool orient)
+    {
+        if (r.size() < 3) return;
+        double area = 0;
+        if (orient)
+            for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) area += r[j].x() * r[i].y() - r[i].x() * r[j].y();
+        if (area < 0) {
+            path_.move_to(r.back().x(), r.back().y());
+            for (size_t i = r.size() - 1; i-- > 0;) path_.line_to(r[i].x(), r[i].y());
+        } else {
+            path_.move_to(r[0].x(), r[0].y());
+            for (size_t i = 1; i < r.size(); ++i) path_.line_to(r[i].x(), r[i].y());
+        }
+        path_.close_polygon();
+    }
+
+    void render() { agg::render_scanlines_aa_solid(ras_, sl_, base_, colour_); }
+
+    agg::rendering_buffer buf_;
+    PixFmt pixf_;
+    agg::renderer_base<PixFmt> base_;
+    agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl> ras_;
+    agg::scanline_p8 sl_;
+    agg::path_storage path_;
+    Colour colour_;
+    bool pending_ = false;
+    QRgb rgb_ = 0;
+};
+
+template <>
+agg::rgba8 AggCanvas<agg::pixfmt_bgra32_pre, agg::rgba8>::makeColour(QRgb c)
+{
+    agg::rgba8 col(agg::int8u(qRed(c)), agg::int8u(qGreen(c)), agg::int8u(qBlue(c)), agg::int8u(qAlpha(c)));
+    col.premultiply();
+    return col;
+}
+
+template <>
+agg::gray8 AggCanvas<agg::pixfmt_gray8, agg::gray8>::makeColour(QRgb c)
+{
+    return agg::gray8(agg::int8u(qRed(c)), agg::int8u(qAlpha(c)));
+}
+
+}  // namespace
+
+std::unique_ptr<Canvas> MakeAggCanvas(QImage &image, bool antialias)
+{
+    return std::make_unique<AggCanvas<agg::pixfmt_bgra32_pre, agg::rgba8>>(
+        image.bits(), image.width(), image.height(), int(image.bytesPerLine()), antialias);
+}
+
+std::unique_ptr<Canvas> MakeAggMaskCanvas(QImage &mask, bool antialias)
+{
+    return std::make_unique<AggCanvas<agg::pixfmt_gray8, agg::gray8>>(mask.bits(), mask.width(), mask.height(),
+                                                                      int(mask.bytesPerLine()), antialias);
+}
+
+}  // namespace tracora

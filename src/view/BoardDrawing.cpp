@@ -1,0 +1,373 @@
+#include "view/BoardDrawing.h"
+
+#include "view/Decorations.h"
+#include "view/ObjectIndex.h"
+#include "view/ShapeDrawing.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace tracora {
+
+using ObjectRefs = std::vector<const TObjekt *>;
+
+namespace {
+
+bool isPreview(const DrawContext &ctx) { return ctx.target == DrawTarget::MacroPreview; }
+
+// A gap narrower than half a pixel cannot be seen: the object drawn over the plane looks the
+// same. Skipping such gaps halves the work of a zoomed-out board with planes.
+bool gapVisible(const TObjekt &o, const DrawContext &ctx)
+{
+    const bool cutout = o.Cutout && o.Kind != PAD && o.Kind != SMDPAD;
+    return cutout || o.Clearance * ctx.map.zoom >= 0.5 || (o.Kind == PAD && IsBareHole(o));
+}
+
+QRect paintRect(const QImage &img, const DrawContext &ctx)
+{
+    const QRect all(0, 0, img.width(), img.height());
+    return ctx.paintRect.isEmpty() ? all : ctx.paintRect.intersected(all);
+}
+
+// Board-unit box of a pixel rectangle, one pixel larger on every side.
+BoardBox boardArea(const QRect &r, const DrawContext &ctx)
+{
+    const QPointF a = ctx.map.unmap(r.left() - 1, r.top() - 1);
+    const QPointF b = ctx.map.unmap(r.right() + 2, r.bottom() + 2);
+    return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
+}
+
+// The objects to visit in list order: those whose paint box meets the area; previews and
+// exports take every object.
+ObjectRefs candidates(const ObjectList &objects, const QRect &r, const DrawContext &ctx)
+{
+    ObjectRefs out;
+    if (ctx.target != DrawTarget::MainView) {
+        out.reserve(objects.size());
+        for (const auto &o : objects) out.push_back(o.get());
+        return out;
+    }
+    const BoardBox area = boardArea(r, ctx);
+    if (ctx.index && ctx.index->size() == objects.size()) {
+        for (uint32_t i : ctx.index->query(area)) out.push_back(objects[i].get());
+        return out;
+    }
+    for (const auto &o : objects) {
+        const BoardBox b = PaintBox(*o);
+        if (b.valid() && b.meets(area)) out.push_back(o.get());
+    }
+    return out;
+}
+
+ShapeStyle styleFor(const TObjekt &o, const DrawContext &ctx, uint32_t colour)
+{
+    ShapeStyle st;
+    st.colour = colour;
+    st.selected = o.Selected != 0;
+    st.autorouteLine = ctx.editMode == DrawContext::ModeAutoroute;
+    st.airWireColour = ctx.colours[ColourTable::AirWire];
+    if (ctx.overrideColour)
+        st.maskHatchColour = *ctx.overrideColour;
+    else if (o.Selected)
+        st.maskHatchColour = ctx.selectionColour();
+    else if (ctx.solderMaskView())
+        st.maskHatchColour = ctx.colours.layer(O);
+    return st;
+}
+
+bool drillOrMaskSkip(const TObjekt &o, const DrawContext &ctx)
+{
+    return ctx.solderMaskView() && HasOpenSolderMask(o);
+}
+
+// Transparent mode with anti-aliasing: a layer drawn on its own is added to the picture
+// (dark background) or its inverted colours are taken away from it (light background).
+void compositeLayer(QImage &img, const QImage &layer, bool add, const QRect &r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *d = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const auto *s = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = s[x];
+            const int a = qAlpha(c);
+            if (a == 0) continue;
+            const QRgb o = d[x];
+            if (add)
+                d[x] = qRgb(std::min(255, qRed(o) + qRed(c)), std::min(255, qGreen(o) + qGreen(c)),
+                            std::min(255, qBlue(o) + qBlue(c)));
+            else
+                d[x] = qRgb(std::max(0, qRed(o) - (a - qRed(c))), std::max(0, qGreen(o) - (a - qGreen(c))),
+                            std::max(0, qBlue(o) - (a - qBlue(c))));
+        }
+    }
+}
+
+void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx, QImage *image)
+{
+    const QRect area = image ? paintRect(*image, ctx) : QRect();
+    const LayerState &ls = ctx.layers;
+    const bool preview = isPreview(ctx);
+    const std::array<int, 7> order = PaintOrder(ls.activeLayer);
+    const bool dark = ctx.colours.darkBackground();
+    // Every pass of the layers goes through here; in transparent mode it mixes with what lies below.
+    auto pass = [&](auto &&draw) {
+        if (!ctx.transparent) {
+            draw(cv);
+        } else if (!ctx.antialias || !image) {
+            cv.setBlend(dark ? Canvas::Blend::Merge : Canvas::Blend::Mask);
+            draw(cv);
+            cv.setBlend(Canvas::Blend::Normal);
+        } else {
+            cv.flush();
+            QImage layer(image->size(), QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            {
+                std::unique_ptr<Canvas> lc = MakeCanvas(layer, true);
+                lc->setClip(area);
+                draw(*lc);
+            }
+            compositeLayer(*image, layer, dark, area);
+        }
+    };
+    auto normal = [&](const TObjekt &o) {
+        return !o.Selected && o.Drawable && !IsVia(o) && !IsSolderMaskCutoutZone(o) && !drillOrMaskSkip(o, ctx);
+    };
+    auto layerPass = [&](int layer) {
+        if (!preview && !ls.isVisible(layer)) return;
+        pass([&](Canvas &c) {
+            for (const TObjekt *o : objs)
+                if (o->Layer == layer && normal(*o)) DrawObject(c, *o, ctx);
+        });
+    };
+    auto viaPass = [&] {
+        if (!preview && !ls.anyCopperVisible()) return;
+        pass([&](Canvas &c) {
+            for (const TObjekt *o : objs)
+                if (IsVia(*o) && !o->Selected && o->Drawable && !drillOrMaskSkip(*o, ctx)) DrawObject(c, *o, ctx);
+        });
+    };
+    auto maskZonePass = [&] {
+        pass([&](Canvas &c) {
+            for (const TObjekt *o : objs)
+                if (IsSolderMaskCutoutZone(*o) && !o->Selected && o->Drawable && (preview || ObjectVisible(*o, ls)))
+                    DrawObject(c, *o, ctx);
+        });
+    };
+
+    size_t i = 0;
+    for (; i < order.size() && isCopperLayer(order[i]); ++i) layerPass(order[i]);
+    if (ctx.antialias) {
+        viaPass();
+        maskZonePass();
+    } else {
+        maskZonePass();
+        viaPass();
+    }
+    for (; i < order.size(); ++i) layerPass(order[i]);
+
+    for (const TObjekt *o : objs)
+        if (o->Selected && o->Drawable) DrawObject(cv, *o, ctx);
+
+    if (ctx.solderMaskView())
+        for (const TObjekt *o : objs)
+            if (o->Drawable && ObjectVisible(*o, ls) && (HasOpenSolderMask(*o) || IsSolderMaskCutoutZone(*o)))
+                DrawObject(cv, *o, ctx);
+
+    for (const TObjekt *o : objs)
+        if (o->Kind == PAD && o->Drawable && (preview || ObjectVisible(*o, ls))) DrawDrillHole(cv, *o, ctx);
+
+    if (!preview) DrawNodeHandles(cv, objs, ctx);
+}
+
+// The plane of `layer` as coverage (255 = copper) of the painted area: full, minus the gap
+// of every object on the layer, plus the thermal spokes.
+void planeMask(QImage &mask, const ObjectRefs &objs, int layer, const DrawContext &ctx, const QRect &r)
+{
+    mask.fill(255);
+    std::unique_ptr<Canvas> cv = MakeMaskCanvas(mask, true);
+    cv->setClip(r);
+    const LayerState &ls = ctx.layers;
+    for (const TObjekt *o : objs) {
+        if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
+        if (!(IsVia(*o) ? isCopperLayer(layer) : o->Layer == layer)) continue;
+        if (gapVisible(*o, ctx)) DrawClearance(*cv, *o, ctx, 0);
+    }
+    for (const TObjekt *o : objs) {
+        // Spokes bridge the gap; where no gap was drawn there is nothing to bridge.
+        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
+        for (const auto &r : PadSpokes(*o, layer, ls)) {
+            cv->setColour(qRgb(255, 255, 255));
+            PixelRing ring;
+            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
+            cv->fillPolygon(ring, false);
+        }
+    }
+}
+
+// Lays the plane colour over the picture with the mask as its alpha, so a plane shows the
+// picture below through its gaps, even when its colour equals the background.
+void compositePlane(QImage &img, const QImage &mask, uint32_t colour, const QRect &r)
+{
+    const uint32_t pr = uint32_t(refRed(colour)), pg = uint32_t(refGreen(colour)), pb = uint32_t(refBlue(colour));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const uchar *m = mask.constScanLine(y);
+        const QRgb full = 0xFF000000u | pr << 16 | pg << 8 | pb;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const uint32_t a = m[x];
+            if (a == 0) continue;
+            if (a == 255) {
+                // Planes are mostly whole runs of copper: fill them in one go.
+                int e = x + 1;
+                while (e <= r.right() && m[e] == 255) ++e;
+                std::fill(line + x, line + e, full);
+                x = e - 1;
+                continue;
+            }
+            const QRgb d = line[x];
+            const uint32_t ia = 255 - a;
+            const uint32_t rr = (pr * a + uint32_t(qRed(d)) * ia + 127) / 255;
+            const uint32_t gg = (pg * a + uint32_t(qGreen(d)) * ia + 127) / 255;
+            const uint32_t bb = (pb * a + uint32_t(qBlue(d)) * ia + 127) / 255;
+            line[x] = 0xFF000000u | rr << 16 | gg << 8 | bb;
+        }
+    }
+}
+
+void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, const DrawContext &ctx)
+{
+    const LayerState &ls = ctx.layers;
+    std::vector<int> layers;
+    if (ctx.allPlanes) {
+        for (int l : LayerOrder(ls.activeLayer))
+            if (ls.hasPlane(l) && ls.isVisible(l)) layers.push_back(l);
+    } else if (ls.hasPlane(ls.activeLayer)) {
+        layers.push_back(ls.activeLayer);
+    }
+    if (layers.empty()) return;
+    QImage mask(img.size(), QImage::Format_Grayscale8);
+    for (int l : layers) {
+        planeMask(mask, objs, l, ctx, r);
+        compositePlane(img, mask, ctx.colours.planeColour(l, ctx.darkenPlanes), r);
+    }
+}
+
+// Without anti-aliasing only the active layer's plane shows, painted straight on the picture.
+void drawPlaneDirect(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
+{
+    const LayerState &ls = ctx.layers;
+    const int layer = ls.activeLayer;
+    const bool plane = ls.hasPlane(layer);
+    const uint32_t planeColour = ctx.colours.planeColour(layer, ctx.darkenPlanes);
+    const double g = std::round(2 / ctx.map.zoom);
+    const QPointF a = ctx.map.map(-g, g), b = ctx.map.map(ctx.boardWidth + g, -double(ctx.boardHeight) - g);
+    cv.setColour(toQRgb(plane ? planeColour : ctx.colours[ColourTable::Background]));
+    cv.fillPolygon({a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())}, false);
+    if (!plane) return;
+    for (const TObjekt *o : objs) {
+        if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
+        if (!(IsVia(*o) || o->Layer == layer)) continue;
+        if (gapVisible(*o, ctx)) DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
+    }
+    cv.setColour(toQRgb(planeColour));
+    for (const TObjekt *o : objs) {
+        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
+        for (const auto &r : PadSpokes(*o, layer, ls)) {
+            PixelRing ring;
+            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
+            cv.fillPolygon(ring, false);
+        }
+    }
+}
+
+void fillOutsideSurface(QImage &img, const DrawContext &ctx, const QRect &r)
+{
+    // The paint surface spans round(W·zoom + 1) × round(H·zoom + 1) pixels from the board's
+    // top-left corner; the scroll box around it shows the contrast colour.
+    const QPointF tl = ctx.map.map(ctx.map.mirrored ? ctx.boardWidth : 0, 0);
+    const double sw = std::round(ctx.boardWidth * ctx.map.zoom + 1), sh = std::round(ctx.boardHeight * ctx.map.zoom + 1);
+    const QRectF surface(tl.x(), tl.y(), sw, sh);
+    if (surface.contains(QRectF(0, 0, img.width(), img.height()))) return;
+    QPainter p(&img);
+    QRegion outside(r);
+    outside -= QRegion(surface.toAlignedRect());
+    p.setClipRegion(outside);
+    p.fillRect(img.rect(), QColor(toQRgb(ctx.contrast())));
+}
+
+}  // namespace
+
+uint32_t ObjectColour(const TObjekt &o, const DrawContext &ctx)
+{
+    if (ctx.overrideColour) return *ctx.overrideColour;
+    if (o.Selected) return ctx.selectionColour();
+    if (ctx.solderMaskView() && (HasOpenSolderMask(o) || IsSolderMaskCutoutZone(o))) return ctx.colours.layer(O);
+    if (IsVia(o)) return ctx.colours[ColourTable::Via];
+    return ctx.colours.layer(o.Layer);
+}
+
+void DrawObject(Canvas &cv, const TObjekt &o, const DrawContext &ctx)
+{
+    DrawShape(cv, ctx.map, o, styleFor(o, ctx, ObjectColour(o, ctx)));
+}
+
+void DrawObjectInColour(Canvas &cv, const TObjekt &o, const DrawContext &ctx, uint32_t colour, bool movePreview)
+{
+    ShapeStyle st = styleFor(o, ctx, colour);
+    st.selected = false;
+    st.movePreview = movePreview;
+    st.maskHatchColour = colour;
+    DrawShape(cv, ctx.map, o, st);
+}
+
+void DrawClearance(Canvas &cv, const TObjekt &o, const DrawContext &ctx, uint32_t colour)
+{
+    const bool cutout = o.Cutout && o.Kind != PAD && o.Kind != SMDPAD;
+    if (!cutout && o.Clearance <= 0) return;
+    ShapeStyle st;
+    st.colour = colour;
+    st.clearance = true;
+    st.selected = o.Selected != 0;
+    st.enlarge = cutout ? 0 : o.Clearance;
+    DrawShape(cv, ctx.map, o, st);
+}
+
+void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
+{
+    ObjectRefs objs;
+    objs.reserve(objects.size());
+    for (const auto &o : objects) objs.push_back(o.get());
+    paintObjectRefs(cv, objs, ctx, nullptr);
+    if (!ctx.photoView) DrawAirWires(cv, objects, ctx);
+}
+
+void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRect r = paintRect(image, ctx);
+    if (r.isEmpty()) return;
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(r, QColor(toQRgb(ctx.colours[ColourTable::Background])));
+    }
+    const ObjectRefs objs = candidates(board.objects, r, ctx);
+    std::unique_ptr<Canvas> cv = MakeCanvas(image, ctx.antialias);
+    cv->setClip(r);
+    if (ctx.antialias)
+        drawPlanesAntialiased(image, objs, r, ctx);
+    else
+        drawPlaneDirect(*cv, objs, ctx);
+    if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx, r);
+    paintObjectRefs(*cv, objs, ctx, &image);
+    if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
+    if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
+    if (!ctx.photoView) DrawAirWires(*cv, board.objects, ctx);
+    if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
+    if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
+    cv.reset();
+    if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
+}
+
+}  // namespace tracora

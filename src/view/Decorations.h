@@ -1,0 +1,24 @@
+#pragma once
+#include "view/Canvas.h"
+#include "view/DrawContext.h"
+
+#include <QImage>
+
+namespace tracora {
+
+// Grid lines or grid points of the view, written straight into the picture (axis-aligned,
+// so anti-aliasing has nothing to do); nothing when the lines would be 6 pixels apart or less.
+void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area);
+
+// Handles of the one selected object: segment midpoints and nodes of a track or zone, the
+// two ends of an arc (and the centre cross and radii of a lone circle).
+void DrawNodeHandles(Canvas &cv, const std::vector<const TObjekt *> &objs, const DrawContext &ctx);
+
+// A line between the centres of every two connected drawable pads, once per pair.
+void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx);
+
+void DrawPlaceMarkers(Canvas &cv, const DrawContext &ctx);
+void DrawOriginMarker(Canvas &cv, const DrawContext &ctx);
+void DrawMillingOutlines(Canvas &cv, const DrawContext &ctx);
+
+}  // namespace tracora

@@ -1,0 +1,97 @@
+#pragma once
+#include "model/Board.h"
+#include "view/ColourTable.h"
+#include "view/LayerRules.h"
+
+#include <QPointF>
+#include <QRect>
+#include <optional>
+#include <vector>
+
+namespace tracora {
+
+class ObjectIndex;
+struct EditingState;
+struct ViewMapping;
+
+// Board units to image pixels: px = x · zoom − offsetX, py = −y · zoom − offsetY. The main
+// view passes its scroll offsets; previews, prints and exports their own. The mirrored view
+// (bottom side in the photo view) turns about the work-area width: px = (W − x) · zoom − offsetX.
+struct PixelMapping {
+    double zoom = 0.001;
+    double offsetX = 0, offsetY = 0;
+    bool mirrored = false;
+    double boardWidth = 0;
+
+    QPointF map(double x, double y) const
+    {
+        return {(mirrored ? boardWidth - x : x) * zoom - offsetX, -y * zoom - offsetY};
+    }
+    double length(double units) const { return units * zoom; }
+    // Board point of an image pixel.
+    QPointF unmap(double px, double py) const
+    {
+        const double x = (px + offsetX) / zoom;
+        return {mirrored ? boardWidth - x : x, -(py + offsetY) / zoom};
+    }
+};
+
+enum class DrawTarget { MainView, MacroPreview, Print, ImageExport };
+
+// Everything one paint needs besides the board: mapping, colours, layer switches, options.
+struct DrawContext {
+    // Edit modes whose drawing differs (values of the main window's EditMode).
+    enum : int { ModeStandard = 0, ModeTest = 8, ModeConnection = 9, ModeAutoroute = 11, ModeSolderMask = 15 };
+
+    PixelMapping map;
+    ColourTable colours;
+    LayerState layers;
+    int32_t boardWidth = 1600000, boardHeight = 1000000;  // work area W × H
+    int32_t originX = 0, originY = -1000000;
+
+    DrawTarget target = DrawTarget::MainView;
+    bool antialias = true;       // CB_Antialias
+    bool darkenPlanes = true;    // "AutoMasseDunkel"
+    bool allPlanes = true;       // "AlleAutoMassen"
+    int drillColour = 0;         // "BohrlochFarbe": 0 background, 1 white, 2 black
+    int editMode = ModeStandard;
+    bool transparent = false;    // TB_Transparent: overlapping layers mix
+    bool photoView = false;
+
+    // Grid (main view and macro preview).
+    bool gridVisible = true;
+    bool gridPoints = false;
+    double grid = 12700;
+    int gridMark = 4;
+
+    // The blink timer's dimmed phase: the selection colour 20 % towards black.
+    bool blinkDim = false;
+    // Printing and image export: every object in this one colour.
+    std::optional<uint32_t> overrideColour;
+
+    // Decorations computed by other subsystems, drawn when given (board units).
+    std::vector<QPointF> placeMarkers;                 // pick-and-place centres
+    std::vector<std::vector<QPointF>> millingOutlines;  // closed paths
+    double millingWidth = 0;                          // 0 = 1.5-pixel hairlines
+
+    // Pixel rectangle to repaint (empty = the whole image).
+    QRect paintRect;
+    // Object boxes for culling, kept by the view while the board does not change; built on
+    // the fly when absent.
+    const ObjectIndex *index = nullptr;
+
+    // Takes size, origin, zoom, scroll and the layer switches from a board's record.
+    static DrawContext forRecord(const BoardRecord &r);
+    // The main view: the active board's state and the view's mapping (scroll, mirroring).
+    static DrawContext forView(const EditingState &s, const ViewMapping &m);
+
+    uint32_t selectionColour() const
+    {
+        const uint32_t c = colours.highlight();
+        return blinkDim ? darkenColour(c, 51) : c;
+    }
+    uint32_t contrast() const { return colours.inverse(); }
+    bool solderMaskView() const { return editMode == ModeSolderMask; }
+};
+
+}  // namespace tracora

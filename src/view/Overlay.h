@@ -1,0 +1,75 @@
+#pragma once
+#include "view/DrawContext.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tracora {
+
+// Look of the crosshair ("FK_…" options).
+struct CrosshairOptions {
+    bool diagonal = true;     // 45° lines
+    bool textBox = true;      // information box
+    bool textBig = false;     // font height 12 instead of 11
+    bool transparent = true;  // box at 180/255 opacity
+    bool textBlack = true;    // dark box with white and yellow text
+};
+
+// One line of the information box: a label and its value, the value in the accent colour.
+struct InfoLine {
+    QString label;
+    QString value;
+};
+
+// What follows the pointer, all in image pixels unless noted.
+struct OverlayState {
+    bool crosshair = false;
+    QPointF pointer;
+    bool captured = false;  // the pointer snapped to an object
+    CrosshairOptions options;
+    std::vector<InfoLine> info;           // shown when options.textBox is on
+    std::optional<QPointF> measureStart;  // Measure mode
+    std::optional<QRect> selectionRect;   // dotted rectangle of a drag (selection or zoom)
+    bool originDrag = false;
+    QString nameLabel;  // the name of the object under the pointer
+
+    // Move preview: these objects moved by (dx, dy) board units, plus lines from component
+    // texts to their placement centres (board units).
+    std::vector<const TObjekt *> moving;
+    double moveDx = 0, moveDy = 0;
+    std::vector<std::pair<QPointF, QPointF>> placementLines;
+
+    // Blinking: the selected objects redrawn in the dimmed selection colour.
+    bool blinkDim = false;
+};
+
+// Keeps the finished picture of the layout and lays the pointer decorations over a copy of
+// it, so moving the pointer never repaints the layout and nothing is ever drawn by XOR.
+class BoardOverlay {
+public:
+    void setFrame(QImage frame) { frame_ = std::move(frame); }
+    const QImage &frame() const { return frame_; }
+    QImage &frame() { return frame_; }  // for repainting part of it in place
+    bool hasFrame() const { return !frame_.isNull(); }
+    void clear() { frame_ = QImage(); }
+
+    // The frame with the overlays of `state` drawn on it.
+    QImage compose(const OverlayState &state, const Board &board, const DrawContext &ctx) const;
+
+private:
+    QImage frame_;
+};
+
+// Lines of the information box for a pointer (and a measure start), with lengths formatted
+// by `format` (board units to text) as the coordinate display does.
+std::vector<InfoLine> InfoLines(QPointF boardPoint, const DrawContext &ctx, const std::optional<QPointF> &measureStart,
+                                QString (*format)(double units));
+// The lines added while an arc end is dragged: start and stop angle (thousandths of a
+// degree) and the diameter of the centre line (board units).
+std::vector<InfoLine> ArcInfoLines(int32_t start, int32_t stop, double diameter, QString (*format)(double units));
+
+}  // namespace tracora

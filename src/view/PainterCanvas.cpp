@@ -1,0 +1,138 @@
+#include "view/Canvas.h"
+#include "view/PixelClip.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace tracora {
+
+std::unique_ptr<Canvas> MakeAggCanvas(QImage &image, bool antialias);
+std::unique_ptr<Canvas> MakeAggMaskCanvas(QImage &mask, bool antialias);
+
+namespace {
+
+// Sides included: a horizontal line has an empty box but still meets the area.
+bool overlaps(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// QPainter works in limited fixed-point precision; shapes reaching far outside the image
+// are clipped to a rectangle a little larger than the image (plus the pen) first.
+class PainterCanvas final : public Canvas {
+public:
+    PainterCanvas(QImage &img, bool aa) : Canvas(img.width(), img.height(), aa), p_(&img)
+    {
+        p_.setRenderHint(QPainter::Antialiasing, aa);
+    }
+
+    void setColour(QRgb c) override { colour_ = QColor::fromRgba(c); }
+
+    void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
+    {
+        QPainterPath path;
+        path.setFillRule(evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
+        const QRectF box = area(8);
+        for (const PixelRing &r : rings) {
+            if (r.size() < 3 || !AllFinite(r)) continue;
+            const QRectF b = RingBounds(r);
+            if (!overlaps(b, box)) continue;
+            if (AllInside(r, area(kFar)))
+                path.addPolygon(QPolygonF(QList<QPointF>(r.begin(), r.end())));
+            else {
+                const PixelRing c = ClipPolygon(r, box);
+                if (!c.empty()) path.addPolygon(QPolygonF(QList<QPointF>(c.begin(), c.end())));
+            }
+            path.closeSubpath();
+        }
+        if (path.isEmpty()) return;
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(colour_);
+        p_.drawPath(path);
+    }
+
+    void fillPolygon(const PixelRing &ring, bool evenOdd) override
+    {
+        if (ring.size() < 3 || !AllFinite(ring)) return;
+        const QRectF box = area(8);
+        if (!overlaps(RingBounds(ring), box)) return;
+        p_.setPen(Qt::NoPen);
+        p_.setBrush(colour_);
+        const Qt::FillRule rule = evenOdd ? Qt::OddEvenFill : Qt::WindingFill;
+        if (AllInside(ring, area(kFar)))
+            p_.drawPolygon(ring.data(), int(ring.size()), rule);
+        else {
+            const PixelRing c = ClipPolygon(ring, box);
+            if (!c.empty()) p_.drawPolygon(c.data(), int(c.size()), rule);
+        }
+    }
+
+    void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
+    {
+        if (pts.empty() || !AllFinite(pts) || !std::isfinite(width)) return;
+        const double w = std::max(width, 1.0);
+        const QRectF box = area(w + 8);
+        if (!overlaps(RingBounds(pts), box)) return;
+        const bool thin = ThinStroke(w);
+        QPen pen(colour_, w, Qt::SolidLine, roundCaps ? (thin ? Qt::SquareCap : Qt::RoundCap) : Qt::FlatCap,
+                 thin ? Qt::BevelJoin : Qt::RoundJoin);
+        p_.setPen(pen);
+        p_.setBrush(Qt::NoBrush);
+        if (pts.size() == 1) {
+            p_.drawPoint(pts[0]);
+            return;
+        }
+        if (AllInside(pts, area(kFar))) {
+            if (closed)
+                p_.drawPolygon(pts.data(), int(pts.size()));
+            else
+                p_.drawPolyline(pts.data(), int(pts.size()));
+            return;
+        }
+        // Far outside: draw the visible pieces one by one; joins beyond the box do not matter.
+        const size_t n = pts.size();
+        for (size_t i = 0; i + 1 < n + (closed ? 1 : 0); ++i) {
+            QPointF a = pts[i], b = pts[(i + 1) % n];
+            if (ClipSegment(a, b, box)) p_.drawLine(a, b);
+        }
+    }
+
+    void fillDisc(QPointF c, double r) override
+    {
+        if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
+    }
+
+    void setClip(const QRect &r) override { p_.setClipRect(r); }
+
+    void setBlend(Blend b) override
+    {
+        p_.setCompositionMode(b == Blend::Merge  ? QPainter::RasterOp_SourceOrDestination
+                              : b == Blend::Mask ? QPainter::RasterOp_SourceAndDestination
+                                                 : QPainter::CompositionMode_SourceOver);
+    }
+
+private:
+    static constexpr double kFar = 100000;
+    QPainter p_;
+    QColor colour_;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> MakeCanvas(QImage &image, bool antialias)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (antialias) return MakeAggCanvas(image, true);
+    return std::make_unique<PainterCanvas>(image, false);
+}
+
+std::unique_ptr<Canvas> MakeMaskCanvas(QImage &mask, bool antialias)
+{
+    if (mask.format() != QImage::Format_Grayscale8) mask.convertTo(QImage::Format_Grayscale8);
+    return MakeAggMaskCanvas(mask, antialias);
+}
+
+}  // namespace tracora

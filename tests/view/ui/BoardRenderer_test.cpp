@@ -1,0 +1,65 @@
+#include "model/Board.h"
+#include "model/EditingState.h"
+#include "view/ui/BoardRenderer.h"
+#include "view/ui/BoardView.h"
+
+#include <QTest>
+
+using namespace tracora;
+
+class BoardRendererTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsTheBoardAndOverlaysWithoutRedrawingIt()
+    {
+        Project project;
+        project.boards.push_back(std::make_unique<Board>());
+        project.activeIndex = 0;
+        Board &b = *project.boards[0];
+        TObjekt t = NewObject();
+        InitTrack(t, 10000, C1);
+        AddPoint(t, {100000, -100000});
+        AddPoint(t, {300000, -100000});
+        b.add(std::move(t));
+        EditingState state;
+        state.board = b.record;
+        state.board.ActiveLayer = C1;
+        state.board.Zoom = 0.001;
+        BoardView view(project, state);
+        view.options().gridVisible = false;
+        BoardRenderer renderer(view, project, state);
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        QImage shot = view.viewport()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(200, 100)), QColor(30, 106, 249));
+        QCOMPARE(QColor(shot.pixel(200, 130)), QColor(0, 0, 0));
+        const qint64 frameKey = renderer.frame().cacheKey();
+
+        renderer.overlay().crosshair = true;
+        renderer.overlay().options.textBox = false;
+        renderer.overlay().options.diagonal = false;
+        renderer.overlay().pointer = {150.5, 130.5};
+        renderer.overlayChanged();
+        shot = view.viewport()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(350, 130)), QColor(255, 255, 255));
+        QCOMPARE(renderer.frame().cacheKey(), frameKey);  // the layout was not repainted
+
+        b.objects[0]->Selected = 1;
+        renderer.overlay().crosshair = false;
+        renderer.invalidateObject(*b.objects[0]);
+        shot = view.viewport()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(200, 100)), QColor(255, 170, 255));
+        b.objects[0]->Selected = 0;
+        renderer.invalidateObject(*b.objects[0]);
+
+        renderer.setAntialias(false);
+        shot = view.viewport()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(200, 100)), QColor(30, 106, 249));
+        QVERIFY(renderer.frame().cacheKey() != frameKey);
+    }
+};
+
+QTEST_MAIN(BoardRendererTest)
+#include "BoardRenderer_test.moc"
