@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "model/Outline.h"
 #include "model/StrokeFont.h"
+#include "view/Hatch.h"
 #include "output/Texts.h"
 
 #include <QSaveFile>
@@ -244,11 +245,11 @@ void TGerberFile::zone(const TObjekt &o, int32_t offset, bool clearPass)
     for (const FPoint &p : o.Points) pts.push_back(toFile(p.x, p.y));
     if (!o.OptB || o.Cutout || clearPass) {
         region(pts, true);
-    } else if (hatchSegments) {
-        int32_t pitch = o.OptC ? 2 * w : o.ParamC;
-        pitch = std::max(pitch, 5000);
+    } else {
+        // The same hatch lines as on screen.
+        const int32_t pitch = ZoneHatchPitch(o, offset);
         SetPenwidth(pitch / 2);
-        for (const auto &seg : hatchSegments(o, pitch)) {
+        for (const HatchSegment &seg : ZoneHatchSegments(o, pitch)) {
             MoveTo(toFile(seg[0].x, seg[0].y));
             DrawTo(toFile(seg[1].x, seg[1].y));
         }

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace tracora {
@@ -38,11 +37,6 @@ struct GPoint {
 class TGerberFile {
 public:
     TGerberFile(const QString &path, const ExportFrame &frame, bool mirror);
-
-    // The hatch segments of a zone for a pitch, from the layer drawing; hatched zones are
-    // written as hatch strokes only while a source is set.
-    using HatchFn = std::function<std::vector<std::array<FPoint, 2>>(const TObjekt &zone, int32_t pitch)>;
-    HatchFn hatchSegments;
 
     void BeginFile(const QString &layerName);
     // Points already in file coordinates (rounded, Y offset applied); X is mirrored here.

@@ -300,3 +300,34 @@ TEST(Gerber, ZonesAndBareHoles)
     EXPECT_EQ(bodyOf(h), QStringList({"X100000Y100000D02*", "G54D10*", "D03*", "M02*"}));
     EXPECT_TRUE(QString::fromLatin1(h.text()).contains("%ADD10C,1.800*%"));
 }
+
+TEST(Gerber, HatchedZoneIsWrittenAsTheScreenHatch)
+{
+    QTemporaryDir dir;
+    TObjekt z = NewObject();
+    InitZone(z, 1000, C1);
+    for (auto [x, y] : {std::pair{2.0, 2.0}, {12.0, 2.0}, {12.0, 8.0}, {2.0, 8.0}}) AddPoint(z, at(x, y));
+    z.OptB = 1;  // hatched
+    z.OptC = 0;
+    z.ParamC = 2000;  // 0.2 mm hatch width: pitch 0.5 mm, pen 0.25 mm
+    const QString path = dir.filePath("h.gbr");
+    TGerberFile g(path, frame(), false);
+    g.BeginFile("COPPER_TOP");
+    g.WriteObject(z, 0, false);
+    const QString t = QString::fromLatin1(g.text());
+    EXPECT_TRUE(t.contains("%ADD10C,0.250*%") && t.contains("%ADD11C,0.100*%")) << t.toStdString();
+    EXPECT_FALSE(t.contains("G36*"));
+    EXPECT_EQ(t.count("D02*"), 20 + 12 + 1) << "vertical and horizontal hatch lines, then the border";
+    ASSERT_EQ(g.Finish(), QString());
+
+    QString err;
+    const QImage img = test::renderWithGerbv({path}, dir.filePath("h.png"), 40, 20, &err);
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    EXPECT_TRUE(test::litAt(img, 5.0, 4.2)) << "on a hatch line";
+    EXPECT_FALSE(test::litAt(img, 5.25, 4.25)) << "between the lines";
+
+    TGerberFile clear("unused", frame(), false);  // clearing a hatched zone clears its whole area
+    clear.BeginFile("COPPER_TOP");
+    clear.WriteObject(z, 0, true);
+    EXPECT_EQ(bodyOf(clear).first(), "G36*");
+}
