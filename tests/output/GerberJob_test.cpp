@@ -3,6 +3,7 @@
 #include "base/Language.h"
 #include "model/LayoutFile.h"
 #include "output/GerberJob.h"
+#include "view/DemoBoard.h"
 #include "model/StrokeFont.h"
 
 #include <QDir>
@@ -408,4 +409,31 @@ TEST(GerberJob, BatchExportReadsTheLayoutFile)
     messages.clear();
     EXPECT_EQ(RunBatchExport(dir.filePath("junk.trc6"), dir.path(), ini, messages), 1);
     EXPECT_EQ(messages.size(), 1);
+}
+
+TEST(GerberJob, DemoBoardExportsCleanlyForGerbv)
+{
+    QTemporaryDir dir;
+    if (qEnvironmentVariableIsSet("TRACORA_KEEP_OUTPUT")) {  // to look at the files by hand
+        dir.setAutoRemove(false);
+        std::printf("output kept in %s\n", qPrintable(dir.path()));
+    }
+    const QString layout = dir.filePath("demo.trc6");
+    QFile lf(layout);
+    ASSERT_TRUE(lf.open(QIODevice::WriteOnly));
+    lf.close();
+    Project p;
+    p.boards.push_back(std::make_unique<Board>(MakeDemoBoard()));
+    p.activeIndex = 0;
+    IniFile ini;
+    QStringList messages;
+    ASSERT_EQ(RunBatchExport(p, layout, dir.path(), ini, messages), 0) << messages.join("\n").toStdString();
+    const QStringList files = QDir(dir.path()).entryList({"*.gbr", "*.xln"}, QDir::Files, QDir::Name);
+    EXPECT_GE(files.size(), 7);
+    for (const QString &f : files) {
+        const test::GerbvResult g = test::runGerbv(
+            {"-x", "png", "-D", "50", "-B", "0", "-O", "0x0", "-W", "5x4", "-o", dir.filePath("re.png"), dir.filePath(f)});
+        EXPECT_EQ(g.exitCode, 0) << f.toStdString();
+        EXPECT_TRUE(g.stderrText.isEmpty()) << f.toStdString() << ": " << g.stderrText.toStdString();
+    }
 }
