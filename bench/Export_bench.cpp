@@ -1,12 +1,14 @@
 #include "output/DrillList.h"
 #include "output/Excellon.h"
 #include "output/GerberJob.h"
+#include "view/DemoBoard.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <random>
 
 using namespace tracora;
@@ -60,29 +62,41 @@ Board &bigBoard()
     return b;
 }
 
-GerberOptions allJobs()
+// 22 x 22 demo circuits (about 25,000 objects): every kind and form of object, planes on C1 and C2 with
+// clearances and spokes, hatched and cutout zones, texts.
+Board &demoBoard()
+{
+    static Board b = MakeTiledDemoBoard(22, 22);
+    return b;
+}
+
+GerberOptions allJobs(const Board &b)
 {
     GerberOptions opt;
-    opt.checked = ComputeAvailability(bigBoard()).enabled;
+    opt.checked = ComputeAvailability(b).enabled;
     opt.punch = true;
     return opt;
 }
 
+Board &boardFor(const benchmark::State &state) { return state.range(0) ? demoBoard() : bigBoard(); }
+
 void BM_DrillList25k(benchmark::State &state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(BuildDrillList(bigBoard(), true, true, false, 0, false));
+    for (auto _ : state) benchmark::DoNotOptimize(BuildDrillList(boardFor(state), true, true, false, 0, false));
+    state.counters["objects"] = double(boardFor(state).objects.size());
 }
-BENCHMARK(BM_DrillList25k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrillList25k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteGerberSetAndDrill25k(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const GerberOptions opt = allJobs();
-    const ExportFrame frame = ExportFrame::forBoard(bigBoard().record, false);
+    const Board &board = boardFor(state);
+    const GerberOptions opt = allJobs(board);
+    const ExportFrame frame = ExportFrame::forBoard(board.record, false);
     GerberRunResult r;
     for (auto _ : state) {
-        r = RunGerberExport(bigBoard(), opt, dir.path(), "big", frame);
-        WriteExcellon(dir.filePath("big.xln"), bigBoard(), ExcellonOptions{}, frame);
+        r = RunGerberExport(board, opt, dir.path(), "big", frame);
+        WriteExcellon(dir.filePath("big.xln"), board, ExcellonOptions{}, frame);
         if (!r.errors.isEmpty()) state.SkipWithError("write failed");
     }
     qint64 bytes = QFileInfo(dir.filePath("big.xln")).size();
@@ -90,9 +104,10 @@ void BM_WriteGerberSetAndDrill25k(benchmark::State &state)
     state.counters["files"] = double(r.written + 1);
     state.counters["MB"] = double(bytes) / 1e6;
 }
-BENCHMARK(BM_WriteGerberSetAndDrill25k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteGerberSetAndDrill25k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The real reader on what we wrote: the time gerbv needs to load and re-export each file.
+// The real reader on what we wrote: the time gerbv needs to load and render each file at
+// 25 dpi (its RS-274X re-export aborts on layers without objects, such as an empty punch layer).
 void BM_GerbvReadsBack25k(benchmark::State &state)
 {
     const QString exe = QStandardPaths::findExecutable("gerbv");
@@ -101,23 +116,29 @@ void BM_GerbvReadsBack25k(benchmark::State &state)
         return;
     }
     QTemporaryDir dir;
-    const GerberOptions opt = allJobs();
-    const ExportFrame frame = ExportFrame::forBoard(bigBoard().record, false);
-    const GerberRunResult r = RunGerberExport(bigBoard(), opt, dir.path(), "big", frame);
-    WriteExcellon(dir.filePath("big.xln"), bigBoard(), ExcellonOptions{}, frame);
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("TRACORA_KEEP_OUTPUT"));
+    const Board &board = boardFor(state);
+    const GerberOptions opt = allJobs(board);
+    const ExportFrame frame = ExportFrame::forBoard(board.record, false);
+    const GerberRunResult r = RunGerberExport(board, opt, dir.path(), "big", frame);
+    WriteExcellon(dir.filePath("big.xln"), board, ExcellonOptions{}, frame);
     QStringList files;
     for (const QString &line : r.report) files << line.mid(3);
     files << dir.filePath("big.xln");
     for (auto _ : state) {
         for (const QString &f : files) {
             QProcess p;
-            p.start(exe, {"-x", f.endsWith(".xln") ? "drill" : "rs274x", "-o", dir.filePath("re.out"), f});
-            if (!p.waitForFinished(600000) || p.exitCode() != 0 || !p.readAllStandardError().isEmpty())
+            p.start(exe, {"-x", "png", "-D", "25", "-o", dir.filePath("re.png"), f});
+            const bool done = p.waitForFinished(600000);
+            const QByteArray err = p.readAllStandardError();
+            if (!done || p.exitCode() != 0 || !err.isEmpty()) {
+                std::fprintf(stderr, "gerbv on %s: exit %d, %s\n", qPrintable(f), p.exitCode(), err.left(300).constData());
                 state.SkipWithError("gerbv failed on a file");
+            }
         }
     }
     state.counters["files"] = double(files.size());
 }
-BENCHMARK(BM_GerbvReadsBack25k)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GerbvReadsBack25k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
