@@ -1,4 +1,5 @@
 #pragma once
+#include "base/DPoint.h"
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -40,10 +41,6 @@ struct MmPoint {
     bool operator==(const MmPoint &) const = default;
 };
 // A point in board units with a fraction (spoke corners).
-struct DPoint {
-    double x = 0;
-    double y = 0;
-};
 struct MmRect {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/DPoint.h"
 #include "model/Board.h"
 #include "model/EditingState.h"
 
@@ -14,10 +15,6 @@ constexpr double kMaxZoom = 2.0;
 constexpr double kWheelZoomFactor = 1.3;
 constexpr double kClickZoomFactor = 1.4;
 
-struct DPoint {
-    double x = 0, y = 0;
-    bool operator==(const DPoint &) const = default;
-};
 
 // Board <-> pixel mapping of the active board. Surface pixels are relative to the whole
 // (virtual) paint surface, client pixels to the visible part of it.

@@ -48,9 +48,11 @@ TEST(DemoBoard, EveryLayerAndDecorationShowsInBothBackEnds)
             {"via", qRgb(81, 227, 253)},     {"C1 plane", qRgb(18, 63, 149)}, {"C2 plane", qRgb(0, 112, 0)},
             {"air wire", qRgb(215, 215, 215)}, {"selection", qRgb(255, 170, 255)}, {"handle", qRgb(0, 0, 255)},
             {"mask hatch", qRgb(127, 127, 127)}, {"grid", qRgb(70, 70, 70)}};
-        for (const auto &[name, rgb] : expected)
-            if (aa || std::string(name) != "C2 plane")  // without AA only the active layer's plane shows
+        for (const auto &[name, rgb] : expected) {
+            if (aa || std::string(name) != "C2 plane") {  // without AA only the active layer's plane shows
                 EXPECT_GT(count[rgb], 0) << name << (aa ? " AGG" : " plain");
+            }
+        }
         keep(img, aa ? "demo_aa.png" : "demo_plain.png");
 
         QImage zoomed(1200, 800, QImage::Format_ARGB32_Premultiplied);
@@ -74,7 +76,9 @@ TEST(DemoBoard, StoredLayoutDrawsTheSame)
     const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
     // With TRACORA_DEMO_TRC6 set, the demo layout is written there (data/demo.trc6).
     const QByteArray target = qgetenv("TRACORA_DEMO_TRC6");
-    if (!target.isEmpty()) ASSERT_TRUE(WriteLayoutBytes(bytes, QString::fromLocal8Bit(target)));
+    if (!target.isEmpty()) {
+        ASSERT_TRUE(WriteLayoutBytes(bytes, QString::fromLocal8Bit(target)));
+    }
     Project back;
     const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("demo.trc6"), back);
     ASSERT_TRUE(r.ok) << r.message.toStdString();

@@ -13,7 +13,12 @@
 #include "shell/WindowTexts.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/OptionsDlg.h"
+#include "view/LayerRules.h"
+#include "view/ui/AntialiasSwitch.h"
+#include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
+#include "view/ui/GroundPlanePanel.h"
+#include "view/ui/LayerBar.h"
 #include "view/ui/GridMenu.h"
 #include "view/ui/UndoActions.h"
 
@@ -94,6 +99,50 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     view_ = new BoardView(project_, state_);
     grid_ = new GridMenu(*view_, project_, state_, this);
     undo_ = new UndoActions(project_, state_, view_, this);
+    renderer_ = new BoardRenderer(*view_, project_, state_, this);
+    layers_ = new LayerBar;
+    plane_ = new GroundPlanePanel;
+    antialias_ = new AntialiasSwitch;
+    antialias_->setChecked(true);
+    connect(antialias_, &QCheckBox::toggled, renderer_, &BoardRenderer::setAntialias);
+    connect(layers_, &LayerBar::visibilityToggled, this, [this](int layer, bool) {
+        LayerState ls = LayerState::of(state_.board);
+        ToggleLayerVisible(ls, layer, project_.active()->objects, state_.editMode == 8);
+        state_.board.LayerVisible = ls.visible;
+        layersChanged();
+    });
+    connect(layers_, &LayerBar::activeLayerChosen, this, [this](int layer) {
+        LayerState ls = LayerState::of(state_.board);
+        SetActiveLayer(ls, layer);
+        state_.board.ActiveLayer = layer;
+        state_.board.LayerVisible = ls.visible;
+        plane_->releaseCutoutButtons();
+        layersChanged();
+    });
+    connect(plane_, &GroundPlanePanel::planeToggled, this, [this](int layer, bool on) {
+        state_.board.PlaneOn[size_t(layer - 1)] = on ? 1 : 0;
+        setModified(true);
+        layersChanged();
+    });
+    connect(plane_, &GroundPlanePanel::clearanceAboutToChange, this, [this] {
+        bool anySelected = false;
+        for (const auto &o : project_.active()->objects) anySelected = anySelected || o->Selected;
+        if (anySelected) {
+            RecordUndoStep(project_, state_);
+            undo_->refresh();
+        }
+    });
+    connect(plane_, &GroundPlanePanel::clearanceChanged, this, [this](int32_t c, bool) {
+        state_.defaultClearance = c;
+        bool changed = false;
+        for (auto &o : project_.active()->objects)
+            if (o->Selected && o->Clearance != c) {
+                o->Clearance = c;
+                changed = true;
+            }
+        if (changed) setModified(true);
+        renderer_->invalidate();
+    });
     tabs_ = new BoardTabBar;
     column->addWidget(view_, 1);
     column->addWidget(tabs_);
@@ -106,6 +155,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     });
     connect(undo_, &UndoActions::restored, this, [this] {
         setModified(true);
+        layersChanged();
         updateTitle();
     });
     connect(tabs_, &QTabBar::currentChanged, this, &TForm1::switchToBoard);
@@ -274,6 +324,9 @@ void TForm1::buildMenus()
     boardInfo_->setObjectName(QStringLiteral("L_Platine"));
     statusBar()->addWidget(view_->coordinateDisplay());
     view_->coordinateDisplay()->show();
+    statusBar()->addWidget(layers_);
+    statusBar()->addWidget(plane_);
+    statusBar()->addWidget(antialias_);
     statusBar()->addWidget(helpLine_, 1);
     statusBar()->addPermanentWidget(boardInfo_);
 }
@@ -319,6 +372,10 @@ void TForm1::applySettings()
     o.snapToObjects = settings_.fang;
     o.rubberBand = settings_.gummiband;
     o.thumbnailVisible = settings_.platinenZoom;
+    renderer_->setPlaneOptions(settings_.autoMasseDunkel, settings_.alleAutoMassen);
+    renderer_->setDrillColour(settings_.bohrlochFarbe);
+    plane_->setMil(state_.unitMil);
+    plane_->setClearance(state_.defaultClearance);
     grid_->setHotkeys(settings_.gridHotkeys);
     grid_->setUserGrids(settings_.userGrids);
     grid_->refreshCaptions();
@@ -445,8 +502,19 @@ void TForm1::repaintBoard()
     if (view_) view_->refresh();
 }
 
+void TForm1::layersChanged()
+{
+    layers_->setLayerState(LayerState::of(state_.board));
+    const int active = state_.board.ActiveLayer;
+    plane_->setLayerState(active, active >= 1 && active <= 7 && state_.board.PlaneOn[size_t(active - 1)]);
+    renderer_->invalidate();
+    view_->refresh();
+}
+
 void TForm1::applyColours()
 {
+    renderer_->setColours(ColourTable::fromScheme(colors_));
+    layers_->setColours(ColourTable::fromScheme(colors_));
     ViewColours &c = view_->colours();
     c.background = colors_.qColor(ColBackground);
     c.gridLines = colors_.qColor(ColGridLines);
@@ -457,6 +525,7 @@ void TForm1::applyColours()
 
 void TForm1::boardSwitched()
 {
+    layersChanged();
     refreshTabs();
     view_->boardChanged();
     undo_->refresh();

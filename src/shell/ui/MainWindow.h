@@ -20,6 +20,10 @@ namespace tracora {
 
 class BoardTabBar;
 class BoardView;
+class BoardRenderer;
+class LayerBar;
+class GroundPlanePanel;
+class AntialiasSwitch;
 class GridMenu;
 class UndoActions;
 class TOptionsDlg;
@@ -40,6 +44,9 @@ public:
     BoardView *boardView() const { return view_; }
     GridMenu *gridMenu() const { return grid_; }
     UndoActions *undoActions() const { return undo_; }
+    BoardRenderer *renderer() const { return renderer_; }
+    LayerBar *layerBar() const { return layers_; }
+    GroundPlanePanel *planePanel() const { return plane_; }
     const CommandLine &commandLine() const { return commandLine_; }
     const ColorTable &colors() const { return colors_; }
     TOptionsDlg *optionsDialog() const { return optionsDlg_; }
@@ -101,6 +108,7 @@ private:
     void repaintBoard();
     void applyColours();
     void boardSwitched();
+    void layersChanged();
     bool worthKeeping() const;
     void projectReplaced();
     std::function<void(Board &)> undoRecorder();
@@ -119,6 +127,10 @@ private:
     BoardView *view_ = nullptr;
     GridMenu *grid_ = nullptr;
     UndoActions *undo_ = nullptr;
+    BoardRenderer *renderer_ = nullptr;
+    LayerBar *layers_ = nullptr;
+    GroundPlanePanel *plane_ = nullptr;
+    AntialiasSwitch *antialias_ = nullptr;
     QLabel *helpLine_ = nullptr;
     QLabel *boardInfo_ = nullptr;
     QMenu *fileMenu_ = nullptr;
