@@ -7,7 +7,7 @@ namespace tracora {
 
 QString AppPaths::settingsFile() const { return QDir(dataFolder).filePath(QStringLiteral("TRACORA60.INI")); }
 
-AppPaths AppPaths::detect(const QString &applicationDir)
+AppPaths AppPaths::detect(const QString &applicationDir, bool create)
 {
     AppPaths p;
     p.programFolder = applicationDir;
@@ -18,7 +18,7 @@ AppPaths AppPaths::detect(const QString &applicationDir)
         QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         p.dataFolder = base.isEmpty() ? applicationDir : QDir(base).filePath(QStringLiteral("Tracora60"));
     }
-    QDir().mkpath(p.dataFolder);
+    if (create) QDir().mkpath(p.dataFolder);
     p.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (p.documentsFolder.isEmpty() || !QDir(p.documentsFolder).exists()) p.documentsFolder = QDir::homePath();
     return p;

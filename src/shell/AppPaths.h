@@ -12,8 +12,9 @@ struct AppPaths {
 
     QString settingsFile() const;  // dataFolder + "TRACORA60.INI"
 
-    // $TRACORA_DATA_DIR when set, else the XDG data home + "Tracora60/"; created if missing.
-    static AppPaths detect(const QString &applicationDir);
+    // $TRACORA_DATA_DIR when set, else the XDG data home + "Tracora60/"; created if missing
+    // unless `create` is false (the batch export writes nothing there).
+    static AppPaths detect(const QString &applicationDir, bool create = true);
     // Program folder candidates for SPRACHE.INI and help: the executable's folder, then ../share/tracora.
     static QStringList programFolders(const QString &applicationDir);
 };

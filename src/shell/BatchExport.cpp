@@ -1,17 +1,25 @@
 #include "shell/BatchExport.h"
 
+#include "base/IniFile.h"
+#include "base/Language.h"
+#include "output/GerberJob.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace tracora {
 
-int RunExportMode(const CommandLine &cl, QStringList &errors)
+int RunExportMode(const CommandLine &cl, const QString &applicationDir, QStringList &errors)
 {
-    if (!QFileInfo(cl.layoutFile).isFile()) errors << QStringLiteral("Invalid Filename: ") + cl.layoutFile;
-    if (!QFileInfo(cl.exportFolder).isDir()) errors << QStringLiteral("Invalid Exportpath: ") + cl.exportFolder;
-    if (!errors.isEmpty()) return 1;
-    errors << QStringLiteral("This build of Tracora cannot write manufacturing files yet.");
-    return 3;
+    for (const QString &folder : AppPaths::programFolders(applicationDir)) {
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")))) {
+            LanguageIndex = readLanguageFile(folder);
+            break;
+        }
+    }
+    const AppPaths paths = AppPaths::detect(applicationDir, false);
+    const IniFile ini(paths.settingsFile());
+    return RunBatchExport(cl.layoutFile, cl.exportFolder, ini, errors);
 }
 
 }  // namespace tracora

@@ -15,6 +15,9 @@ inline constexpr Text3 kMenuLoadBoards{"Pla&tinen aus Datei nachladen...", "&Imp
                                        "&Importer des cartes depuis un fichier..."};
 inline constexpr Text3 kHintOpen{"Öffnen|Ein Layout öffnen", "Open|Open a layout", "Ouvrir|Ouvrir un circuit"};
 inline constexpr Text3 kHintSave{"Speichern|Das Layout speichern", "Save|Save the layout", "Enregistrer|Enregistrer le circuit"};
+inline constexpr Text3 kMenuGerber{"&Gerber-Export...", "&Gerber export...", "Export &Gerber..."};
+inline constexpr Text3 kMenuDrill{"&Bohrdaten (Excellon)...", "&Drill data (Excellon)...", "Données de &perçage (Excellon)..."};
+inline constexpr Text3 kMenuDrillList{"Bohr&liste...", "Drill &list...", "&Liste des perçages..."};
 inline constexpr Text3 kMenuExit{"&Beenden", "E&xit", "&Quitter"};
 inline constexpr Text3 kMenuBoard{"&Platine", "&Board", "&Carte"};
 inline constexpr Text3 kMenuAddBoard{"Neue Platine hinzufügen...", "Add new board...", "Ajouter une nouvelle carte..."};
@@ -47,7 +50,7 @@ inline constexpr Text3 kMenuHelpIndex{"&Index...", "&Index...", "&Index..."};
 
 inline constexpr Text3 kWindowTexts[] = {
     kMenuView, kMenuGrid, kMenuZoom, kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
-    kMenuFile, kMenuNew, kMenuOpen, kMenuSave, kMenuSaveAs, kMenuSaveBoard, kMenuLoadBoards, kHintOpen, kHintSave, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
+    kMenuGerber, kMenuDrill, kMenuDrillList, kMenuFile, kMenuNew, kMenuOpen, kMenuSave, kMenuSaveAs, kMenuSaveBoard, kMenuLoadBoards, kHintOpen, kHintSave, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
     kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast,
     kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kAutosaving, kReady,
     kAboutText, kBoardCount,

@@ -17,7 +17,7 @@ int runApplication(int argc, char **argv)
         // The batch export needs no display and never touches the settings file.
         QCoreApplication app(argc, argv);
         QStringList errors;
-        const int status = RunExportMode(cl, errors);
+        const int status = RunExportMode(cl, QCoreApplication::applicationDirPath(), errors);
         for (const QString &e : errors) std::fprintf(stderr, "%s\n", qPrintable(e));
         return status;
     }

@@ -10,6 +10,10 @@
 #include "model/ui/NeuDlg.h"
 #include "model/ui/LayoutCommands.h"
 #include "model/Undo.h"
+#include "output/Excellon.h"
+#include "output/ui/BohrInfoDlg.h"
+#include "output/ui/GerberDlg.h"
+#include "output/ui/LochDlg.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/OptionsDlg.h"
@@ -186,6 +190,11 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     // 11-12. Window placement and options from the settings file.
     settings_.read(ini_);
     SetUndoLimit(settings_.undo);
+    gerberDlg_ = new TGerberDlg(ini_, settings_.mil, this);
+    gerberDlg_->readSettings(ini_);
+    lochDlg_ = new TLochDlg(this);
+    lochDlg_->readSettings(ini_);
+    lochDlg_->setFileExtension(settings_.excellonFileExtension);
     {
         ColorSchemes schemes;
         schemes.loadAll(paths_.dataFolder);
@@ -244,6 +253,10 @@ void TForm1::buildMenus()
     }));
     applyHint(saveAct, kHintSave.str());
     fileMenu_->addAction(kMenuSaveAs.str(), this, &TForm1::saveFileAs)->setObjectName(QStringLiteral("SpeichernUnter1"));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(kMenuGerber.str(), this, &TForm1::exportGerber)->setObjectName(QStringLiteral("GerberExport1"));
+    fileMenu_->addAction(kMenuDrill.str(), this, &TForm1::exportDrill)->setObjectName(QStringLiteral("Bohrdaten1"));
+    fileMenu_->addAction(kMenuDrillList.str(), this, &TForm1::showDrillList)->setObjectName(QStringLiteral("Bohrliste1"));
     recentSeparator_ = fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(kMenuExit.str(), this, &QWidget::close);
     exitAction_->setObjectName(QStringLiteral("Beenden1"));
@@ -447,7 +460,10 @@ void TForm1::writeSettings()
     settings_.fang = o.snapToObjects;
     settings_.gridHotkeys = grid_->hotkeys();
     settings_.userGrids = grid_->userGrids();
+    settings_.excellonFileExtension = lochDlg_->fileExtension();
     settings_.write(ini_);
+    gerberDlg_->writeSettings(ini_);
+    lochDlg_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }
 
@@ -688,6 +704,43 @@ void TForm1::projectReplaced()
     boardSwitched();
     rebuildRecentMenu();
     updateTitle();
+}
+
+QString TForm1::gerberFolder() const
+{
+    // With "EqualDir" the layout folder serves every file type.
+    if (settings_.equalDir) return settings_.dirLayout.isEmpty() ? settings_.lastLayout : settings_.dirLayout;
+    return settings_.dirGerber.isEmpty() ? settings_.lastGerber : settings_.dirGerber;
+}
+
+void TForm1::exportGerber()
+{
+    StoreBoardState(project_, state_);
+    std::array<QColor, 7> layerColours;
+    for (int i = 0; i < 7; ++i) layerColours[size_t(i)] = colors_.qColor(ColC1 + i);
+    gerberDlg_->useOrigin = settings_.camNullpunkt;
+    gerberDlg_->prepare(&project_, project_.fileName, gerberFolder(), layerColours);
+    gerberDlg_->exec();
+    settings_.lastGerber = gerberDlg_->folder();
+}
+
+void TForm1::exportDrill()
+{
+    StoreBoardState(project_, state_);
+    QString folder = gerberFolder();
+    if (!lochDlg_->runCommand(project_, project_.fileName, folder, settings_.camNullpunkt).isEmpty())
+        settings_.lastGerber = folder;
+}
+
+void TForm1::showDrillList()
+{
+    const Board *b = project_.active();
+    if (!b) return;
+    const QString warning = SilkscreenDrillMessage(*b);
+    if (!warning.isEmpty()) message(QMessageBox::Information, QStringLiteral("Tracora"), warning, QMessageBox::Ok);
+    TBohrInfoDlg dlg(this);
+    dlg.setBoard(b, state_.unitMil);
+    dlg.exec();
 }
 
 bool TForm1::openFile()

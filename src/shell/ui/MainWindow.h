@@ -27,6 +27,8 @@ class AntialiasSwitch;
 class GridMenu;
 class UndoActions;
 class TOptionsDlg;
+class TGerberDlg;
+class TLochDlg;
 
 // The main window: it owns the project and the editing state, wires menus, buttons and
 // pointer events to the commands of the subsystems.
@@ -90,6 +92,10 @@ public:
     bool saveFileAs();
     void saveBoardToFile();
     void loadBoardsFromFile();
+    void exportGerber();
+    void exportDrill();
+    void showDrillList();
+    QString gerberFolder() const;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -120,6 +126,8 @@ private:
     Project project_;
     ColorTable colors_;
     TOptionsDlg *optionsDlg_ = nullptr;
+    TGerberDlg *gerberDlg_ = nullptr;
+    TLochDlg *lochDlg_ = nullptr;
     EditingState state_;
     bool shown_ = false;
 
