@@ -25,7 +25,7 @@ inline constexpr const Text3 *kPageTitles[] = {&kPageGeneral, &kPageColors, &kPa
 // General settings.
 inline constexpr Text3 kBaseUnit{"Basiseinheit:", "Base unit:", "Unité de base :"};
 inline constexpr Text3 kUnitMm{"mm", "mm", "mm"};
-inline constexpr Text3 kUnitMil{"mil (1/1000 Zoll)", "mil (1/1000 Zoll)", "mil (1/1000 pouce)"};
+inline constexpr Text3 kUnitMil{"mil (1/1000 Zoll)", "mil (1/1000 inch)", "mil (1/1000 pouce)"};
 inline constexpr Text3 kDrillings{"Bohrlöcher:", "Drillings:", "Perçages :"};
 inline constexpr Text3 kDrillBackground{"Hintergrundfarbe", "Background color", "Couleur de fond"};
 inline constexpr Text3 kDrillWhite{"Weiß", "White", "Blanc"};

@@ -79,4 +79,23 @@ TEST(Texts, EveryDeclaredTextIsListedInItsTable)
     EXPECT_GE(files, 1);
 }
 
+// An English text that still carries a German word or letter was left untranslated.
+TEST(Texts, EnglishTextsHaveNoGermanLeftOver)
+{
+    const auto check = [](const char *name, const auto &table) {
+        int index = 0;
+        for (const auto &entry : table) {
+            const QString en = QString::fromUtf8(deref(entry).en);
+            static const QRegularExpression german(QStringLiteral("[äöüÄÖÜß]|\\b(Zoll|Platine|Datei|Bohrung|Ebene)\\b"));
+            EXPECT_FALSE(german.match(en).hasMatch()) << name << "[" << index << "]: " << en.toStdString();
+            ++index;
+        }
+    };
+    check("kModelTexts", kModelTexts);
+    check("kViewTexts", kViewTexts);
+    check("kOutputTexts", kOutputTexts);
+    check("kShellTexts", kShellTexts);
+    check("kWindowTexts", kWindowTexts);
+}
+
 }  // namespace tracora::texts_test
