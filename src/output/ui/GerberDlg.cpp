@@ -229,8 +229,12 @@ void TGerberDlg::refresh()
     bool any = false;
     for (int j = 0; j < kGerberJobCount; ++j) {
         const bool on = jobs_[size_t(j)]->isChecked();
-        nameFields_[size_t(j)]->setText(prefix_->text() + names_->suffixes()[size_t(j)]);
-        nameFields_[size_t(j)]->setVisible(on);
+        QLineEdit *field = nameFields_[size_t(j)];
+        field->setText(prefix_->text() + names_->suffixes()[size_t(j)]);
+        // The fields are hidden while the dialog takes its first size; without a minimum
+        // width from their text they would show only the tail of each file name.
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(field->text()) + 16);
+        field->setVisible(on);
         any = any || on;
     }
     punch_->setEnabled(jobs_[JobK1]->isChecked() || jobs_[JobK2]->isChecked());

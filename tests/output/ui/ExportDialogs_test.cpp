@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QLayout>
 #include <QtTest>
 
 using namespace tracora;
@@ -96,6 +97,16 @@ private slots:
         child<QCheckBox>(d, "CB_LS1")->setChecked(true);
         QVERIFY(child<QDoubleSpinBox>(d, "SE_LS_LA")->isEnabled());
         QCOMPARE(child<QLineEdit>(d, "E_K1Name")->text(), QString("name_copper_top.gbr"));
+        {
+            // A shown name field is wide enough for the whole file name.
+            d.show();
+            QLineEdit *field = child<QLineEdit>(d, "E_LS1Name");
+            QCoreApplication::processEvents();
+            d.layout()->activate();
+            QVERIFY2(field->contentsRect().width() > field->fontMetrics().horizontalAdvance(field->text()),
+                     qPrintable(QString::number(field->width())));
+            d.hide();
+        }
         QVERIFY(!child<QLineEdit>(d, "E_K2Name")->isVisibleTo(&d));
 
         p.boards.push_back(board("Board 2"));
