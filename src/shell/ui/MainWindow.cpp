@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusTipEvent>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -557,6 +558,22 @@ void TForm1::keyPressEvent(QKeyEvent *e)
 {
     if (grid_->handleKey(e->key(), e->modifiers())) return;
     QMainWindow::keyPressEvent(e);
+}
+
+bool TForm1::event(QEvent *e)
+{
+    // Hints go to the help line. QMainWindow would show them as a status-bar message, which
+    // hides the coordinates, the layer buttons and the plane panel while the pointer rests on
+    // one of them; the hidden button then never reports the pointer leaving, and the status
+    // bar stayed blank until another hint came along.
+    if (e->type() == QEvent::StatusTip) {
+        if (helpLine_) {
+            const QString tip = static_cast<QStatusTipEvent *>(e)->tip();
+            helpLine_->setText(tip.isEmpty() ? kReady.str() : tip);
+        }
+        return true;
+    }
+    return QMainWindow::event(e);
 }
 
 void TForm1::switchToBoard(int index)

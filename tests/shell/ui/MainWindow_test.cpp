@@ -2,12 +2,16 @@
 #include "model/Texts.h"
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/NeuDlg.h"
+#include "shell/WindowTexts.h"
 #include "shell/ui/MainWindow.h"
 #include "TestSupport.h"
 
 #include <QDoubleSpinBox>
 #include <QMenuBar>
+#include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QtTest>
 
 using namespace tracora;
@@ -170,6 +174,27 @@ private slots:
         dlg.accept();
         QCOMPARE(messages, 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    void hintsGoToTheHelpLineAndKeepTheStatusWidgets()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QWidget *layers = w.findChild<QWidget *>(QStringLiteral("P_Lagen"));
+        QLabel *help = w.findChild<QLabel *>(QStringLiteral("L_Hilfetext"));
+        QVERIFY(layers && help);
+        QVERIFY(layers->isVisible());
+        QWidget *button = layers->findChildren<QWidget *>().value(0);
+        QVERIFY(button);
+        QStatusTipEvent tip(QStringLiteral("Show or hide the layer"));
+        QApplication::sendEvent(button, &tip);
+        QCOMPARE(help->text(), QStringLiteral("Show or hide the layer"));
+        QVERIFY(layers->isVisible());  // a status-bar message would have hidden the buttons
+        QVERIFY(w.statusBar()->currentMessage().isEmpty());
+        QStatusTipEvent none{QString()};
+        QApplication::sendEvent(button, &none);
+        QCOMPARE(help->text(), kReady.str());
     }
 
     void tabDragShowsMarkersAndMoves()
