@@ -181,6 +181,33 @@ inline constexpr Text3 kHelpTitle{"Tracora - Hilfe", "Tracora - Help", "Tracora 
 inline constexpr Text3 kHelpIndex{"Inhalt", "Contents", "Sommaire"};
 inline constexpr Text3 kHelpBack{"Zurück", "Back", "Précédent"};
 
+// Buttons and labels of the standard dialogs (message boxes, file dialogs), which Qt writes
+// in English; StandardTextTranslator hands them out in the chosen language.
+inline constexpr Text3 kStdYes{"&Ja", "&Yes", "&Oui"};
+inline constexpr Text3 kStdNo{"&Nein", "&No", "&Non"};
+inline constexpr Text3 kStdYesToAll{"Ja, &alle", "Yes to &All", "Oui à &tout"};
+inline constexpr Text3 kStdNoToAll{"N&ein, keine", "N&o to All", "N&on à tout"};
+inline constexpr Text3 kStdCancel{"Abbrechen", "Cancel", "Annuler"};
+inline constexpr Text3 kStdClose{"Schließen", "Close", "Fermer"};
+inline constexpr Text3 kStdSave{"Speichern", "Save", "Enregistrer"};
+inline constexpr Text3 kStdSaveAll{"Alle speichern", "Save All", "Tout enregistrer"};
+inline constexpr Text3 kStdOpen{"Öffnen", "Open", "Ouvrir"};
+inline constexpr Text3 kStdHelp{"Hilfe", "Help", "Aide"};
+inline constexpr Text3 kStdApply{"Übernehmen", "Apply", "Appliquer"};
+inline constexpr Text3 kStdDiscard{"Verwerfen", "Discard", "Abandonner"};
+inline constexpr Text3 kStdAbort{"Abbrechen", "Abort", "Interrompre"};
+inline constexpr Text3 kStdRetry{"Wiederholen", "Retry", "Réessayer"};
+inline constexpr Text3 kStdIgnore{"Ignorieren", "Ignore", "Ignorer"};
+inline constexpr Text3 kStdReset{"Zurücksetzen", "Reset", "Réinitialiser"};
+inline constexpr Text3 kStdRestoreDefaults{"Standardwerte", "Restore Defaults", "Valeurs par défaut"};
+inline constexpr Text3 kFileOpen{"Ö&ffnen", "&Open", "&Ouvrir"};
+inline constexpr Text3 kFileSave{"S&peichern", "&Save", "&Enregistrer"};
+inline constexpr Text3 kFileChoose{"&Auswählen", "&Choose", "&Choisir"};
+inline constexpr Text3 kFileLookIn{"Suchen in:", "Look in:", "Regarder dans :"};
+inline constexpr Text3 kFileName{"Datei&name:", "File &name:", "&Nom de fichier :"};
+inline constexpr Text3 kFileTypes{"Dateityp:", "Files of type:", "Type de fichier :"};
+inline constexpr Text3 kFileDirectory{"Verzeichnis:", "Directory:", "Dossier :"};
+
 }  // namespace tracora::shelltexts
 
 namespace tracora {
@@ -214,6 +241,12 @@ inline constexpr const Text3 *kShellTexts[] = {
     &shelltexts::kFkDiagonal, &shelltexts::kFkTextBox, &shelltexts::kFkTextBig, &shelltexts::kFkTransparent,
     &shelltexts::kFkTextBlack, &shelltexts::kAutoSaveOn, &shelltexts::kMinutes, &shelltexts::kAutoSaveHint,
     &shelltexts::kHelpTitle, &shelltexts::kHelpIndex, &shelltexts::kHelpBack,
+    &shelltexts::kStdYes, &shelltexts::kStdNo, &shelltexts::kStdYesToAll, &shelltexts::kStdNoToAll,
+    &shelltexts::kStdCancel, &shelltexts::kStdClose, &shelltexts::kStdSave, &shelltexts::kStdSaveAll,
+    &shelltexts::kStdOpen, &shelltexts::kStdHelp, &shelltexts::kStdApply, &shelltexts::kStdDiscard,
+    &shelltexts::kStdAbort, &shelltexts::kStdRetry, &shelltexts::kStdIgnore, &shelltexts::kStdReset,
+    &shelltexts::kStdRestoreDefaults, &shelltexts::kFileOpen, &shelltexts::kFileSave, &shelltexts::kFileChoose,
+    &shelltexts::kFileLookIn, &shelltexts::kFileName, &shelltexts::kFileTypes, &shelltexts::kFileDirectory,
 };
 
 }  // namespace tracora

@@ -14,6 +14,7 @@
 #include "output/ui/BohrInfoDlg.h"
 #include "output/ui/GerberDlg.h"
 #include "output/ui/LochDlg.h"
+#include "shell/StandardTextTranslator.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/OptionsDlg.h"
@@ -92,6 +93,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
             break;
         }
     }
+    // Message-box buttons and file-dialog labels in the same language.
+    installStandardTextTranslator();
     // 3. Data folder and settings file.
     paths_ = AppPaths::detect(appDir);
     ini_ = IniFile(paths_.settingsFile());

@@ -197,6 +197,17 @@ private slots:
         QCOMPARE(help->text(), kReady.str());
     }
 
+    void messageBoxButtonsSpeakTheChosenLanguage()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});  // no SPRACHE.INI beside the test: German
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Tracora"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    }
+
     void tabDragShowsMarkersAndMoves()
     {
         BoardTabBar bar;
