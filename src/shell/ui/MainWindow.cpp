@@ -545,6 +545,8 @@ void TForm1::applyColours()
 
 void TForm1::boardSwitched()
 {
+    // The grid travels with the board: the grid button must show the new board's grid.
+    grid_->refreshCaptions();
     layersChanged();
     refreshTabs();
     view_->boardChanged();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tracora;
@@ -174,6 +175,28 @@ private slots:
         dlg.accept();
         QCOMPARE(messages, 1);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+
+    void gridButtonFollowsTheActiveBoard()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Answers a;
+        install(w, a);
+        w.askNewBoard = [](QString &name, NewBoardInput &in) {
+            name = QStringLiteral("Second");
+            in = NewBoardInput{};
+            return true;
+        };
+        w.newBoard();
+        auto *button = w.findChild<QToolButton *>(QStringLiteral("SB_Raster"));
+        QVERIFY(button);
+        w.state().board.Grid = 5000;  // the second board works on a 0.5 mm grid
+        w.switchToBoard(0);
+        QCOMPARE(button->text().trimmed(), QStringLiteral("1.27 mm"));
+        w.switchToBoard(1);
+        QCOMPARE(w.state().board.Grid, 5000.0);
+        QCOMPARE(button->text().trimmed(), QStringLiteral("0.5 mm"));
     }
 
     void hintsGoToTheHelpLineAndKeepTheStatusWidgets()
