@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tracora {
 
 TGerberDateinamenDlg::TGerberDateinamenDlg(IniFile &ini, QWidget *parent) : QDialog(parent), ini_(ini)
@@ -15,10 +17,15 @@ TGerberDateinamenDlg::TGerberDateinamenDlg(IniFile &ini, QWidget *parent) : QDia
     setObjectName("TGerberDateinamenDlg");
     setWindowTitle(kGerberNamesCaption.str());
     auto *form = new QFormLayout;
+    // Every field is wide enough for the longest default suffix, so none shows only its tail.
+    int widest = 0;
+    for (const GerberJobInfo &info : GerberJobs())
+        widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromUtf8(info.defaultSuffix)));
     for (int j = 0; j < kGerberJobCount; ++j) {
         const GerberJobInfo &info = GerberJobs()[size_t(j)];
         auto *e = new QLineEdit(this);
         e->setObjectName(info.suffixEdit);
+        e->setMinimumWidth(widest + 16);
         edits_[size_t(j)] = e;
         form->addRow(info.caption->str(), e);
     }

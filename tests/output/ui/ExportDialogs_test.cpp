@@ -182,6 +182,13 @@ private slots:
         QCOMPARE(a.texts.last(), QString("Reset all filenames to default values ?"));
         QCOMPARE(names->suffixes()[JobK1], QString("_copper_top.gbr"));
         QVERIFY(!ini.hasSection("Gerber"));
+
+        // Every suffix shows whole, the longest included.
+        names->show();
+        names->layout()->activate();
+        for (QLineEdit *e : names->findChildren<QLineEdit *>())
+            QVERIFY2(e->contentsRect().width() > e->fontMetrics().horizontalAdvance(e->text()), qPrintable(e->text()));
+        names->hide();
     }
 
     void drillExportCommand()
