@@ -15,6 +15,9 @@ UndoActions::UndoActions(Project &project, EditingState &state, BoardView *view,
     undo_->setObjectName(QStringLiteral("TB_Undo"));
     redo_ = new QAction(kRedo.str(), this);
     redo_->setObjectName(QStringLiteral("TB_Redo"));
+    // The usual keys: there is no edit menu yet, so the tool buttons are the only other way.
+    undo_->setShortcut(QKeySequence::Undo);
+    redo_->setShortcut(QKeySequence::Redo);
     connect(undo_, &QAction::triggered, this, &UndoActions::undo);
     connect(redo_, &QAction::triggered, this, &UndoActions::redo);
     refresh();

@@ -199,6 +199,22 @@ private slots:
         QCOMPARE(button->text().trimmed(), QStringLiteral("0.5 mm"));
     }
 
+    void undoAndRedoKeysRestoreTheOrigin()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const int32_t before = w.state().board.OriginY;
+        w.setOriginTopLeft();
+        QCOMPARE(w.state().board.OriginY, 0);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.state().board.OriginY, before);
+        QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(w.state().board.OriginY, 0);
+    }
+
     void hintsGoToTheHelpLineAndKeepTheStatusWidgets()
     {
         test::ScopedDataDir dir;
