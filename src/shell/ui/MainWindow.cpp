@@ -502,10 +502,17 @@ void TForm1::updateTitle()
     QString title = QStringLiteral("Tracora 6.0");
     if (!project_.fileName.isEmpty()) title += QStringLiteral(" - [") + project_.fileName + u']';
     setWindowTitle(title);
-    if (boardInfo_)
-        boardInfo_->setText(QStringLiteral("%1  %2 × %3 mm").arg(kBoardCount.str() + QString::number(project_.boards.size()))
-                                .arg(state_.board.Width / 10000.0, 0, 'f', 2)
-                                .arg(state_.board.Height / 10000.0, 0, 'f', 2));
+    if (boardInfo_) {
+        // The board size in the unit the rest of the window shows.
+        const bool mil = state_.unitMil;
+        const double perUnit = mil ? 254.0 : 10000.0;
+        const int decimals = mil ? 1 : 2;
+        boardInfo_->setText(QStringLiteral("%1  %2 × %3 %4")
+                                .arg(kBoardCount.str() + QString::number(project_.boards.size()))
+                                .arg(state_.board.Width / perUnit, 0, 'f', decimals)
+                                .arg(state_.board.Height / perUnit, 0, 'f', decimals)
+                                .arg(mil ? QStringLiteral("mil") : QStringLiteral("mm")));
+    }
 }
 
 void TForm1::refreshTabs()
@@ -808,6 +815,7 @@ void TForm1::openOptions(int page)
     if (optionsDlg_->openOnPage(page, settings_, colors_) == QDialog::Accepted) {
         if (settings_.mil != milBefore) state_.unitMil = settings_.mil;
         applySettings();
+        updateTitle();
     }
     repaintBoard();
 }

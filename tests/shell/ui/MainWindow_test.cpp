@@ -4,6 +4,7 @@
 #include "model/ui/NeuDlg.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/OptionsDlg.h"
 #include "TestSupport.h"
 
 #include <QDoubleSpinBox>
@@ -13,6 +14,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tracora;
@@ -213,6 +216,22 @@ private slots:
         QCOMPARE(w.state().board.OriginY, before);
         QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.state().board.OriginY, 0);
+    }
+
+    void boardSizeFollowsTheUnitChosenInTheOptions()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        QLabel *info = w.findChild<QLabel *>(QStringLiteral("L_Platine"));
+        QVERIFY(info);
+        QVERIFY(info->text().endsWith(QStringLiteral("160.00 × 100.00 mm")));
+        QTimer::singleShot(0, &w, [&w] {
+            w.optionsDialog()->findChild<QRadioButton *>(QStringLiteral("RB_MIL"))->setChecked(true);
+            w.optionsDialog()->accept();
+        });
+        w.openOptions(TOptionsDlg::PageGeneral);
+        QVERIFY(w.state().unitMil);
+        QVERIFY2(info->text().endsWith(QStringLiteral("6299.2 × 3937.0 mil")), qPrintable(info->text()));
     }
 
     void hintsGoToTheHelpLineAndKeepTheStatusWidgets()
