@@ -17,7 +17,12 @@ UndoActions::UndoActions(Project &project, EditingState &state, BoardView *view,
     redo_->setObjectName(QStringLiteral("TB_Redo"));
     // The usual keys: there is no edit menu yet, so the tool buttons are the only other way.
     undo_->setShortcut(QKeySequence::Undo);
-    redo_->setShortcut(QKeySequence::Redo);
+    // The platform's redo key (Ctrl+Shift+Z on X11) and Ctrl+Y, which users of other
+    // layout programs reach for; X11 does not bind Ctrl+Y itself.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &k : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!redoKeys.contains(k)) redoKeys << k;
+    redo_->setShortcuts(redoKeys);
     connect(undo_, &QAction::triggered, this, &UndoActions::undo);
     connect(redo_, &QAction::triggered, this, &UndoActions::redo);
     refresh();

@@ -216,6 +216,10 @@ private slots:
         QCOMPARE(w.state().board.OriginY, before);
         QTest::keyClick(&w, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(w.state().board.OriginY, 0);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(w.state().board.OriginY, before);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the X11 redo key
+        QCOMPARE(w.state().board.OriginY, 0);
     }
 
     void boardSizeFollowsTheUnitChosenInTheOptions()
