@@ -73,7 +73,15 @@ bool showHelp(int topic)
 {
     const QString page = findHelpPage(topic, LanguageIndex, currentHelpFolders());
     if (page.isEmpty()) return false;
-    if (!theWindow()) theWindow() = new HelpWindow;
+    if (!theWindow()) {
+        theWindow() = new HelpWindow;
+        // First shown beside the window the user is working in, at a readable size.
+        theWindow()->resize(560, 640);
+        if (const QWidget *owner = QApplication::activeWindow()) {
+            const QRect r = owner->frameGeometry();
+            theWindow()->move(r.right() - 600, r.top() + 80);
+        }
+    }
     // A window outside a running modal dialog would be blocked until that dialog closes, so the
     // help window hangs from the modal dialog while one is open.
     QWidget *modal = QApplication::activeModalWidget();

@@ -421,11 +421,13 @@ void TForm1::showEvent(QShowEvent *e)
     if (shown_) return;
     shown_ = true;
     view_->setZoom(-1, -1, 0.001);
-    // A file named on the command line that does not exist is ignored.
+    // A file named on the command line that does not exist is ignored. It opens once the
+    // window is on screen, so a message about a damaged file has the window behind it.
     const QString file = commandLine_.layoutFile;
-    if (!file.isEmpty() && QFileInfo(file).isFile() &&
-        OpenLayoutPath(this, project_, state_, settings_, QFileInfo(file).absoluteFilePath(), true, undoRecorder()))
-        projectReplaced();
+    if (file.isEmpty() || !QFileInfo(file).isFile()) return;
+    QTimer::singleShot(0, this, [this, path = QFileInfo(file).absoluteFilePath()] {
+        if (OpenLayoutPath(this, project_, state_, settings_, path, true, undoRecorder())) projectReplaced();
+    });
 }
 
 void TForm1::closeEvent(QCloseEvent *e)

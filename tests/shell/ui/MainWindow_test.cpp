@@ -69,8 +69,8 @@ private slots:
 
         TForm1 w({path});
         w.show();
+        QTRY_COMPARE(w.boardTabs()->tabText(0), QStringLiteral("Loaded "));
         QCOMPARE(w.project().boards.size(), size_t(1));
-        QCOMPARE(w.boardTabs()->tabText(0), QStringLiteral("Loaded "));
         QCOMPARE(w.project().active()->objects.size(), size_t(1));
         QCOMPARE(w.state().board.Width, 1200000);
         QVERIFY(w.windowTitle().endsWith(QStringLiteral("board.trc6]")));
@@ -78,6 +78,7 @@ private slots:
 
         TForm1 missing({dir.file(QStringLiteral("nothing.trc6"))});
         missing.show();  // a missing file is ignored
+        QTest::qWait(50);
         QCOMPARE(missing.boardTabs()->tabText(0), QStringLiteral("Platine 1 "));
     }
 
