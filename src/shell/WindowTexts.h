@@ -18,6 +18,8 @@ inline constexpr Text3 kHintSave{"Speichern|Das Layout speichern", "Save|Save th
 inline constexpr Text3 kMenuGerber{"&Gerber-Export...", "&Gerber export...", "Export &Gerber..."};
 inline constexpr Text3 kMenuDrill{"&Bohrdaten (Excellon)...", "&Drill data (Excellon)...", "Données de &perçage (Excellon)..."};
 inline constexpr Text3 kMenuDrillList{"Bohr&liste...", "Drill &list...", "&Liste des perçages..."};
+inline constexpr Text3 kMenuRenameBoard{"Platine &umbenennen...", "&Rename board...", "&Renommer la carte..."};
+inline constexpr Text3 kRenameLabel{"Name der Platine:", "Name of the board:", "Nom de la carte :"};
 inline constexpr Text3 kMenuExit{"&Beenden", "E&xit", "&Quitter"};
 inline constexpr Text3 kMenuBoard{"&Platine", "&Board", "&Carte"};
 inline constexpr Text3 kMenuAddBoard{"Neue Platine hinzufügen...", "Add new board...", "Ajouter une nouvelle carte..."};
@@ -50,7 +52,7 @@ inline constexpr Text3 kMenuHelpIndex{"&Index...", "&Index...", "&Index..."};
 
 inline constexpr Text3 kWindowTexts[] = {
     kMenuView, kMenuGrid, kMenuZoom, kMenuExtras, kMenuOptions, kMenuWorkDirs, kMenuAutoSave, kMenuHelpIndex,
-    kMenuGerber, kMenuDrill, kMenuDrillList, kMenuFile, kMenuNew, kMenuOpen, kMenuSave, kMenuSaveAs, kMenuSaveBoard, kMenuLoadBoards, kHintOpen, kHintSave, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
+    kMenuRenameBoard, kRenameLabel, kMenuGerber, kMenuDrill, kMenuDrillList, kMenuFile, kMenuNew, kMenuOpen, kMenuSave, kMenuSaveAs, kMenuSaveBoard, kMenuLoadBoards, kHintOpen, kHintSave, kMenuExit, kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft,
     kMenuMoveRight, kMenuMoveFirst, kMenuMoveLast,
     kMenuHelp, kMenuAbout, kToolbar, kHintNew, kHintAddBoard, kAutosaving, kReady,
     kAboutText, kBoardCount,

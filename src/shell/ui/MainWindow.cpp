@@ -29,10 +29,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -73,6 +75,16 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
         QMessageBox box(icon, title, text, buttons, this);
         box.setWindowModality(Qt::ApplicationModal);
         return QMessageBox::StandardButton(box.exec());
+    };
+    askText = [this](const QString &label, QString &text) {
+        QInputDialog dlg(this);
+        dlg.setWindowTitle(QStringLiteral("Tracora"));
+        dlg.setLabelText(label);
+        dlg.setTextValue(text);
+        if (auto *edit = dlg.findChild<QLineEdit *>()) edit->setMaxLength(30);
+        if (dlg.exec() != QDialog::Accepted) return false;
+        text = dlg.textValue();
+        return true;
     };
     askNewBoard = [this](QString &name, NewBoardInput &input) {
         TNeuDlg dlg(state_.unitMil, this);
@@ -172,6 +184,11 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
         moveActiveBoard(to);
     });
     connect(tabs_, &BoardTabBar::contextMenuRequestedAt, this, &TForm1::showBoardMenu);
+    connect(tabs_, &QTabBar::tabBarDoubleClicked, this, [this](int index) {
+        if (index < 0) return;
+        switchToBoard(index);
+        renameBoard();
+    });
     // 7. The information window while starting.
     if (!commandLine_.exportMode()) {
         infoWindow_ = new QLabel(QStringLiteral("<h2>Tracora 6.0</h2><p>%1</p>").arg(kAboutText.str()), nullptr,
@@ -280,6 +297,7 @@ void TForm1::buildMenus()
     applyHint(add, kHintAddBoard.str());
     boardMenu_->addAction(kMenuCopyBoard.str(), this, &TForm1::copyBoard)->setObjectName(QStringLiteral("PlatineKopieren1"));
     boardMenu_->addAction(kMenuDeleteBoard.str(), this, &TForm1::deleteBoard)->setObjectName(QStringLiteral("PlatineLoeschen1"));
+    boardMenu_->addAction(kMenuRenameBoard.str(), this, &TForm1::renameBoard)->setObjectName(QStringLiteral("PlatineUmbenennen1"));
     boardMenu_->addSeparator();
     boardMenu_->addAction(kMenuSaveBoard.str(), this, &TForm1::saveBoardToFile)->setObjectName(QStringLiteral("PlatineSpeichern1"));
     boardMenu_->addAction(kMenuLoadBoards.str(), this, &TForm1::loadBoardsFromFile)->setObjectName(QStringLiteral("PlatinenNachladen1"));
@@ -633,6 +651,19 @@ void TForm1::copyBoard()
     CopyBoard(project_, state_, kCopyOf.str());
     setModified(true);
     boardSwitched();
+}
+
+void TForm1::renameBoard()
+{
+    Board *b = project_.active();
+    if (!b) return;
+    QString name = b->name;
+    if (!askText(kRenameLabel.str(), name)) return;
+    name = name.trimmed().left(30).trimmed();
+    if (name.isEmpty() || name == b->name) return;
+    b->name = name;
+    setModified(true);
+    refreshTabs();
 }
 
 void TForm1::deleteBoard()

@@ -63,11 +63,15 @@ public:
     MessageFn message;
     // The new-board dialog; tests replace it. Returns false on Cancel.
     std::function<bool(QString &name, NewBoardInput &input)> askNewBoard;
+    // Asks for a line of text; returns false on Cancel. Tests replace it.
+    std::function<bool(const QString &label, QString &text)> askText;
 
     // Board commands.
     void newBoard();
     void newProject();
     void copyBoard();
+    // Names the active board (at most 30 characters; the tab shows the name and one blank).
+    void renameBoard();
     void deleteBoard();
     void moveActiveBoard(int to);
     void switchToBoard(int index);

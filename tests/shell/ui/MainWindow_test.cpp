@@ -129,6 +129,21 @@ private slots:
         Board &copy = *w.project().active();
         QCOMPARE(copy.objects[1]->Connections.front(), copy.objects[2].get());
 
+        w.askText = [](const QString &, QString &text) {
+            text = QStringLiteral("  A name far longer than thirty characters  ");
+            return true;
+        };
+        w.setModified(false);
+        w.renameBoard();
+        QCOMPARE(w.boardTabs()->tabText(2), QStringLiteral("A name far longer than thirty "));
+        QVERIFY(w.project().modified);
+        w.askText = [](const QString &, QString &text) {
+            text = QStringLiteral("Kopie von Second");
+            return true;
+        };
+        w.renameBoard();
+        QCOMPARE(w.project().active()->name, QStringLiteral("Kopie von Second"));
+
         w.moveActiveBoard(0);
         QCOMPARE(w.project().activeIndex, 0);
         QCOMPARE(w.boardTabs()->currentIndex(), 0);
