@@ -130,28 +130,43 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
             compositeLayer(*image, layer, dark, area);
         }
     };
-    auto normal = [&](const TObjekt &o) {
-        return !o.Selected && o.Drawable && !IsVia(o) && !IsSolderMaskCutoutZone(o) && !drillOrMaskSkip(o, ctx);
-    };
+    // One walk over the objects sorts them into the passes below, each keeping list order:
+    // walking 25,000 scattered objects once per pass costs more than drawing them when
+    // the whole board is in view.
+    std::array<ObjectRefs, 8> onLayer;  // by LayerId
+    ObjectRefs vias, maskZones, selected, maskView, drills, anySelected;
+    for (const TObjekt *o : objs) {
+        if (o->Selected) anySelected.push_back(o);
+        if (!o->Drawable) continue;
+        const bool via = IsVia(*o), maskZone = IsSolderMaskCutoutZone(*o);
+        if (o->Selected) {
+            selected.push_back(o);
+        } else if (via) {
+            if (!drillOrMaskSkip(*o, ctx)) vias.push_back(o);
+        } else if (maskZone) {
+            if (preview || ObjectVisible(*o, ls)) maskZones.push_back(o);
+        } else if (o->Layer >= 1 && o->Layer <= 7 && !drillOrMaskSkip(*o, ctx)) {
+            onLayer[o->Layer].push_back(o);
+        }
+        if (ctx.solderMaskView() && ObjectVisible(*o, ls) && (HasOpenSolderMask(*o) || maskZone)) maskView.push_back(o);
+        if (o->Kind == PAD && (preview || ObjectVisible(*o, ls))) drills.push_back(o);
+    }
+
     auto layerPass = [&](int layer) {
         if (!preview && !ls.isVisible(layer)) return;
         pass([&](Canvas &c) {
-            for (const TObjekt *o : objs)
-                if (o->Layer == layer && normal(*o)) DrawObject(c, *o, ctx);
+            for (const TObjekt *o : onLayer[size_t(layer)]) DrawObject(c, *o, ctx);
         });
     };
     auto viaPass = [&] {
         if (!preview && !ls.anyCopperVisible()) return;
         pass([&](Canvas &c) {
-            for (const TObjekt *o : objs)
-                if (IsVia(*o) && !o->Selected && o->Drawable && !drillOrMaskSkip(*o, ctx)) DrawObject(c, *o, ctx);
+            for (const TObjekt *o : vias) DrawObject(c, *o, ctx);
         });
     };
     auto maskZonePass = [&] {
         pass([&](Canvas &c) {
-            for (const TObjekt *o : objs)
-                if (IsSolderMaskCutoutZone(*o) && !o->Selected && o->Drawable && (preview || ObjectVisible(*o, ls)))
-                    DrawObject(c, *o, ctx);
+            for (const TObjekt *o : maskZones) DrawObject(c, *o, ctx);
         });
     };
 
@@ -166,43 +181,57 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
     }
     for (; i < order.size(); ++i) layerPass(order[i]);
 
-    for (const TObjekt *o : objs)
-        if (o->Selected && o->Drawable) DrawObject(cv, *o, ctx);
+    for (const TObjekt *o : selected) DrawObject(cv, *o, ctx);
+    for (const TObjekt *o : maskView) DrawObject(cv, *o, ctx);
+    for (const TObjekt *o : drills) DrawDrillHole(cv, *o, ctx);
 
-    if (ctx.solderMaskView())
-        for (const TObjekt *o : objs)
-            if (o->Drawable && ObjectVisible(*o, ls) && (HasOpenSolderMask(*o) || IsSolderMaskCutoutZone(*o)))
-                DrawObject(cv, *o, ctx);
+    if (!preview) DrawNodeHandles(cv, anySelected, ctx);
+}
 
-    for (const TObjekt *o : objs)
-        if (o->Kind == PAD && o->Drawable && (preview || ObjectVisible(*o, ls))) DrawDrillHole(cv, *o, ctx);
+// The objects that shape the planes, gathered in one walk: per copper layer those whose gap
+// is drawn, and the pads whose spokes may bridge a gap (where no gap was drawn there is
+// nothing to bridge).
+struct PlaneObjects {
+    std::array<ObjectRefs, 8> gaps;  // by LayerId
+    ObjectRefs spokePads;
+};
 
-    if (!preview) DrawNodeHandles(cv, objs, ctx);
+PlaneObjects planeObjects(const ObjectRefs &objs, const DrawContext &ctx)
+{
+    PlaneObjects p;
+    for (const TObjekt *o : objs) {
+        if (!o->Drawable || !gapVisible(*o, ctx)) continue;
+        if (o->isPadLike()) p.spokePads.push_back(o);
+        if (IsSolderMaskCutoutZone(*o)) continue;
+        if (IsVia(*o)) {
+            for (int l : {C1, C2, I1, I2}) p.gaps[size_t(l)].push_back(o);
+        } else if (isCopperLayer(o->Layer)) {
+            p.gaps[o->Layer].push_back(o);
+        }
+    }
+    return p;
+}
+
+void drawSpokes(Canvas &cv, const PlaneObjects &po, int layer, const DrawContext &ctx)
+{
+    for (const TObjekt *o : po.spokePads)
+        for (const auto &r : PadSpokes(*o, layer, ctx.layers)) {
+            PixelRing ring;
+            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
+            cv.fillPolygon(ring, false);
+        }
 }
 
 // The plane of `layer` as coverage (255 = copper) of the painted area: full, minus the gap
 // of every object on the layer, plus the thermal spokes.
-void planeMask(QImage &mask, const ObjectRefs &objs, int layer, const DrawContext &ctx, const QRect &r)
+void planeMask(QImage &mask, const PlaneObjects &po, int layer, const DrawContext &ctx, const QRect &r)
 {
     mask.fill(255);
     std::unique_ptr<Canvas> cv = MakeMaskCanvas(mask, true);
     cv->setClip(r);
-    const LayerState &ls = ctx.layers;
-    for (const TObjekt *o : objs) {
-        if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
-        if (!(IsVia(*o) ? isCopperLayer(layer) : o->Layer == layer)) continue;
-        if (gapVisible(*o, ctx)) DrawClearance(*cv, *o, ctx, 0);
-    }
-    for (const TObjekt *o : objs) {
-        // Spokes bridge the gap; where no gap was drawn there is nothing to bridge.
-        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
-        for (const auto &r : PadSpokes(*o, layer, ls)) {
-            cv->setColour(qRgb(255, 255, 255));
-            PixelRing ring;
-            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
-            cv->fillPolygon(ring, false);
-        }
-    }
+    for (const TObjekt *o : po.gaps[size_t(layer)]) DrawClearance(*cv, *o, ctx, 0);
+    cv->setColour(qRgb(255, 255, 255));
+    drawSpokes(*cv, po, layer, ctx);
 }
 
 // Lays the plane colour over the picture with the mask as its alpha, so a plane shows the
@@ -247,8 +276,9 @@ void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, 
     }
     if (layers.empty()) return;
     QImage mask(img.size(), QImage::Format_Grayscale8);
+    const PlaneObjects po = planeObjects(objs, ctx);
     for (int l : layers) {
-        planeMask(mask, objs, l, ctx, r);
+        planeMask(mask, po, l, ctx, r);
         compositePlane(img, mask, ctx.colours.planeColour(l, ctx.darkenPlanes), r);
     }
 }
@@ -265,20 +295,10 @@ void drawPlaneDirect(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
     cv.setColour(toQRgb(plane ? planeColour : ctx.colours[ColourTable::Background]));
     cv.fillPolygon({a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())}, false);
     if (!plane) return;
-    for (const TObjekt *o : objs) {
-        if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
-        if (!(IsVia(*o) || o->Layer == layer)) continue;
-        if (gapVisible(*o, ctx)) DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
-    }
+    const PlaneObjects po = planeObjects(objs, ctx);
+    for (const TObjekt *o : po.gaps[size_t(layer)]) DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
     cv.setColour(toQRgb(planeColour));
-    for (const TObjekt *o : objs) {
-        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
-        for (const auto &r : PadSpokes(*o, layer, ls)) {
-            PixelRing ring;
-            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
-            cv.fillPolygon(ring, false);
-        }
-    }
+    drawSpokes(cv, po, layer, ctx);
 }
 
 void fillOutsideSurface(QImage &img, const DrawContext &ctx, const QRect &r)
