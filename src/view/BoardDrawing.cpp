@@ -234,37 +234,8 @@ void planeMask(QImage &mask, const PlaneObjects &po, int layer, const DrawContex
     drawSpokes(*cv, po, layer, ctx);
 }
 
-// Lays the plane colour over the picture with the mask as its alpha, so a plane shows the
-// picture below through its gaps, even when its colour equals the background.
-void compositePlane(QImage &img, const QImage &mask, uint32_t colour, const QRect &r)
-{
-    const uint32_t pr = uint32_t(refRed(colour)), pg = uint32_t(refGreen(colour)), pb = uint32_t(refBlue(colour));
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        const uchar *m = mask.constScanLine(y);
-        const QRgb full = 0xFF000000u | pr << 16 | pg << 8 | pb;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const uint32_t a = m[x];
-            if (a == 0) continue;
-            if (a == 255) {
-                // Planes are mostly whole runs of copper: fill them in one go.
-                int e = x + 1;
-                while (e <= r.right() && m[e] == 255) ++e;
-                std::fill(line + x, line + e, full);
-                x = e - 1;
-                continue;
-            }
-            const QRgb d = line[x];
-            const uint32_t ia = 255 - a;
-            const uint32_t rr = (pr * a + uint32_t(qRed(d)) * ia + 127) / 255;
-            const uint32_t gg = (pg * a + uint32_t(qGreen(d)) * ia + 127) / 255;
-            const uint32_t bb = (pb * a + uint32_t(qBlue(d)) * ia + 127) / 255;
-            line[x] = 0xFF000000u | rr << 16 | gg << 8 | bb;
-        }
-    }
-}
-
-void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, const DrawContext &ctx)
+// The planes shown with anti-aliasing, bottom to top.
+std::vector<int> antialiasedPlaneLayers(const DrawContext &ctx)
 {
     const LayerState &ls = ctx.layers;
     std::vector<int> layers;
@@ -274,13 +245,79 @@ void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, 
     } else if (ls.hasPlane(ls.activeLayer)) {
         layers.push_back(ls.activeLayer);
     }
-    if (layers.empty()) return;
-    QImage mask(img.size(), QImage::Format_Grayscale8);
-    const PlaneObjects po = planeObjects(objs, ctx);
-    for (int l : layers) {
-        planeMask(mask, po, l, ctx, r);
-        compositePlane(img, mask, ctx.colours.planeColour(l, ctx.darkenPlanes), r);
+    return layers;
+}
+
+// Plane masks kept between paints: fresh full-view images on every repaint cost more in
+// allocation and page faults than drawing their gaps.
+QImage &planeMaskBuffer(size_t i, const QSize &size)
+{
+    thread_local std::array<QImage, 4> buffers;  // one per copper layer
+    QImage &m = buffers.at(i);
+    if (m.size() != size || m.format() != QImage::Format_Grayscale8) m = QImage(size, QImage::Format_Grayscale8);
+    return m;
+}
+
+struct PlaneLayer {
+    const QImage *mask;
+    uint32_t r, g, b;
+    QRgb full;
+};
+
+// Lays the planes, bottom to top, over the background with their masks as alpha, so a plane
+// shows what lies below through its gaps, even when its colour equals the background. One
+// pass for all planes that also lays the background: where the top plane is whole copper
+// nothing below shows, and planes are mostly whole runs of copper.
+void compositePlanes(QImage &img, const std::vector<PlaneLayer> &planes, QRgb background, const QRect &r)
+{
+    const size_t n = planes.size();
+    std::vector<const uchar *> rows(n);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (size_t k = 0; k < n; ++k) rows[k] = planes[k].mask->constScanLine(y);
+        const uchar *top = rows[n - 1];
+        const QRgb topFull = planes[n - 1].full;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (top[x] == 255) {
+                int e = x + 1;
+                while (e <= r.right() && top[e] == 255) ++e;
+                std::fill(line + x, line + e, topFull);
+                x = e - 1;
+                continue;
+            }
+            QRgb d = background;
+            for (size_t k = 0; k < n; ++k) {
+                const uint32_t a = rows[k][x];
+                if (a == 0) continue;
+                const PlaneLayer &p = planes[k];
+                if (a == 255) {
+                    d = p.full;
+                    continue;
+                }
+                const uint32_t ia = 255 - a;
+                const uint32_t rr = (p.r * a + uint32_t(qRed(d)) * ia + 127) / 255;
+                const uint32_t gg = (p.g * a + uint32_t(qGreen(d)) * ia + 127) / 255;
+                const uint32_t bb = (p.b * a + uint32_t(qBlue(d)) * ia + 127) / 255;
+                d = 0xFF000000u | rr << 16 | gg << 8 | bb;
+            }
+            line[x] = d;
+        }
     }
+}
+
+// The background and the planes of `layers` (not empty) over the painted area.
+void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, const DrawContext &ctx,
+                           const std::vector<int> &layers)
+{
+    const PlaneObjects po = planeObjects(objs, ctx);
+    std::vector<PlaneLayer> planes;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        QImage &mask = planeMaskBuffer(i, img.size());
+        planeMask(mask, po, layers[i], ctx, r);
+        const uint32_t c = ctx.colours.planeColour(layers[i], ctx.darkenPlanes);
+        planes.push_back({&mask, uint32_t(refRed(c)), uint32_t(refGreen(c)), uint32_t(refBlue(c)), toQRgb(c)});
+    }
+    compositePlanes(img, planes, toQRgb(ctx.colours[ColourTable::Background]), r);
 }
 
 // Without anti-aliasing only the active layer's plane shows, painted straight on the picture.
@@ -367,17 +404,19 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QRect r = paintRect(image, ctx);
     if (r.isEmpty()) return;
-    {
+    const ObjectRefs objs = candidates(board.objects, r, ctx);
+    // The anti-aliased planes lay the background themselves, in the same pass.
+    const std::vector<int> planeLayers = ctx.antialias ? antialiasedPlaneLayers(ctx) : std::vector<int>();
+    if (planeLayers.empty()) {
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(r, QColor(toQRgb(ctx.colours[ColourTable::Background])));
     }
-    const ObjectRefs objs = candidates(board.objects, r, ctx);
     std::unique_ptr<Canvas> cv = MakeCanvas(image, ctx.antialias);
     cv->setClip(r);
-    if (ctx.antialias)
-        drawPlanesAntialiased(image, objs, r, ctx);
-    else
+    if (!planeLayers.empty())
+        drawPlanesAntialiased(image, objs, r, ctx, planeLayers);
+    else if (!ctx.antialias)
         drawPlaneDirect(*cv, objs, ctx);
     if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx, r);
     paintObjectRefs(*cv, objs, ctx, &image);
