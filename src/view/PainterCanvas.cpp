@@ -28,7 +28,16 @@ public:
         p_.setRenderHint(QPainter::Antialiasing, aa);
     }
 
-    void setColour(QRgb c) override { colour_ = QColor::fromRgba(c); }
+    // Pen and brush are changed only when they differ: QPainter sets up its fill data anew
+    // for every brush it is given, and a zoomed-out board hands it thousands of shapes in
+    // the same colour.
+    void setColour(QRgb c) override
+    {
+        if (c == rgba_ && brush_.style() != Qt::NoBrush) return;
+        rgba_ = c;
+        colour_ = QColor::fromRgba(c);
+        brush_ = QBrush(colour_);
+    }
 
     void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
     {
@@ -48,8 +57,8 @@ public:
             path.closeSubpath();
         }
         if (path.isEmpty()) return;
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(colour_);
+        noPen();
+        p_.setBrush(brush_);
         p_.drawPath(path);
     }
 
@@ -58,8 +67,8 @@ public:
         if (ring.size() < 3 || !AllFinite(ring)) return;
         const QRectF box = area(8);
         if (!overlaps(RingBounds(ring), box)) return;
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(colour_);
+        noPen();
+        p_.setBrush(brush_);
         const Qt::FillRule rule = evenOdd ? Qt::OddEvenFill : Qt::WindingFill;
         if (AllInside(ring, area(kFar)))
             p_.drawPolygon(ring.data(), int(ring.size()), rule);
@@ -76,10 +85,13 @@ public:
         const QRectF box = area(w + 8);
         if (!overlaps(RingBounds(pts), box)) return;
         const bool thin = ThinStroke(w);
-        QPen pen(colour_, w, Qt::SolidLine, roundCaps ? (thin ? Qt::SquareCap : Qt::RoundCap) : Qt::FlatCap,
-                 thin ? Qt::BevelJoin : Qt::RoundJoin);
-        p_.setPen(pen);
-        p_.setBrush(Qt::NoBrush);
+        const Qt::PenCapStyle cap = roundCaps ? (thin ? Qt::SquareCap : Qt::RoundCap) : Qt::FlatCap;
+        const Qt::PenJoinStyle join = thin ? Qt::BevelJoin : Qt::RoundJoin;
+        if (pen_.color() != colour_ || pen_.widthF() != w || pen_.capStyle() != cap || pen_.joinStyle() != join)
+            pen_ = QPen(colour_, w, Qt::SolidLine, cap, join);
+        p_.setPen(pen_);
+        penSet_ = true;
+        if (closed) p_.setBrush(Qt::NoBrush);  // only a closed outline is filled by the painter
         if (pts.size() == 1) {
             p_.drawPoint(pts[0]);
             return;
@@ -114,9 +126,19 @@ public:
     }
 
 private:
+    void noPen()
+    {
+        if (penSet_) p_.setPen(Qt::NoPen);
+        penSet_ = false;
+    }
+
     static constexpr double kFar = 100000;
     QPainter p_;
     QColor colour_;
+    QRgb rgba_ = 0;
+    QBrush brush_{Qt::NoBrush};
+    QPen pen_;
+    bool penSet_ = true;  // the painter starts with its default pen
 };
 
 }  // namespace
