@@ -60,6 +60,27 @@ ObjectRefs candidates(const ObjectList &objects, const QRect &r, const DrawConte
     return out;
 }
 
+// Objects lie scattered in memory. A zoomed-out view walks thousands of them, and asking
+// for the ones a few steps ahead (the object and its points) hides most of the wait.
+inline void prefetchAhead(const ObjectRefs &v, size_t i)
+{
+    if (i + 8 < v.size()) {
+        const char *p = reinterpret_cast<const char *>(v[i + 8]);
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+        __builtin_prefetch(p + 128);
+    }
+    if (i + 4 < v.size() && !v[i + 4]->Points.empty()) __builtin_prefetch(v[i + 4]->Points.data());
+}
+
+void drawAll(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
+{
+    for (size_t i = 0; i < objs.size(); ++i) {
+        prefetchAhead(objs, i);
+        DrawObject(cv, *objs[i], ctx);
+    }
+}
+
 ShapeStyle styleFor(const TObjekt &o, const DrawContext &ctx, uint32_t colour)
 {
     ShapeStyle st;
@@ -135,7 +156,9 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
     // the whole board is in view.
     std::array<ObjectRefs, 8> onLayer;  // by LayerId
     ObjectRefs vias, maskZones, selected, maskView, drills, anySelected;
-    for (const TObjekt *o : objs) {
+    for (size_t k = 0; k < objs.size(); ++k) {
+        prefetchAhead(objs, k);
+        const TObjekt *o = objs[k];
         if (o->Selected) anySelected.push_back(o);
         if (!o->Drawable) continue;
         const bool via = IsVia(*o), maskZone = IsSolderMaskCutoutZone(*o);
@@ -155,18 +178,18 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
     auto layerPass = [&](int layer) {
         if (!preview && !ls.isVisible(layer)) return;
         pass([&](Canvas &c) {
-            for (const TObjekt *o : onLayer[size_t(layer)]) DrawObject(c, *o, ctx);
+            drawAll(c, onLayer[size_t(layer)], ctx);
         });
     };
     auto viaPass = [&] {
         if (!preview && !ls.anyCopperVisible()) return;
         pass([&](Canvas &c) {
-            for (const TObjekt *o : vias) DrawObject(c, *o, ctx);
+            drawAll(c, vias, ctx);
         });
     };
     auto maskZonePass = [&] {
         pass([&](Canvas &c) {
-            for (const TObjekt *o : maskZones) DrawObject(c, *o, ctx);
+            drawAll(c, maskZones, ctx);
         });
     };
 
@@ -181,9 +204,12 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
     }
     for (; i < order.size(); ++i) layerPass(order[i]);
 
-    for (const TObjekt *o : selected) DrawObject(cv, *o, ctx);
-    for (const TObjekt *o : maskView) DrawObject(cv, *o, ctx);
-    for (const TObjekt *o : drills) DrawDrillHole(cv, *o, ctx);
+    drawAll(cv, selected, ctx);
+    drawAll(cv, maskView, ctx);
+    for (size_t k = 0; k < drills.size(); ++k) {
+        prefetchAhead(drills, k);
+        DrawDrillHole(cv, *drills[k], ctx);
+    }
 
     if (!preview) DrawNodeHandles(cv, anySelected, ctx);
 }
@@ -199,7 +225,9 @@ struct PlaneObjects {
 PlaneObjects planeObjects(const ObjectRefs &objs, const DrawContext &ctx)
 {
     PlaneObjects p;
-    for (const TObjekt *o : objs) {
+    for (size_t i = 0; i < objs.size(); ++i) {
+        prefetchAhead(objs, i);
+        const TObjekt *o = objs[i];
         if (!o->Drawable || !gapVisible(*o, ctx)) continue;
         if (o->isPadLike()) p.spokePads.push_back(o);
         if (IsSolderMaskCutoutZone(*o)) continue;
@@ -229,7 +257,11 @@ void planeMask(QImage &mask, const PlaneObjects &po, int layer, const DrawContex
     mask.fill(255);
     std::unique_ptr<Canvas> cv = MakeMaskCanvas(mask, true);
     cv->setClip(r);
-    for (const TObjekt *o : po.gaps[size_t(layer)]) DrawClearance(*cv, *o, ctx, 0);
+    const ObjectRefs &gaps = po.gaps[size_t(layer)];
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        prefetchAhead(gaps, i);
+        DrawClearance(*cv, *gaps[i], ctx, 0);
+    }
     cv->setColour(qRgb(255, 255, 255));
     drawSpokes(*cv, po, layer, ctx);
 }
