@@ -23,7 +23,8 @@ bool overlaps(const QRectF &a, const QRectF &b)
 // are clipped to a rectangle a little larger than the image (plus the pen) first.
 class PainterCanvas final : public Canvas {
 public:
-    PainterCanvas(QImage &img, bool aa) : Canvas(img.width(), img.height(), aa), p_(&img)
+    PainterCanvas(QImage &img, bool aa)
+        : Canvas(img.width(), img.height(), aa), p_(&img), img_(img), clip_(0, 0, img.width(), img.height())
     {
         p_.setRenderHint(QPainter::Antialiasing, aa);
     }
@@ -66,7 +67,9 @@ public:
     {
         if (ring.size() < 3 || !AllFinite(ring)) return;
         const QRectF box = area(8);
-        if (!overlaps(RingBounds(ring), box)) return;
+        const QRectF bounds = RingBounds(ring);
+        if (!overlaps(bounds, box)) return;
+        if (fillTiny(ring, bounds, evenOdd)) return;
         noPen();
         p_.setBrush(brush_);
         const Qt::FillRule rule = evenOdd ? Qt::OddEvenFill : Qt::WindingFill;
@@ -116,16 +119,55 @@ public:
         if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
     }
 
-    void setClip(const QRect &r) override { p_.setClipRect(r); }
+    void setClip(const QRect &r) override
+    {
+        p_.setClipRect(r);
+        clip_ = r.intersected(QRect(0, 0, width_, height_));
+    }
 
     void setBlend(Blend b) override
     {
+        blend_ = b;
         p_.setCompositionMode(b == Blend::Merge  ? QPainter::RasterOp_SourceOrDestination
                               : b == Blend::Mask ? QPainter::RasterOp_SourceAndDestination
                                                  : QPainter::CompositionMode_SourceOver);
     }
 
 private:
+    // A shape less than two pixels across covers at most four pixels: those whose centres
+    // lie inside it are set directly. Handing it to the painter costs far more than that,
+    // and a zoomed-out board has tens of thousands of such shapes.
+    bool fillTiny(const PixelRing &ring, const QRectF &b, bool evenOdd)
+    {
+        if (!(b.width() < 2 && b.height() < 2) || qAlpha(rgba_) != 255) return false;
+        const int x0 = std::max(int(std::ceil(b.left() - 0.5)), clip_.left());
+        const int x1 = std::min(int(std::floor(b.right() - 0.5)), clip_.right());
+        const int y0 = std::max(int(std::ceil(b.top() - 0.5)), clip_.top());
+        const int y1 = std::min(int(std::floor(b.bottom() - 0.5)), clip_.bottom());
+        for (int y = y0; y <= y1; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(img_.scanLine(y));
+            for (int x = x0; x <= x1; ++x) {
+                const int w = winding(ring, x + 0.5, y + 0.5);
+                if (evenOdd ? (w & 1) == 0 : w == 0) continue;
+                QRgb &d = line[x];
+                d = blend_ == Blend::Merge ? (d | rgba_) : blend_ == Blend::Mask ? (d & rgba_) : rgba_;
+            }
+        }
+        return true;
+    }
+
+    static int winding(const PixelRing &r, double px, double py)
+    {
+        int w = 0;
+        for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+            const QPointF &a = r[j], &c = r[i];
+            if ((a.y() <= py) == (c.y() <= py)) continue;
+            const double cross = (c.x() - a.x()) * (py - a.y()) - (px - a.x()) * (c.y() - a.y());
+            if (c.y() > a.y() ? cross > 0 : cross < 0) w += c.y() > a.y() ? 1 : -1;
+        }
+        return w;
+    }
+
     void noPen()
     {
         if (penSet_) p_.setPen(Qt::NoPen);
@@ -134,6 +176,9 @@ private:
 
     static constexpr double kFar = 100000;
     QPainter p_;
+    QImage &img_;
+    QRect clip_;
+    Blend blend_ = Blend::Normal;
     QColor colour_;
     QRgb rgba_ = 0;
     QBrush brush_{Qt::NoBrush};
