@@ -12,6 +12,36 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+namespace agg {
+
+// Orders the cells of one scan line by x. AGG's own quicksort reads a cell's x through its
+// pointer at every comparison; the cells of a zoomed-out board lie scattered over megabytes,
+// so it spends its time waiting for memory. Reading each x once into a compact array and
+// sorting that is several times faster. Cells of equal x are summed by the sweep in any
+// order, so the picture is the same.
+template <>
+inline void qsort_cells<cell_aa>(cell_aa **start, unsigned num)
+{
+    if (num < 2) return;
+    if (num <= 12) {  // short lines: insertion sort, as AGG does below its threshold
+        for (unsigned i = 1; i < num; ++i) {
+            cell_aa *c = start[i];
+            unsigned j = i;
+            for (; j > 0 && start[j - 1]->x > c->x; --j) start[j] = start[j - 1];
+            start[j] = c;
+        }
+        return;
+    }
+    thread_local std::vector<std::pair<int, cell_aa *>> keys;
+    keys.resize(num);
+    for (unsigned i = 0; i < num; ++i) keys[i] = {start[i]->x, start[i]};
+    std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (unsigned i = 0; i < num; ++i) start[i] = keys[i].second;
+}
+
+}  // namespace agg
 
 namespace tracora {
 
@@ -57,6 +87,48 @@ bool AllFinite(const PixelRing &pts)
 
 namespace {
 
+using Rasteriser = agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl>;
+
+// A rasteriser lent from a per-thread pool for the life of a canvas. Its cell blocks and
+// sort arrays grow to hold a whole zoomed-out board (megabytes); allocating and touching
+// them afresh on every repaint costs page faults. Canvases that live at the same time
+// (a layer canvas in transparent mode) each get their own.
+class RasteriserLoan {
+public:
+    RasteriserLoan()
+    {
+        auto &p = pool();
+        if (p.empty()) {
+            r_ = std::make_unique<Rasteriser>();
+        } else {
+            r_ = std::move(p.back());
+            p.pop_back();
+        }
+        r_->reset();
+        r_->reset_clipping();
+        r_->gamma(agg::gamma_none());
+        r_->filling_rule(agg::fill_non_zero);
+        r_->auto_close(true);
+    }
+    ~RasteriserLoan()
+    {
+        r_->reset();
+        pool().push_back(std::move(r_));
+    }
+    RasteriserLoan(const RasteriserLoan &) = delete;
+    RasteriserLoan &operator=(const RasteriserLoan &) = delete;
+    Rasteriser *operator->() const { return r_.get(); }
+    Rasteriser &operator*() const { return *r_; }
+
+private:
+    static std::vector<std::unique_ptr<Rasteriser>> &pool()
+    {
+        thread_local std::vector<std::unique_ptr<Rasteriser>> p;
+        return p;
+    }
+    std::unique_ptr<Rasteriser> r_;
+};
+
 // Shared anti-aliased rasteriser over a pixel format; AGG clips in double precision
 // before the fixed-point conversion, so far-away coordinates at high zoom stay exact.
 template <class PixFmt, class Colour>
@@ -65,8 +137,8 @@ public:
     AggCanvas(uchar *bits, int w, int h, int stride, bool aa)
         : Canvas(w, h, aa), buf_(bits, unsigned(w), unsigned(h), stride), pixf_(buf_), base_(pixf_)
     {
-        ras_.clip_box(-4, -4, w + 4, h + 4);
-        if (!aa) ras_.gamma(agg::gamma_threshold(0.5));
+        ras_->clip_box(-4, -4, w + 4, h + 4);
+        if (!aa) ras_->gamma(agg::gamma_threshold(0.5));
     }
 
     ~AggCanvas() override { flush(); }
@@ -86,16 +158,16 @@ public:
     void flush() override
     {
         if (!pending_) return;
-        ras_.filling_rule(agg::fill_non_zero);
+        ras_->filling_rule(agg::fill_non_zero);
         render();
-        ras_.reset();
+        ras_->reset();
         pending_ = false;
     }
 
     void setClip(const QRect &r) override
     {
         flush();
-        ras_.clip_box(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        ras_->clip_box(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         base_.clip_box(r.left(), r.top(), r.right(), r.bottom());
     }
 
@@ -105,11 +177,11 @@ public:
         path_.remove_all();
         for (const PixelRing &r : rings)
             if (AllFinite(r)) addRing(r, false);
-        ras_.reset();
-        ras_.filling_rule(evenOdd ? agg::fill_even_odd : agg::fill_non_zero);
-        ras_.add_path(path_);
+        ras_->reset();
+        ras_->filling_rule(evenOdd ? agg::fill_even_odd : agg::fill_non_zero);
+        ras_->add_path(path_);
         render();
-        ras_.reset();
+        ras_->reset();
     }
 
     void fillPolygon(const PixelRing &ring, bool evenOdd) override
@@ -121,7 +193,7 @@ public:
         }
         path_.remove_all();
         addRing(ring, true);
-        ras_.add_path(path_);
+        ras_->add_path(path_);
         pending_ = true;
     }
 
@@ -133,7 +205,7 @@ public:
         for (size_t i = 1; i < pts.size(); ++i) path_.line_to(pts[i].x(), pts[i].y());
         if (pts.size() == 1) path_.line_to(pts[0].x() + 1e-3, pts[0].y());
         if (closed) path_.close_polygon();
-        agg::conv_stroke<agg::path_storage> stroke(path_);
+        agg::conv_stroke<agg::path_storage> &stroke = stroke_;
         const double w = std::max(width, 1.0);
         stroke.width(w);
         // A round end of a line two pixels wide or less is indistinguishable from a square
@@ -142,7 +214,7 @@ public:
         stroke.line_join(thin ? agg::bevel_join : agg::round_join);
         stroke.line_cap(roundCaps ? (thin ? agg::square_cap : agg::round_cap) : agg::butt_cap);
         stroke.approximation_scale(1.0);
-        ras_.add_path(stroke);
+        ras_->add_path(stroke);
         pending_ = true;
     }
 
@@ -171,14 +243,16 @@ private:
         path_.close_polygon();
     }
 
-    void render() { agg::render_scanlines_aa_solid(ras_, sl_, base_, colour_); }
+    void render() { agg::render_scanlines_aa_solid(*ras_, sl_, base_, colour_); }
 
     agg::rendering_buffer buf_;
     PixFmt pixf_;
     agg::renderer_base<PixFmt> base_;
-    agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl> ras_;
+    RasteriserLoan ras_;
     agg::scanline_p8 sl_;
     agg::path_storage path_;
+    // Kept, so that its vertex buffers are not allocated again for every stroke.
+    agg::conv_stroke<agg::path_storage> stroke_{path_};
     Colour colour_;
     bool pending_ = false;
     QRgb rgb_ = 0;

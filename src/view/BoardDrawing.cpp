@@ -60,6 +60,27 @@ ObjectRefs candidates(const ObjectList &objects, const QRect &r, const DrawConte
     return out;
 }
 
+// Objects lie scattered in memory. A zoomed-out view walks thousands of them, and asking
+// for the ones a few steps ahead (the object and its points) hides most of the wait.
+inline void prefetchAhead(const ObjectRefs &v, size_t i)
+{
+    if (i + 8 < v.size()) {
+        const char *p = reinterpret_cast<const char *>(v[i + 8]);
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+        __builtin_prefetch(p + 128);
+    }
+    if (i + 4 < v.size() && !v[i + 4]->Points.empty()) __builtin_prefetch(v[i + 4]->Points.data());
+}
+
+void drawAll(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
+{
+    for (size_t i = 0; i < objs.size(); ++i) {
+        prefetchAhead(objs, i);
+        DrawObject(cv, *objs[i], ctx);
+    }
+}
+
 ShapeStyle styleFor(const TObjekt &o, const DrawContext &ctx, uint32_t colour)
 {
     ShapeStyle st;
@@ -130,28 +151,45 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
             compositeLayer(*image, layer, dark, area);
         }
     };
-    auto normal = [&](const TObjekt &o) {
-        return !o.Selected && o.Drawable && !IsVia(o) && !IsSolderMaskCutoutZone(o) && !drillOrMaskSkip(o, ctx);
-    };
+    // One walk over the objects sorts them into the passes below, each keeping list order:
+    // walking 25,000 scattered objects once per pass costs more than drawing them when
+    // the whole board is in view.
+    std::array<ObjectRefs, 8> onLayer;  // by LayerId
+    ObjectRefs vias, maskZones, selected, maskView, drills, anySelected;
+    for (size_t k = 0; k < objs.size(); ++k) {
+        prefetchAhead(objs, k);
+        const TObjekt *o = objs[k];
+        if (o->Selected) anySelected.push_back(o);
+        if (!o->Drawable) continue;
+        const bool via = IsVia(*o), maskZone = IsSolderMaskCutoutZone(*o);
+        if (o->Selected) {
+            selected.push_back(o);
+        } else if (via) {
+            if (!drillOrMaskSkip(*o, ctx)) vias.push_back(o);
+        } else if (maskZone) {
+            if (preview || ObjectVisible(*o, ls)) maskZones.push_back(o);
+        } else if (o->Layer >= 1 && o->Layer <= 7 && !drillOrMaskSkip(*o, ctx)) {
+            onLayer[o->Layer].push_back(o);
+        }
+        if (ctx.solderMaskView() && ObjectVisible(*o, ls) && (HasOpenSolderMask(*o) || maskZone)) maskView.push_back(o);
+        if (o->Kind == PAD && (preview || ObjectVisible(*o, ls))) drills.push_back(o);
+    }
+
     auto layerPass = [&](int layer) {
         if (!preview && !ls.isVisible(layer)) return;
         pass([&](Canvas &c) {
-            for (const TObjekt *o : objs)
-                if (o->Layer == layer && normal(*o)) DrawObject(c, *o, ctx);
+            drawAll(c, onLayer[size_t(layer)], ctx);
         });
     };
     auto viaPass = [&] {
         if (!preview && !ls.anyCopperVisible()) return;
         pass([&](Canvas &c) {
-            for (const TObjekt *o : objs)
-                if (IsVia(*o) && !o->Selected && o->Drawable && !drillOrMaskSkip(*o, ctx)) DrawObject(c, *o, ctx);
+            drawAll(c, vias, ctx);
         });
     };
     auto maskZonePass = [&] {
         pass([&](Canvas &c) {
-            for (const TObjekt *o : objs)
-                if (IsSolderMaskCutoutZone(*o) && !o->Selected && o->Drawable && (preview || ObjectVisible(*o, ls)))
-                    DrawObject(c, *o, ctx);
+            drawAll(c, maskZones, ctx);
         });
     };
 
@@ -166,76 +204,70 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
     }
     for (; i < order.size(); ++i) layerPass(order[i]);
 
-    for (const TObjekt *o : objs)
-        if (o->Selected && o->Drawable) DrawObject(cv, *o, ctx);
+    drawAll(cv, selected, ctx);
+    drawAll(cv, maskView, ctx);
+    for (size_t k = 0; k < drills.size(); ++k) {
+        prefetchAhead(drills, k);
+        DrawDrillHole(cv, *drills[k], ctx);
+    }
 
-    if (ctx.solderMaskView())
-        for (const TObjekt *o : objs)
-            if (o->Drawable && ObjectVisible(*o, ls) && (HasOpenSolderMask(*o) || IsSolderMaskCutoutZone(*o)))
-                DrawObject(cv, *o, ctx);
+    if (!preview) DrawNodeHandles(cv, anySelected, ctx);
+}
 
-    for (const TObjekt *o : objs)
-        if (o->Kind == PAD && o->Drawable && (preview || ObjectVisible(*o, ls))) DrawDrillHole(cv, *o, ctx);
+// The objects that shape the planes, gathered in one walk: per copper layer those whose gap
+// is drawn, and the pads whose spokes may bridge a gap (where no gap was drawn there is
+// nothing to bridge).
+struct PlaneObjects {
+    std::array<ObjectRefs, 8> gaps;  // by LayerId
+    ObjectRefs spokePads;
+};
 
-    if (!preview) DrawNodeHandles(cv, objs, ctx);
+PlaneObjects planeObjects(const ObjectRefs &objs, const DrawContext &ctx)
+{
+    PlaneObjects p;
+    for (size_t i = 0; i < objs.size(); ++i) {
+        prefetchAhead(objs, i);
+        const TObjekt *o = objs[i];
+        if (!o->Drawable || !gapVisible(*o, ctx)) continue;
+        if (o->isPadLike()) p.spokePads.push_back(o);
+        if (IsSolderMaskCutoutZone(*o)) continue;
+        if (IsVia(*o)) {
+            for (int l : {C1, C2, I1, I2}) p.gaps[size_t(l)].push_back(o);
+        } else if (isCopperLayer(o->Layer)) {
+            p.gaps[o->Layer].push_back(o);
+        }
+    }
+    return p;
+}
+
+void drawSpokes(Canvas &cv, const PlaneObjects &po, int layer, const DrawContext &ctx)
+{
+    for (const TObjekt *o : po.spokePads)
+        for (const auto &r : PadSpokes(*o, layer, ctx.layers)) {
+            PixelRing ring;
+            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
+            cv.fillPolygon(ring, false);
+        }
 }
 
 // The plane of `layer` as coverage (255 = copper) of the painted area: full, minus the gap
 // of every object on the layer, plus the thermal spokes.
-void planeMask(QImage &mask, const ObjectRefs &objs, int layer, const DrawContext &ctx, const QRect &r)
+void planeMask(QImage &mask, const PlaneObjects &po, int layer, const DrawContext &ctx, const QRect &r)
 {
     mask.fill(255);
     std::unique_ptr<Canvas> cv = MakeMaskCanvas(mask, true);
     cv->setClip(r);
-    const LayerState &ls = ctx.layers;
-    for (const TObjekt *o : objs) {
-        if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
-        if (!(IsVia(*o) ? isCopperLayer(layer) : o->Layer == layer)) continue;
-        if (gapVisible(*o, ctx)) DrawClearance(*cv, *o, ctx, 0);
+    const ObjectRefs &gaps = po.gaps[size_t(layer)];
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        prefetchAhead(gaps, i);
+        DrawClearance(*cv, *gaps[i], ctx, 0);
     }
-    for (const TObjekt *o : objs) {
-        // Spokes bridge the gap; where no gap was drawn there is nothing to bridge.
-        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
-        for (const auto &r : PadSpokes(*o, layer, ls)) {
-            cv->setColour(qRgb(255, 255, 255));
-            PixelRing ring;
-            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
-            cv->fillPolygon(ring, false);
-        }
-    }
+    cv->setColour(qRgb(255, 255, 255));
+    drawSpokes(*cv, po, layer, ctx);
 }
 
-// Lays the plane colour over the picture with the mask as its alpha, so a plane shows the
-// picture below through its gaps, even when its colour equals the background.
-void compositePlane(QImage &img, const QImage &mask, uint32_t colour, const QRect &r)
-{
-    const uint32_t pr = uint32_t(refRed(colour)), pg = uint32_t(refGreen(colour)), pb = uint32_t(refBlue(colour));
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        const uchar *m = mask.constScanLine(y);
-        const QRgb full = 0xFF000000u | pr << 16 | pg << 8 | pb;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const uint32_t a = m[x];
-            if (a == 0) continue;
-            if (a == 255) {
-                // Planes are mostly whole runs of copper: fill them in one go.
-                int e = x + 1;
-                while (e <= r.right() && m[e] == 255) ++e;
-                std::fill(line + x, line + e, full);
-                x = e - 1;
-                continue;
-            }
-            const QRgb d = line[x];
-            const uint32_t ia = 255 - a;
-            const uint32_t rr = (pr * a + uint32_t(qRed(d)) * ia + 127) / 255;
-            const uint32_t gg = (pg * a + uint32_t(qGreen(d)) * ia + 127) / 255;
-            const uint32_t bb = (pb * a + uint32_t(qBlue(d)) * ia + 127) / 255;
-            line[x] = 0xFF000000u | rr << 16 | gg << 8 | bb;
-        }
-    }
-}
-
-void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, const DrawContext &ctx)
+// The planes shown with anti-aliasing, bottom to top.
+std::vector<int> antialiasedPlaneLayers(const DrawContext &ctx)
 {
     const LayerState &ls = ctx.layers;
     std::vector<int> layers;
@@ -245,12 +277,79 @@ void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, 
     } else if (ls.hasPlane(ls.activeLayer)) {
         layers.push_back(ls.activeLayer);
     }
-    if (layers.empty()) return;
-    QImage mask(img.size(), QImage::Format_Grayscale8);
-    for (int l : layers) {
-        planeMask(mask, objs, l, ctx, r);
-        compositePlane(img, mask, ctx.colours.planeColour(l, ctx.darkenPlanes), r);
+    return layers;
+}
+
+// Plane masks kept between paints: fresh full-view images on every repaint cost more in
+// allocation and page faults than drawing their gaps.
+QImage &planeMaskBuffer(size_t i, const QSize &size)
+{
+    thread_local std::array<QImage, 4> buffers;  // one per copper layer
+    QImage &m = buffers.at(i);
+    if (m.size() != size || m.format() != QImage::Format_Grayscale8) m = QImage(size, QImage::Format_Grayscale8);
+    return m;
+}
+
+struct PlaneLayer {
+    const QImage *mask;
+    uint32_t r, g, b;
+    QRgb full;
+};
+
+// Lays the planes, bottom to top, over the background with their masks as alpha, so a plane
+// shows what lies below through its gaps, even when its colour equals the background. One
+// pass for all planes that also lays the background: where the top plane is whole copper
+// nothing below shows, and planes are mostly whole runs of copper.
+void compositePlanes(QImage &img, const std::vector<PlaneLayer> &planes, QRgb background, const QRect &r)
+{
+    const size_t n = planes.size();
+    std::vector<const uchar *> rows(n);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (size_t k = 0; k < n; ++k) rows[k] = planes[k].mask->constScanLine(y);
+        const uchar *top = rows[n - 1];
+        const QRgb topFull = planes[n - 1].full;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (top[x] == 255) {
+                int e = x + 1;
+                while (e <= r.right() && top[e] == 255) ++e;
+                std::fill(line + x, line + e, topFull);
+                x = e - 1;
+                continue;
+            }
+            QRgb d = background;
+            for (size_t k = 0; k < n; ++k) {
+                const uint32_t a = rows[k][x];
+                if (a == 0) continue;
+                const PlaneLayer &p = planes[k];
+                if (a == 255) {
+                    d = p.full;
+                    continue;
+                }
+                const uint32_t ia = 255 - a;
+                const uint32_t rr = (p.r * a + uint32_t(qRed(d)) * ia + 127) / 255;
+                const uint32_t gg = (p.g * a + uint32_t(qGreen(d)) * ia + 127) / 255;
+                const uint32_t bb = (p.b * a + uint32_t(qBlue(d)) * ia + 127) / 255;
+                d = 0xFF000000u | rr << 16 | gg << 8 | bb;
+            }
+            line[x] = d;
+        }
     }
+}
+
+// The background and the planes of `layers` (not empty) over the painted area.
+void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, const DrawContext &ctx,
+                           const std::vector<int> &layers)
+{
+    const PlaneObjects po = planeObjects(objs, ctx);
+    std::vector<PlaneLayer> planes;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        QImage &mask = planeMaskBuffer(i, img.size());
+        planeMask(mask, po, layers[i], ctx, r);
+        const uint32_t c = ctx.colours.planeColour(layers[i], ctx.darkenPlanes);
+        planes.push_back({&mask, uint32_t(refRed(c)), uint32_t(refGreen(c)), uint32_t(refBlue(c)), toQRgb(c)});
+    }
+    compositePlanes(img, planes, toQRgb(ctx.colours[ColourTable::Background]), r);
 }
 
 // Without anti-aliasing only the active layer's plane shows, painted straight on the picture.
@@ -265,20 +364,10 @@ void drawPlaneDirect(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
     cv.setColour(toQRgb(plane ? planeColour : ctx.colours[ColourTable::Background]));
     cv.fillPolygon({a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())}, false);
     if (!plane) return;
-    for (const TObjekt *o : objs) {
-        if (!o->Drawable || IsSolderMaskCutoutZone(*o)) continue;
-        if (!(IsVia(*o) || o->Layer == layer)) continue;
-        if (gapVisible(*o, ctx)) DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
-    }
+    const PlaneObjects po = planeObjects(objs, ctx);
+    for (const TObjekt *o : po.gaps[size_t(layer)]) DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
     cv.setColour(toQRgb(planeColour));
-    for (const TObjekt *o : objs) {
-        if (!o->isPadLike() || !o->Drawable || !gapVisible(*o, ctx)) continue;
-        for (const auto &r : PadSpokes(*o, layer, ls)) {
-            PixelRing ring;
-            for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
-            cv.fillPolygon(ring, false);
-        }
-    }
+    drawSpokes(cv, po, layer, ctx);
 }
 
 void fillOutsideSurface(QImage &img, const DrawContext &ctx, const QRect &r)
@@ -347,17 +436,19 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QRect r = paintRect(image, ctx);
     if (r.isEmpty()) return;
-    {
+    const ObjectRefs objs = candidates(board.objects, r, ctx);
+    // The anti-aliased planes lay the background themselves, in the same pass.
+    const std::vector<int> planeLayers = ctx.antialias ? antialiasedPlaneLayers(ctx) : std::vector<int>();
+    if (planeLayers.empty()) {
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.fillRect(r, QColor(toQRgb(ctx.colours[ColourTable::Background])));
     }
-    const ObjectRefs objs = candidates(board.objects, r, ctx);
     std::unique_ptr<Canvas> cv = MakeCanvas(image, ctx.antialias);
     cv->setClip(r);
-    if (ctx.antialias)
-        drawPlanesAntialiased(image, objs, r, ctx);
-    else
+    if (!planeLayers.empty())
+        drawPlanesAntialiased(image, objs, r, ctx, planeLayers);
+    else if (!ctx.antialias)
         drawPlaneDirect(*cv, objs, ctx);
     if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx, r);
     paintObjectRefs(*cv, objs, ctx, &image);

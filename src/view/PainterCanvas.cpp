@@ -23,12 +23,22 @@ bool overlaps(const QRectF &a, const QRectF &b)
 // are clipped to a rectangle a little larger than the image (plus the pen) first.
 class PainterCanvas final : public Canvas {
 public:
-    PainterCanvas(QImage &img, bool aa) : Canvas(img.width(), img.height(), aa), p_(&img)
+    PainterCanvas(QImage &img, bool aa)
+        : Canvas(img.width(), img.height(), aa), p_(&img), img_(img), clip_(0, 0, img.width(), img.height())
     {
         p_.setRenderHint(QPainter::Antialiasing, aa);
     }
 
-    void setColour(QRgb c) override { colour_ = QColor::fromRgba(c); }
+    // Pen and brush are changed only when they differ: QPainter sets up its fill data anew
+    // for every brush it is given, and a zoomed-out board hands it thousands of shapes in
+    // the same colour.
+    void setColour(QRgb c) override
+    {
+        if (c == rgba_ && brush_.style() != Qt::NoBrush) return;
+        rgba_ = c;
+        colour_ = QColor::fromRgba(c);
+        brush_ = QBrush(colour_);
+    }
 
     void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
     {
@@ -48,8 +58,8 @@ public:
             path.closeSubpath();
         }
         if (path.isEmpty()) return;
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(colour_);
+        noPen();
+        p_.setBrush(brush_);
         p_.drawPath(path);
     }
 
@@ -57,9 +67,11 @@ public:
     {
         if (ring.size() < 3 || !AllFinite(ring)) return;
         const QRectF box = area(8);
-        if (!overlaps(RingBounds(ring), box)) return;
-        p_.setPen(Qt::NoPen);
-        p_.setBrush(colour_);
+        const QRectF bounds = RingBounds(ring);
+        if (!overlaps(bounds, box)) return;
+        if (fillTiny(ring, bounds, evenOdd)) return;
+        noPen();
+        p_.setBrush(brush_);
         const Qt::FillRule rule = evenOdd ? Qt::OddEvenFill : Qt::WindingFill;
         if (AllInside(ring, area(kFar)))
             p_.drawPolygon(ring.data(), int(ring.size()), rule);
@@ -76,10 +88,13 @@ public:
         const QRectF box = area(w + 8);
         if (!overlaps(RingBounds(pts), box)) return;
         const bool thin = ThinStroke(w);
-        QPen pen(colour_, w, Qt::SolidLine, roundCaps ? (thin ? Qt::SquareCap : Qt::RoundCap) : Qt::FlatCap,
-                 thin ? Qt::BevelJoin : Qt::RoundJoin);
-        p_.setPen(pen);
-        p_.setBrush(Qt::NoBrush);
+        const Qt::PenCapStyle cap = roundCaps ? (thin ? Qt::SquareCap : Qt::RoundCap) : Qt::FlatCap;
+        const Qt::PenJoinStyle join = thin ? Qt::BevelJoin : Qt::RoundJoin;
+        if (pen_.color() != colour_ || pen_.widthF() != w || pen_.capStyle() != cap || pen_.joinStyle() != join)
+            pen_ = QPen(colour_, w, Qt::SolidLine, cap, join);
+        p_.setPen(pen_);
+        penSet_ = true;
+        if (closed) p_.setBrush(Qt::NoBrush);  // only a closed outline is filled by the painter
         if (pts.size() == 1) {
             p_.drawPoint(pts[0]);
             return;
@@ -104,19 +119,71 @@ public:
         if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
     }
 
-    void setClip(const QRect &r) override { p_.setClipRect(r); }
+    void setClip(const QRect &r) override
+    {
+        p_.setClipRect(r);
+        clip_ = r.intersected(QRect(0, 0, width_, height_));
+    }
 
     void setBlend(Blend b) override
     {
+        blend_ = b;
         p_.setCompositionMode(b == Blend::Merge  ? QPainter::RasterOp_SourceOrDestination
                               : b == Blend::Mask ? QPainter::RasterOp_SourceAndDestination
                                                  : QPainter::CompositionMode_SourceOver);
     }
 
 private:
+    // A shape less than two pixels across covers at most four pixels: those whose centres
+    // lie inside it are set directly. Handing it to the painter costs far more than that,
+    // and a zoomed-out board has tens of thousands of such shapes.
+    bool fillTiny(const PixelRing &ring, const QRectF &b, bool evenOdd)
+    {
+        if (!(b.width() < 2 && b.height() < 2) || qAlpha(rgba_) != 255) return false;
+        const int x0 = std::max(int(std::ceil(b.left() - 0.5)), clip_.left());
+        const int x1 = std::min(int(std::floor(b.right() - 0.5)), clip_.right());
+        const int y0 = std::max(int(std::ceil(b.top() - 0.5)), clip_.top());
+        const int y1 = std::min(int(std::floor(b.bottom() - 0.5)), clip_.bottom());
+        for (int y = y0; y <= y1; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(img_.scanLine(y));
+            for (int x = x0; x <= x1; ++x) {
+                const int w = winding(ring, x + 0.5, y + 0.5);
+                if (evenOdd ? (w & 1) == 0 : w == 0) continue;
+                QRgb &d = line[x];
+                d = blend_ == Blend::Merge ? (d | rgba_) : blend_ == Blend::Mask ? (d & rgba_) : rgba_;
+            }
+        }
+        return true;
+    }
+
+    static int winding(const PixelRing &r, double px, double py)
+    {
+        int w = 0;
+        for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
+            const QPointF &a = r[j], &c = r[i];
+            if ((a.y() <= py) == (c.y() <= py)) continue;
+            const double cross = (c.x() - a.x()) * (py - a.y()) - (px - a.x()) * (c.y() - a.y());
+            if (c.y() > a.y() ? cross > 0 : cross < 0) w += c.y() > a.y() ? 1 : -1;
+        }
+        return w;
+    }
+
+    void noPen()
+    {
+        if (penSet_) p_.setPen(Qt::NoPen);
+        penSet_ = false;
+    }
+
     static constexpr double kFar = 100000;
     QPainter p_;
+    QImage &img_;
+    QRect clip_;
+    Blend blend_ = Blend::Normal;
     QColor colour_;
+    QRgb rgba_ = 0;
+    QBrush brush_{Qt::NoBrush};
+    QPen pen_;
+    bool penSet_ = true;  // the painter starts with its default pen
 };
 
 }  // namespace

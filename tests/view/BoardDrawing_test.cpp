@@ -440,3 +440,52 @@ TEST(BoardDrawing, DamagedNumbersNeitherCrashNorHang)
         EXPECT_FALSE(img.isNull());
     }
 }
+
+// Shapes under two pixels take a short cut past the painter in the plain back end; it must
+// keep the painter's rules: pixel centres inside the shape, the clip rectangle, the blend.
+TEST(BoardDrawing, TinyPlainShapesKeepClipAndBlend)
+{
+    auto fresh = [] {
+        QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
+        img.fill(qRgb(0, 0, 128));
+        return img;
+    };
+    const PixelRing dot{{3.2, 3.2}, {3.9, 3.2}, {3.9, 3.9}, {3.2, 3.9}};       // covers the centre of (3, 3)
+    const PixelRing missing{{5.6, 5.6}, {6.4, 5.6}, {6.4, 6.4}, {5.6, 6.4}};  // between centres: nothing
+    const PixelRing triangle{{1.0, 1.0}, {3.4, 1.0}, {1.0, 3.4}};             // (1,1), (2,1), (1,2); not (2,2)
+
+    QImage img = fresh();
+    {
+        auto cv = MakeCanvas(img, false);
+        cv->setColour(qRgb(255, 0, 0));
+        cv->fillPolygon(dot, false);
+        cv->fillPolygon(missing, false);
+        cv->fillPolygon(triangle, true);
+    }
+    EXPECT_EQ(img.pixel(3, 3), qRgb(255, 0, 0));
+    for (auto [x, y] : {std::pair{2, 3}, {4, 3}, {3, 4}, {5, 5}, {6, 6}, {5, 6}, {6, 5}, {2, 2}})
+        EXPECT_EQ(img.pixel(x, y), qRgb(0, 0, 128)) << x << "," << y;
+    for (auto [x, y] : {std::pair{1, 1}, {2, 1}, {1, 2}}) EXPECT_EQ(img.pixel(x, y), qRgb(255, 0, 0)) << x << "," << y;
+
+    img = fresh();
+    {
+        auto cv = MakeCanvas(img, false);
+        cv->setClip(QRect(0, 0, 3, 8));  // pixel column 3 lies outside
+        cv->setColour(qRgb(255, 0, 0));
+        cv->fillPolygon(dot, false);
+    }
+    EXPECT_EQ(img.pixel(3, 3), qRgb(0, 0, 128));
+
+    img = fresh();
+    {
+        auto cv = MakeCanvas(img, false);
+        cv->setBlend(Canvas::Blend::Merge);
+        cv->setColour(qRgb(255, 0, 0));
+        cv->fillPolygon(dot, false);
+        cv->setBlend(Canvas::Blend::Mask);
+        cv->setColour(qRgb(0, 255, 255));
+        cv->fillPolygon(triangle, false);
+    }
+    EXPECT_EQ(img.pixel(3, 3), qRgb(255, 0, 128));  // OR-ed into the picture
+    EXPECT_EQ(img.pixel(1, 1), qRgb(0, 0, 128));    // AND-ed
+}
