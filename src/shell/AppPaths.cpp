@@ -1,6 +1,9 @@
 #include "shell/AppPaths.h"
 
+#include "base/Language.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tracora {
@@ -27,6 +30,13 @@ AppPaths AppPaths::detect(const QString &applicationDir, bool create)
 QStringList AppPaths::programFolders(const QString &applicationDir)
 {
     return {applicationDir, QDir(applicationDir).filePath(QStringLiteral("../share/tracora"))};
+}
+
+uint8_t AppPaths::readLanguage(const QString &applicationDir)
+{
+    for (const QString &folder : programFolders(applicationDir))
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")))) return readLanguageFile(folder);
+    return 0;
 }
 
 CommandLine CommandLine::parse(const QStringList &arguments)

@@ -1,5 +1,7 @@
 #include "view/ColorTable.h"
 
+#include "view/ColourTable.h"
+
 #include "base/BinaryIO.h"
 
 #include <QDir>
@@ -44,15 +46,12 @@ uint32_t ColorTable::resolvedColour(int index) const
     return resolveColorRef(raw(index), uint32_t(kStandardColors.at(size_t(index))));
 }
 
-bool ColorTable::darkBackground() const
-{
-    const uint32_t bg = resolvedColour(ColBackground);
-    return (bg & 0xFF) + (bg >> 8 & 0xFF) + (bg >> 16 & 0xFF) < 383;
-}
+// The derived colours are those the drawing uses, worked out from the resolved table.
+bool ColorTable::darkBackground() const { return ColourTable::fromScheme(*this).darkBackground(); }
 
-uint32_t ColorTable::inverseColour() const { return resolvedColour(ColBackground) ^ 0x00FFFFFFu; }
+uint32_t ColorTable::inverseColour() const { return ColourTable::fromScheme(*this).inverse(); }
 
-uint32_t ColorTable::highlightColour() const { return darkBackground() ? 0xFFAAFFu : 0xFF00FFu; }
+uint32_t ColorTable::highlightColour() const { return ColourTable::fromScheme(*this).highlight(); }
 
 QString schemeFilePath(const QString &dataFolder, int scheme)
 {

@@ -1,11 +1,11 @@
 #pragma once
+#include "view/ColorTable.h"
+
 #include <QRgb>
 #include <array>
 #include <cstdint>
 
 namespace tracora {
-
-class ColorTable;
 
 // The twelve colours of the board view as 32-bit Windows colour values (red in the low
 // byte, then green, then blue), in table order, plus the colours derived from them. The
@@ -27,8 +27,11 @@ struct ColourTable {
         Count = 12,
     };
 
-    static constexpr std::array<uint32_t, Count> kStandard{
-        0, 16345630, 255, 47616, 317409, 1342658, 6469358, 16777215, 14145495, 16638801, 4605510, 11184810};
+    static constexpr std::array<uint32_t, Count> kStandard = [] {
+        std::array<uint32_t, Count> a{};
+        for (size_t i = 0; i < a.size(); ++i) a[i] = uint32_t(kStandardColors[i]);
+        return a;
+    }();
 
     std::array<uint32_t, Count> values = kStandard;
 

@@ -99,12 +99,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     setNumberFormat(distinctSeparators(locale.decimalPoint().at(0), locale.groupSeparator().isEmpty() ? QChar(u',') : locale.groupSeparator().at(0)));
     // 2. The language, read once from the program folder.
     const QString appDir = QCoreApplication::applicationDirPath();
-    for (const QString &folder : AppPaths::programFolders(appDir)) {
-        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")))) {
-            LanguageIndex = readLanguageFile(folder);
-            break;
-        }
-    }
+    LanguageIndex = AppPaths::readLanguage(appDir);
     // Message-box buttons and file-dialog labels in the same language.
     installStandardTextTranslator();
     // 3. Data folder and settings file.
@@ -278,7 +273,7 @@ void TForm1::buildMenus()
     fileMenu_->addAction(kMenuGerber.str(), this, &TForm1::exportGerber)->setObjectName(QStringLiteral("GerberExport1"));
     fileMenu_->addAction(kMenuDrill.str(), this, &TForm1::exportDrill)->setObjectName(QStringLiteral("Bohrdaten1"));
     fileMenu_->addAction(kMenuDrillList.str(), this, &TForm1::showDrillList)->setObjectName(QStringLiteral("Bohrliste1"));
-    recentSeparator_ = fileMenu_->addSeparator();
+    fileMenu_->addSeparator();
     exitAction_ = fileMenu_->addAction(kMenuExit.str(), this, &QWidget::close);
     exitAction_->setObjectName(QStringLiteral("Beenden1"));
 
@@ -703,14 +698,6 @@ void TForm1::showBoardMenu(int tab, const QPoint &globalPos)
     boardMenu_->popup(globalPos);
 }
 
-void TForm1::addRecentFile(const QString &path)
-{
-    settings_.mru.removeAll(path);
-    settings_.mru.prepend(path);
-    while (settings_.mru.size() > 4) settings_.mru.removeLast();
-    rebuildRecentMenu();
-}
-
 void TForm1::rebuildRecentMenu()
 {
     for (QAction *a : recentActions_) {
@@ -753,8 +740,6 @@ void TForm1::autoSaveTick()
     QApplication::restoreOverrideCursor();
     helpLine_->setText(before);
 }
-
-void TForm1::translateWindow() {}
 
 std::function<void(Board &)> TForm1::undoRecorder()
 {

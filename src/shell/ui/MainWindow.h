@@ -84,7 +84,6 @@ public:
     void setModified(bool modified);
     void refreshTabs();
     void updateTitle();
-    void addRecentFile(const QString &path);
     void openRecent(const QString &path);
     void autoSaveTick();
     // Writes every settings section into the settings file (not in export mode).
@@ -109,7 +108,6 @@ protected:
 
 private:
     void buildMenus();
-    void translateWindow();
     void rebuildRecentMenu();
     void restoreWindowPlacement();
     void applySettings();
@@ -149,7 +147,6 @@ private:
     QMenu *fileMenu_ = nullptr;
     QMenu *boardMenu_ = nullptr;
     QAction *exitAction_ = nullptr;
-    QAction *recentSeparator_ = nullptr;
     QList<QAction *> recentActions_;
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
