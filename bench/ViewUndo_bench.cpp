@@ -44,13 +44,45 @@ void BM_RecordUndoStep(benchmark::State &st)
 }
 BENCHMARK(BM_RecordUndoStep)->Arg(25000)->Unit(benchmark::kMillisecond);
 
-void BM_UnchangedSinceLastStep(benchmark::State &st)
+// A gesture that touched the board but changed nothing: snapshot, full comparison, no step.
+void BM_TransactionUnchanged(benchmark::State &st)
+{
+    BigBoard big(int(st.range(0)));
+    for (auto _ : st) {
+        Transaction t(big.p, big.s);
+        big.p.active()->touch();
+        benchmark::DoNotOptimize(t.commit());
+    }
+}
+BENCHMARK(BM_TransactionUnchanged)->Arg(25000)->Unit(benchmark::kMillisecond);
+
+// Undo and redo of one step on a big board (each swaps a full snapshot in).
+void BM_UndoRedo(benchmark::State &st)
 {
     BigBoard big(int(st.range(0)));
     RecordUndoStep(big.p, big.s);
-    for (auto _ : st) benchmark::DoNotOptimize(UnchangedSinceLastStep(big.p, big.s));
+    for (auto _ : st) {
+        Undo(big.p, big.s);
+        Redo(big.p, big.s);
+    }
 }
-BENCHMARK(BM_UnchangedSinceLastStep)->Arg(25000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedo)->Arg(25000)->Unit(benchmark::kMillisecond);
+
+// 10,000 id lookups spread over the board, the first after a change (the index rebuilds).
+void BM_IdLookups(benchmark::State &st)
+{
+    BigBoard big(int(st.range(0)));
+    Board &b = *big.p.active();
+    std::vector<ObjectId> ids;
+    for (size_t i = 0; i < 10000; ++i) ids.push_back(b.objects[(i * 7919) % b.objects.size()]->Id);
+    for (auto _ : st) {
+        b.touch();
+        size_t found = 0;
+        for (ObjectId id : ids) found += b.find(id) != nullptr;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_IdLookups)->Arg(25000)->Unit(benchmark::kMillisecond);
 
 void BM_SnapPoint(benchmark::State &st)
 {

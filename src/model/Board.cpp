@@ -3,14 +3,69 @@
 #include "base/Language.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 namespace tracora {
 
+ObjectId NewObjectId()
+{
+    static std::atomic<uint64_t> next{1};
+    return ObjectId(next.fetch_add(1, std::memory_order_relaxed));
+}
+
+namespace {
+uint64_t nextBoardSerial()
+{
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+Board::Board() : serial_(nextBoardSerial()) {}
+
+Board::Board(Board &&other) noexcept : serial_(nextBoardSerial()) { *this = std::move(other); }
+
+Board &Board::operator=(Board &&other) noexcept
+{
+    name = std::move(other.name);
+    record = other.record;
+    objects = std::move(other.objects);
+    undo = std::move(other.undo);
+    redo = std::move(other.redo);
+    zoomHistory = std::move(other.zoomHistory);
+    revision_ = std::max(revision_, other.revision_) + 1;
+    serial_ = nextBoardSerial();
+    idIndex_.clear();
+    indexedRevision_ = 0;
+    other.touch();
+    return *this;
+}
+
 TObjekt &Board::add(TObjekt o)
 {
     objects.push_back(std::make_unique<TObjekt>(std::move(o)));
+    touch();
     return *objects.back();
+}
+
+TObjekt *Board::find(ObjectId id)
+{
+    if (id == ObjectId::None) return nullptr;
+    auto at = [&]() -> TObjekt * {
+        const auto it = idIndex_.find(id);
+        if (it == idIndex_.end() || it->second >= objects.size()) return nullptr;
+        TObjekt *o = objects[it->second].get();
+        return o->Id == id ? o : nullptr;
+    };
+    if (TObjekt *o = at()) return o;
+    if (indexedRevision_ == revision_ && indexedSize_ == objects.size()) return nullptr;
+    idIndex_.clear();
+    idIndex_.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i) idIndex_.emplace(objects[i]->Id, uint32_t(i));
+    indexedRevision_ = revision_;
+    indexedSize_ = objects.size();
+    return at();
 }
 
 int Board::indexOf(const TObjekt *o) const
@@ -38,6 +93,14 @@ ObjectList CopyObjectList(const ObjectList &source)
     return out;
 }
 
+void RenewIds(ObjectList &objects)
+{
+    for (auto &o : objects) {
+        o->Id = NewObjectId();
+        for (TObjekt &stroke : o->Strokes) stroke.Id = NewObjectId();
+    }
+}
+
 void DeleteObject(Board &board, TObjekt *o)
 {
     const int i = board.indexOf(o);
@@ -49,6 +112,7 @@ void DeleteObject(Board &board, TObjekt *o)
         std::erase(other->DrcNeighbours, o);
     }
     board.objects.erase(board.objects.begin() + i);
+    board.touch();
 }
 
 void GroupSelected(Board &board)
@@ -68,12 +132,14 @@ void GroupSelected(Board &board)
     const int32_t number = highest + 1;
     for (auto &o : board.objects)
         if (o->Selected) o->Groups.push_back(number);
+    board.touch();
 }
 
 void UngroupSelected(Board &board)
 {
     for (auto &o : board.objects)
         if (o->Selected && !o->Groups.empty()) o->Groups.pop_back();
+    board.touch();
 }
 
 QString DefaultBoardName() { return L("Platine 1", "Board 1", "Carte 1"); }

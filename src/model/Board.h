@@ -3,7 +3,9 @@
 #include "model/Objekt.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace tracora {
@@ -24,6 +26,13 @@ struct ZoomHistoryEntry {
 };
 
 struct Board {
+    Board();
+    Board(const Board &) = delete;
+    Board &operator=(const Board &) = delete;
+    // A moved board is a new board to every cache: it gets a serial of its own.
+    Board(Board &&other) noexcept;
+    Board &operator=(Board &&other) noexcept;
+
     QString name;  // the tab caption is name + " "
     BoardRecord record;
     ObjectList objects;
@@ -31,8 +40,29 @@ struct Board {
     std::vector<UndoStep> redo;
     std::vector<ZoomHistoryEntry> zoomHistory;
 
+    // Appends an object and counts the change.
     TObjekt &add(TObjekt o);
     int indexOf(const TObjekt *o) const;
+
+    // The listed object with this id, or nullptr. Constant time on average; never returns an
+    // object that is not in the list, whatever happened to the list since the last call.
+    TObjekt *find(ObjectId id);
+    const TObjekt *find(ObjectId id) const { return const_cast<Board *>(this)->find(id); }
+
+    // Counts every change of the objects: each committed edit, undo, redo, revert and each
+    // step of a gesture in progress. Caches built from the objects (the drawing index, outline
+    // polygons, a net trace) keep the revision they were built at and rebuild when it differs.
+    uint64_t revision() const { return revision_; }
+    void touch() { ++revision_; }
+    // Identity of this board for the life of the program (addresses can be reused).
+    uint64_t serial() const { return serial_; }
+
+private:
+    uint64_t revision_ = 1;
+    uint64_t serial_;
+    mutable std::unordered_map<ObjectId, uint32_t> idIndex_;  // id -> position in the list
+    mutable uint64_t indexedRevision_ = 0;
+    mutable size_t indexedSize_ = 0;
 };
 
 // Title, author and company at most 100 characters each, comment at most 1900.
@@ -53,8 +83,12 @@ struct Project {
     const Board *active() const { return const_cast<Project *>(this)->active(); }
 };
 
-// Copies objects with CopyObject and re-points every reference to the copies.
+// Copies objects with CopyObject and re-points every reference to the copies. The copies keep
+// the ids of their sources (a snapshot of the same objects).
 ObjectList CopyObjectList(const ObjectList &source);
+// Gives every object of the list (and every stroke of a text) a new id: for copies that join
+// a board as new objects beside their sources.
+void RenewIds(ObjectList &objects);
 
 // Removes an object from the board, dropping every connection and route reference to it.
 void DeleteObject(Board &board, TObjekt *o);

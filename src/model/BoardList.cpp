@@ -55,6 +55,7 @@ Board &CopyBoard(Project &p, EditingState &s, const QString &copyPrefix)
     b->name = copyPrefix + src.name;
     b->record = src.record;
     b->objects = CopyObjectList(src.objects);
+    RenewIds(b->objects);  // ids are unique in the project
     const int at = p.activeIndex + 1;
     p.boards.insert(p.boards.begin() + at, std::move(b));
     p.activeIndex = -1;  // the record was stored above

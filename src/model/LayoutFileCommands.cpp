@@ -64,6 +64,7 @@ SaveOutcome SaveLayout(Project &p, EditingState &s, const QString &path, SaveKin
     if (changes) {
         if (beforeChange) beforeChange(*active);
         cleanUpForSave(active->objects, active->record);
+        active->touch();
         out.boardChanged = true;
     }
     if (kind == SaveKind::Project) p.modified = false;

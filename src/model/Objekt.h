@@ -1,4 +1,6 @@
 #pragma once
+#include "model/ObjectId.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -67,6 +69,7 @@ struct TObjekt {
     uint8_t SolderMaskCutout = 0;
 
     // Run-time fields.
+    ObjectId Id = NewObjectId();  // kept by copies; see ObjectId.h
     uint8_t Closed = 1;
     int32_t PartnerIndex = -1;
     uint8_t Highlight = 0;

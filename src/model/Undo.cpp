@@ -28,15 +28,23 @@ UndoStep currentState(const Board &b, const EditingState &s)
     return step;
 }
 
-void restore(Board &b, EditingState &s, UndoStep &step)
+// The board's origin and work-area size: in the editing state while the board is active,
+// in its record otherwise.
+BoardRecord &recordOf(const Project &p, Board &b, EditingState &s)
 {
-    s.board.OriginX = step.originX;
-    s.board.OriginY = step.originY;
-    s.board.Width = step.width;
-    s.board.Height = step.height;
+    return p.active() == &b ? s.board : b.record;
+}
+
+void restore(Board &b, BoardRecord &r, UndoStep &step)
+{
+    r.OriginX = step.originX;
+    r.OriginY = step.originY;
+    r.Width = step.width;
+    r.Height = step.height;
     // The step's objects become the board's: they are already independent copies whose
     // references point among themselves, so they can be moved over as they are.
     b.objects = std::move(step.objects);
+    b.touch();
 }
 
 bool swapWith(Project &p, EditingState &s, bool undo)
@@ -49,7 +57,7 @@ bool swapWith(Project &p, EditingState &s, bool undo)
     to.push_back(currentState(*b, s));
     UndoStep step = std::move(from.back());
     from.pop_back();
-    restore(*b, s, step);
+    restore(*b, s.board, step);
     p.modified = true;
     return true;
 }
@@ -65,12 +73,17 @@ IndexMap indexOf(const ObjectList &list)
 }
 
 // One object as bytes, ignoring the run-time selection, with its references as indices.
-QByteArray fingerprint(const TObjekt &o, const IndexMap &index)
+void fingerprint(ByteWriter &w, const TObjekt &o, const IndexMap &index)
 {
-    TObjekt c = o;
-    clearSelection(c);
-    ByteWriter w;
-    WriteObjectBlock(w, c);
+    w.bytes().clear();
+    const bool marked = o.Selected || std::any_of(o.Strokes.begin(), o.Strokes.end(), [](const TObjekt &t) { return t.Selected; });
+    if (marked) {
+        TObjekt c = o;
+        clearSelection(c);
+        WriteObjectBlock(w, c);
+    } else {
+        WriteObjectBlock(w, o);
+    }
     auto at = [&](const TObjekt *ref) {
         const auto it = index.find(ref);
         return it == index.end() ? int32_t(-1) : it->second;
@@ -79,15 +92,18 @@ QByteArray fingerprint(const TObjekt &o, const IndexMap &index)
     w.i32(o.RouteEnd ? at(o.RouteEnd) : -2);
     w.i32(int32_t(o.Connections.size()));
     for (const TObjekt *ref : o.Connections) w.i32(at(ref));
-    return w.bytes();
 }
 
 bool sameObjects(const ObjectList &a, const ObjectList &b)
 {
     if (a.size() != b.size()) return false;
     const IndexMap ia = indexOf(a), ib = indexOf(b);
-    for (size_t i = 0; i < a.size(); ++i)
-        if (fingerprint(*a[i], ia) != fingerprint(*b[i], ib)) return false;
+    ByteWriter wa, wb;
+    for (size_t i = 0; i < a.size(); ++i) {
+        fingerprint(wa, *a[i], ia);
+        fingerprint(wb, *b[i], ib);
+        if (wa.bytes() != wb.bytes()) return false;
+    }
     return true;
 }
 
@@ -129,55 +145,77 @@ void DropLastStep(Project &p)
 bool CanUndo(const Project &p) { return p.active() && !p.active()->undo.empty(); }
 bool CanRedo(const Project &p) { return p.active() && !p.active()->redo.empty(); }
 
-bool UnchangedSinceLastStep(const Project &p, const EditingState &s)
+Transaction::Transaction(Project &p, EditingState &s) : p_(p), s_(s)
 {
-    const Board *b = p.active();
-    if (!b || b->undo.empty()) return false;
-    const UndoStep &step = b->undo.back();
-    return step.originX == s.board.OriginX && step.originY == s.board.OriginY && step.width == s.board.Width &&
-           step.height == s.board.Height && sameObjects(step.objects, b->objects);
-}
-
-UndoCommand::UndoCommand(Project &p, const EditingState &s) : p_(p), board_(p.active())
-{
-    if (!board_ || UndoSuppressed()) return;
-    // The depth limit is applied only once the step is known to be kept, so that taking
-    // it back never costs the oldest step.
-    redo_ = std::move(board_->redo);
-    board_->redo.clear();
+    Board *b = p.active();
+    if (!b) return;
+    boardSerial_ = b->serial();
+    before_.objects = CopyObjectList(b->objects);
+    originAndSize(&before_.originX);
+    revisionAtBegin_ = b->revision();
     modified_ = p.modified;
-    board_->undo.push_back(currentState(*board_, s));
-    p.modified = true;
-    recorded_ = true;
+    open_ = true;
 }
 
-UndoCommand::~UndoCommand()
+Transaction::~Transaction()
 {
-    if (recorded_ && !finished_) keep();
+    if (open_) revert();
 }
 
-void UndoCommand::keep()
+Board *Transaction::board() const
 {
-    finished_ = true;
-    if (std::none_of(p_.boards.begin(), p_.boards.end(), [this](const auto &b) { return b.get() == board_; }))
-        return;  // the board went away during the command
-    while (int(board_->undo.size()) > gLimit + 1) board_->undo.erase(board_->undo.begin());
+    for (const auto &b : p_.boards)
+        if (b->serial() == boardSerial_) return b.get();
+    return nullptr;
 }
 
-bool UndoCommand::finish(const EditingState &s)
+void Transaction::originAndSize(int32_t *out) const
 {
-    if (!recorded_) return false;
-    if (finished_) return true;
-    if (p_.active() != board_ || !UnchangedSinceLastStep(p_, s)) {
-        // A command that switched or deleted boards changed something in any case.
-        keep();
+    Board *b = board();
+    const BoardRecord &r = recordOf(p_, *b, s_);
+    out[0] = r.OriginX;
+    out[1] = r.OriginY;
+    out[2] = r.Width;
+    out[3] = r.Height;
+}
+
+bool Transaction::changed(const Board &b) const
+{
+    int32_t now[4];
+    originAndSize(now);
+    if (now[0] != before_.originX || now[1] != before_.originY || now[2] != before_.width || now[3] != before_.height)
         return true;
+    // Nothing touched the objects: no need to compare them.
+    return b.revision() != revisionAtBegin_ && !sameObjects(before_.objects, b.objects);
+}
+
+bool Transaction::commit()
+{
+    if (!open_) return false;
+    open_ = false;
+    Board *b = board();
+    if (!b || !changed(*b)) return false;
+    if (UndoSuppressed()) {
+        p_.modified = true;
+        return false;
     }
-    finished_ = true;
-    board_->undo.pop_back();
-    board_->redo = std::move(redo_);
+    for (auto &o : before_.objects) clearSelection(*o);
+    while (int(b->undo.size()) > gLimit) b->undo.erase(b->undo.begin());
+    b->undo.push_back(std::move(before_));
+    b->redo.clear();
+    b->touch();
+    p_.modified = true;
+    return true;
+}
+
+void Transaction::revert()
+{
+    if (!open_) return;
+    open_ = false;
+    Board *b = board();
+    if (!b) return;
+    restore(*b, recordOf(p_, *b, s_), before_);
     p_.modified = modified_;
-    return false;
 }
 
 }  // namespace tracora

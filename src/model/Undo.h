@@ -37,30 +37,38 @@ void DropLastStep(Project &p);
 bool CanUndo(const Project &p);
 bool CanRedo(const Project &p);
 
-// Whether the board still equals the newest undo step (objects, origin and size).
-bool UnchangedSinceLastStep(const Project &p, const EditingState &s);
-
-// A command that records its step first and, if it ends up changing nothing, takes the
-// step back and leaves redo and the modified flag as they were.
-class UndoCommand {
+// One gesture or command as one undo step. The constructor snapshots the active board
+// (objects with their marks and ids, origin, work-area size); the changes are made on the
+// board itself; then commit() keeps one undo step if anything but the selection changed,
+// and revert() puts the snapshot back: no undo step, the redo list and the modified flag as
+// they were, the board byte for byte as before, every id still resolving. A transaction that
+// is destroyed while open reverts, so an exception thrown half-way through a command leaves
+// nothing behind.
+class Transaction {
 public:
-    UndoCommand(Project &p, const EditingState &s);
-    // Keeps the step (a command left without finish() is taken to have changed something).
-    ~UndoCommand();
-    UndoCommand(const UndoCommand &) = delete;
-    UndoCommand &operator=(const UndoCommand &) = delete;
-    // Call once the command has finished; returns whether the step was kept.
-    bool finish(const EditingState &s);
+    Transaction(Project &p, EditingState &s);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+    bool open() const { return open_; }
+    // The board this transaction edits, or nullptr once it has gone (deleted board).
+    Board *board() const;
+    // Ends the transaction; returns whether an undo step was kept.
+    bool commit();
+    void revert();
 
 private:
-    void keep();
+    bool changed(const Board &b) const;
+    void originAndSize(int32_t *out) const;
 
     Project &p_;
-    Board *board_ = nullptr;
-    std::vector<UndoStep> redo_;
+    EditingState &s_;
+    uint64_t boardSerial_ = 0;
+    UndoStep before_;
+    uint64_t revisionAtBegin_ = 0;
     bool modified_ = false;
-    bool recorded_ = false;
-    bool finished_ = false;
+    bool open_ = false;
 };
 
 }  // namespace tracora

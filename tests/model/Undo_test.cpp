@@ -1,5 +1,9 @@
 #include "model/BoardList.h"
+#include "model/LayoutFile.h"
+#include "model/ObjectBlock.h"
 #include "model/Undo.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -131,27 +135,145 @@ TEST_F(UndoFixture, SuppressionAndDropLastStep)
     EXPECT_TRUE(board().objects.empty());
 }
 
-TEST_F(UndoFixture, CommandThatChangesNothingTakesItsStepBack)
+TEST_F(UndoFixture, TransactionThatChangesNothingLeavesNoStep)
 {
-    SetUndoLimit(1);  // a full list: taking the step back must not cost the oldest one
+    SetUndoLimit(1);  // a full list: a gesture without change must not cost the oldest step
     edit(1);
     edit(2);
     ASSERT_TRUE(Undo(p, s));
     p.modified = false;
     board().objects[0]->Selected = 1;
     {
-        UndoCommand cmd(p, s);
+        Transaction t(p, s);
         board().objects[0]->Selected = 0;  // selection alone is no change
-        EXPECT_FALSE(cmd.finish(s));
+        board().touch();
+        EXPECT_FALSE(t.commit());
     }
     EXPECT_EQ(board().undo.size(), 1u);
     EXPECT_TRUE(CanRedo(p));
     EXPECT_FALSE(p.modified);
 
-    UndoCommand cmd(p, s);
+    Transaction t(p, s);
     MoveBy(*board().objects[0], 10, 0);
-    EXPECT_TRUE(cmd.finish(s));
+    board().touch();
+    EXPECT_TRUE(t.commit());
     EXPECT_EQ(board().undo.size(), 2u);
     EXPECT_FALSE(CanRedo(p));
     EXPECT_TRUE(p.modified);
+}
+
+namespace {
+QByteArray contentOf(const TObjekt &o)
+{
+    ByteWriter w;
+    WriteObjectBlock(w, o);
+    return w.bytes();
+}
+}  // namespace
+
+TEST_F(UndoFixture, IdsResolveToTheSameContentThroughUndoRedoAndToNothingOnceDeleted)
+{
+    addPad(0);
+    addPad(30000);
+    addPad(60000);
+    std::vector<ObjectId> ids;
+    std::vector<QByteArray> before, after;
+    for (const auto &o : board().objects) {
+        ids.push_back(o->Id);
+        before.push_back(contentOf(*o));
+    }
+    {
+        Transaction t(p, s);
+        MoveBy(*board().find(ids[1]), 5000, 0);
+        board().find(ids[2])->Clearance = 1000;
+        board().touch();
+        ASSERT_TRUE(t.commit());
+    }
+    for (ObjectId id : ids) after.push_back(contentOf(*board().find(id)));
+    ASSERT_NE(before[1], after[1]);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Undo(p, s));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const TObjekt *o = board().find(ids[i]);
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(contentOf(*o), before[i]);
+        }
+        ASSERT_TRUE(Redo(p, s));
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const TObjekt *o = board().find(ids[i]);
+            ASSERT_NE(o, nullptr);
+            EXPECT_EQ(contentOf(*o), after[i]);
+        }
+    }
+    DeleteObject(board(), board().find(ids[1]));
+    EXPECT_EQ(board().find(ids[1]), nullptr);
+    EXPECT_NE(board().find(ids[0]), nullptr);
+    EXPECT_NE(board().find(ids[2]), nullptr);
+    EXPECT_EQ(board().find(ObjectId::None), nullptr);
+    // Undo brings the deleted object back under its old id.
+    ASSERT_TRUE(Undo(p, s));
+    EXPECT_NE(board().find(ids[1]), nullptr);
+}
+
+TEST_F(UndoFixture, RevertedGestureLeavesTheFileAndBothHistoriesAsTheyWere)
+{
+    TObjekt &a = addPad(0), &b = addPad(40000);
+    a.Connections.push_back(&b);
+    b.Connections.push_back(&a);
+    edit(80000);
+    edit(120000);
+    ASSERT_TRUE(Undo(p, s));  // one step on each list
+    board().objects[1]->Selected = 1;
+    p.modified = false;
+    StoreBoardState(p, s);
+    const QByteArray file = WriteLayout(p, LayoutForm::Project);
+    const size_t undos = board().undo.size(), redos = board().redo.size();
+    const ObjectId kept = board().objects[0]->Id;
+
+    {
+        Transaction t(p, s);
+        MoveBy(*board().objects[0], 1000, 1000);
+        DeleteObject(board(), board().objects[1].get());
+        addPad(200000);
+        s.board.OriginX = 7000;
+        p.modified = true;
+        t.revert();
+        EXPECT_FALSE(t.commit());  // already ended
+    }
+    StoreBoardState(p, s);
+    EXPECT_EQ(WriteLayout(p, LayoutForm::Project), file);
+    EXPECT_EQ(board().undo.size(), undos);
+    EXPECT_EQ(board().redo.size(), redos);
+    EXPECT_FALSE(p.modified);
+    ASSERT_NE(board().find(kept), nullptr);
+    EXPECT_EQ(board().find(kept)->Connections.front(), board().objects[1].get());
+}
+
+TEST_F(UndoFixture, ExceptionHalfwayThroughACommandRevertsIt)
+{
+    addPad(0);
+    const QByteArray before = contentOf(*board().objects[0]);
+    const uint64_t revision = board().revision();
+    try {
+        Transaction t(p, s);
+        MoveBy(*board().objects[0], 1000, 0);
+        addPad(5000);
+        throw std::runtime_error("half-way");
+    } catch (const std::runtime_error &) {
+    }
+    ASSERT_EQ(board().objects.size(), 1u);
+    EXPECT_EQ(contentOf(*board().objects[0]), before);
+    EXPECT_FALSE(CanUndo(p));
+    EXPECT_GT(board().revision(), revision);  // caches see that the objects were replaced
+}
+
+TEST_F(UndoFixture, CopiedBoardGetsNewIds)
+{
+    addPad(0);
+    const ObjectId original = board().objects[0]->Id;
+    Board &copy = CopyBoard(p, s, QStringLiteral("Copy of "));
+    ASSERT_EQ(copy.objects.size(), 1u);
+    EXPECT_NE(copy.objects[0]->Id, original);
+    EXPECT_EQ(copy.find(original), nullptr);
 }
