@@ -44,6 +44,9 @@ Board &Board::operator=(Board &&other) noexcept
 
 TObjekt &Board::add(TObjekt o)
 {
+    // A new object of the board: a copy of another object must not share its id.
+    o.Id = NewObjectId();
+    for (TObjekt &stroke : o.Strokes) stroke.Id = NewObjectId();
     objects.push_back(std::make_unique<TObjekt>(std::move(o)));
     touch();
     return *objects.back();

@@ -40,7 +40,7 @@ struct Board {
     std::vector<UndoStep> redo;
     std::vector<ZoomHistoryEntry> zoomHistory;
 
-    // Appends an object and counts the change.
+    // Appends an object as a new one (it gets a fresh id) and counts the change.
     TObjekt &add(TObjekt o);
     int indexOf(const TObjekt *o) const;
 

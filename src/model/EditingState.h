@@ -20,7 +20,6 @@ struct EditingState {
     bool unitMil = false;
     double rotAngle = 45.0;
     double userRotAngle = 22.5;
-    int editMode = 0;
     bool originTop = false;  // "NullpunktOben"
 };
 

@@ -3,6 +3,7 @@
 #include "model/BoardList.h"
 #include "model/Texts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -170,6 +171,16 @@ AppendOutcome AppendBoardsFromFile(Project &p, EditingState &s, const QString &p
     out.status = OpenAttempt::Ready;
     out.layersExchanged = r.layersExchanged;
     return out;
+}
+
+QString ShortenPath(const QString &path, int max)
+{
+    if (path.size() <= max) return path;
+    const QString name = QDir::fromNativeSeparators(path).section(u'/', -1);
+    const QString ellipsis = QStringLiteral("...");
+    if (name.size() + ellipsis.size() + 1 >= max) return ellipsis + name.right(max - ellipsis.size());
+    const int head = max - int(name.size()) - int(ellipsis.size()) - 1;
+    return path.left(head) + ellipsis + u'/' + name;
 }
 
 }  // namespace tracora

@@ -6,6 +6,17 @@
 
 namespace tracora {
 
+// What the layout file commands keep in the user's settings: the folder the file dialogs
+// start in and the recently used files. The program's settings implement it.
+class LayoutPlaces {
+public:
+    virtual ~LayoutPlaces() = default;
+    // The fixed layout folder, else the folder used last.
+    virtual QString layoutFolder() const = 0;
+    virtual void rememberLayoutFolder(const QString &folder) = 0;
+    virtual QStringList &recentFiles() = 0;
+};
+
 enum class SaveKind {
     Project,      // Save, Save As: clean-up, then the modified flag is cleared
     SingleBoard,  // save board to a new file: clean-up, file name and modified flag kept
@@ -53,6 +64,9 @@ SaveOutcome AutoSaveLayout(Project &p, EditingState &s);
 
 // Puts `path` at the top of the recently used list; at most four entries are kept.
 constexpr int kRecentFilesKept = 4;
+// Shortens a path for the recently used list to at most `max` characters.
+QString ShortenPath(const QString &path, int max = 35);
+
 void UpdateRecentFiles(QStringList &recent, const QString &path);
 
 // Open: parse into a fresh project first; only a project that was read completely is

@@ -482,7 +482,7 @@ std::array<DPoint, 4> SpokeRectangle(const TObjekt &o, int k, const OutlineConte
         else reach = r + c;
         rot = PadRotation(o);
     }
-    const double t = reach + (o.Highlight ? 50 : 500);
+    const double t = reach + (ctx.singleColour ? 50 : 500);
     const double angle = (k - 1) * 45.0 + rot + tilt;
     const double xs[4] = {cx - d, cx - d, cx + d, cx + d};
     const double ys[4] = {cy, cy + t, cy + t, cy};

@@ -23,6 +23,9 @@ struct OutlineContext {
     // octagons with edges shortened by chamferLength (board units) at both ends.
     bool chamfer = false;
     double chamferLength = 0;
+    // The object is drawn in one fixed colour (highlighting, printing): spokes reach only
+    // 0.005 mm into the plane instead of 0.05 mm.
+    bool singleColour = false;
 
     bool planeIsOn(int l) const { return l >= 1 && l <= 7 && planeOn[size_t(l - 1)] != 0; }
 

@@ -94,6 +94,34 @@ inline constexpr Text3 kOk{"OK", "OK", "OK"};
 inline constexpr Text3 kCancel{"Abbrechen", "Cancel", "Annuler"};
 
 
+// Menu entries and hints of the main window.
+inline constexpr Text3 kMenuFile{"&Datei", "&File", "&Fichier"};
+inline constexpr Text3 kMenuNew{"&Neu...", "&New...", "&Nouveau..."};
+inline constexpr Text3 kMenuOpen{"Ö&ffnen...", "&Open...", "&Ouvrir..."};
+inline constexpr Text3 kMenuSave{"&Speichern", "&Save", "&Enregistrer"};
+inline constexpr Text3 kMenuSaveAs{"Speichern &unter...", "Save &as...", "Enregistrer &sous..."};
+inline constexpr Text3 kMenuSaveBoard{"Platine in neue Datei speichern...", "Save board to new file...",
+                                      "Enregistrer la carte dans un nouveau fichier..."};
+inline constexpr Text3 kMenuLoadBoards{"Pla&tinen aus Datei nachladen...", "&Import boards from file...",
+                                       "&Importer des cartes depuis un fichier..."};
+inline constexpr Text3 kHintOpen{"Öffnen|Ein Layout öffnen", "Open|Open a layout", "Ouvrir|Ouvrir un circuit"};
+inline constexpr Text3 kHintSave{"Speichern|Das Layout speichern", "Save|Save the layout", "Enregistrer|Enregistrer le circuit"};
+inline constexpr Text3 kMenuRenameBoard{"Platine &umbenennen...", "&Rename board...", "&Renommer la carte..."};
+inline constexpr Text3 kRenameLabel{"Name der Platine:", "Name of the board:", "Nom de la carte :"};
+inline constexpr Text3 kMenuExit{"&Beenden", "E&xit", "&Quitter"};
+inline constexpr Text3 kMenuBoard{"&Platine", "&Board", "&Carte"};
+inline constexpr Text3 kMenuAddBoard{"Neue Platine hinzufügen...", "Add new board...", "Ajouter une nouvelle carte..."};
+inline constexpr Text3 kMenuCopyBoard{"Platine kopieren", "Copy board", "Copier la carte"};
+inline constexpr Text3 kMenuDeleteBoard{"Platine löschen...", "Delete board...", "Effacer la carte..."};
+inline constexpr Text3 kMenuMoveLeft{"Platine eins nach links", "Move board one to the left", "Déplacer la carte d'un cran à gauche"};
+inline constexpr Text3 kMenuMoveRight{"Platine eins nach rechts", "Move board one to the right", "Déplacer la carte d'un cran à droite"};
+inline constexpr Text3 kMenuMoveFirst{"Platine ganz nach links", "Move board to the far left", "Déplacer la carte tout à gauche"};
+inline constexpr Text3 kMenuMoveLast{"Platine ganz nach rechts", "Move board to the far right", "Déplacer la carte tout à droite"};
+inline constexpr Text3 kHintNew{"Neu|Neues Layout anlegen", "New|Create a new layout", "Nouveau|Créer un nouveau circuit"};
+inline constexpr Text3 kHintAddBoard{"Neue Platine|Fügt dem Projekt eine neue Platine hinzu", "New board|Adds a new board to the project",
+                                     "Nouvelle carte|Ajoute une nouvelle carte au projet"};
+inline constexpr Text3 kAutosaving{"Autosave...", "Autosave...", "Sauvegarde automatique..."};
+
 inline constexpr Text3 kModelTexts[] = {
     kOpenTitle, kNotLayoutFile, kNewerLayoutVersion, kLayoutDamaged, kCannotWrite, kOlderLayoutVersion,
     kFileNotFound, kRecentFileNotFound, kKeepOldFile, kReplaceExisting, kCannotDelete, kSaveChanges,
@@ -101,6 +129,10 @@ inline constexpr Text3 kModelTexts[] = {
     kBoardAdded1, kBoardAdded2, kDeleteBoard1, kDeleteBoard2, kLastBoard, kCopyOf, kTooBig, kNewBoardName,
     kClosingCancelled, kNeuCaption, kPageEmpty, kPageRect, kPageRound, kLabelName, kLabelWidth, kLabelHeight,
     kLabelMargin, kLabelDiameter, kLabelWorkArea, kHintEmpty, kHintRect, kHintRound, kOk, kCancel,
+    kMenuFile, kMenuNew, kMenuOpen, kMenuSave, kMenuSaveAs, kMenuSaveBoard,
+    kMenuLoadBoards, kHintOpen, kHintSave, kMenuRenameBoard, kRenameLabel, kMenuExit,
+    kMenuBoard, kMenuAddBoard, kMenuCopyBoard, kMenuDeleteBoard, kMenuMoveLeft, kMenuMoveRight,
+    kMenuMoveFirst, kMenuMoveLast, kHintNew, kHintAddBoard, kAutosaving,
 };
 
 }  // namespace tracora

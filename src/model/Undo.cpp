@@ -152,7 +152,6 @@ Transaction::Transaction(Project &p, EditingState &s) : p_(p), s_(s)
     boardSerial_ = b->serial();
     before_.objects = CopyObjectList(b->objects);
     originAndSize(&before_.originX);
-    revisionAtBegin_ = b->revision();
     modified_ = p.modified;
     open_ = true;
 }
@@ -185,8 +184,9 @@ bool Transaction::changed(const Board &b) const
     originAndSize(now);
     if (now[0] != before_.originX || now[1] != before_.originY || now[2] != before_.width || now[3] != before_.height)
         return true;
-    // Nothing touched the objects: no need to compare them.
-    return b.revision() != revisionAtBegin_ && !sameObjects(before_.objects, b.objects);
+    // The objects are compared whether or not the change was announced with touch(): a
+    // command that forgot it still gets its undo step, and the commit tells the caches.
+    return !sameObjects(before_.objects, b.objects);
 }
 
 bool Transaction::commit()

@@ -66,7 +66,6 @@ private:
     EditingState &s_;
     uint64_t boardSerial_ = 0;
     UndoStep before_;
-    uint64_t revisionAtBegin_ = 0;
     bool modified_ = false;
     bool open_ = false;
 };

@@ -140,7 +140,7 @@ std::vector<size_t> NearestNeighbourOrder(const std::vector<DrillPoint> &pts, Dr
 }
 
 DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool singleTool, int rounding,
-                         bool onlySelected, const PadInsideTest &insideTest)
+                         const ObjectFilter &only, const PadInsideTest &insideTest)
 {
     const int32_t step = rounding == 1 ? 1000 : rounding == 2 ? 2000 : 1;
     std::vector<const TObjekt *> cand;
@@ -149,7 +149,7 @@ DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool s
         const TObjekt &o = *up;
         if (o.Kind != PAD || !isDrillLayer(o.Layer)) continue;
         const int32_t d = roundToInt(2.0 * o.SizeB / step) * step;
-        if (d <= 0 || (onlySelected && !o.Selected)) continue;
+        if (d <= 0 || (only && !only(o))) continue;
         if (o.ThroughPad ? !vias : !simpleHoles) continue;
         cand.push_back(&o);
         diam.push_back(d);

@@ -21,9 +21,11 @@ using PadInsideTest = std::function<bool(const TObjekt &a, const TObjekt &b)>;
 
 // The drilled pads of a board grouped into tools in ascending diameter, stacked holes
 // merged, each tool in nearest-neighbour order from the lower left board corner.
-// rounding: 0 exact, 1 to 0.1 mm, 2 to 0.2 mm.
+// rounding: 0 exact, 1 to 0.1 mm, 2 to 0.2 mm. `only`, when given, picks the pads that count
+// (the caller's selection, for instance).
+using ObjectFilter = std::function<bool(const TObjekt &)>;
 DrillList BuildDrillList(const Board &board, bool simpleHoles, bool vias, bool singleTool, int rounding,
-                         bool onlySelected, const PadInsideTest &inside = {});
+                         const ObjectFilter &only = {}, const PadInsideTest &inside = {});
 
 // Nearest-neighbour order of points starting at `start`: on equal distance the lower
 // index wins. Grid-indexed, so it stays fast for tens of thousands of holes.

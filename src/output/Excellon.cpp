@@ -76,7 +76,7 @@ QString ExcellonToolSize(int32_t d, const ExcellonOptions &opt)
 
 QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const ExportFrame &frame)
 {
-    const DrillList list = BuildDrillList(board, opt.simpleHoles, opt.vias, false, 0, false);
+    const DrillList list = BuildDrillList(board, opt.simpleHoles, opt.vias, false, 0);
     const bool inch = opt.format == ExcellonOptions::Inch24;
     QStringList out;
     if (!opt.noComments) {

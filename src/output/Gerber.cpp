@@ -3,7 +3,7 @@
 #include "base/Rounding.h"
 #include "model/Outline.h"
 #include "model/StrokeFont.h"
-#include "view/Hatch.h"
+#include "model/Hatch.h"
 #include "output/Texts.h"
 
 #include <QSaveFile>

@@ -92,6 +92,11 @@ inline constexpr Text3 kWriteFailed{"Die Datei konnte nicht geschrieben werden: 
 inline constexpr Text3 kInvalidFilename{"Invalid Filename: ", "Invalid Filename: ", "Invalid Filename: "};
 inline constexpr Text3 kInvalidExportPath{"Invalid Exportpath: ", "Invalid Exportpath: ", "Invalid Exportpath: "};
 
+// Menu entries and hints of the main window.
+inline constexpr Text3 kMenuGerber{"&Gerber-Export...", "&Gerber export...", "Export &Gerber..."};
+inline constexpr Text3 kMenuDrill{"&Bohrdaten (Excellon)...", "&Drill data (Excellon)...", "Données de &perçage (Excellon)..."};
+inline constexpr Text3 kMenuDrillList{"Bohr&liste...", "Drill &list...", "&Liste des perçages..."};
+
 inline constexpr std::array kOutputTexts{
     kExcellonCaption, kSimpleDrillings, kThroughHoles, kThroughHolePads, kTopDefault, kBottomGerber, kBottomHpgl,
     kSortDrillings, kFormat32, kFormat33, kInch, kFormat24, kDeleteLeadingZeros, kWithDecimalPoint, kM71, kNoG90,
@@ -100,6 +105,8 @@ inline constexpr std::array kOutputTexts{
     kJobLS1, kJobLS2, kJobSMD1, kJobSMD2, kMirror, kIncludeFrame, kPunchHoles, kCenterPunch, kMaskPads,
     kMaskSmdPads, kMaskOthers, kInverted, kSolderMaskGroup, kSmdMaskGroup, kChangeDir, kFileExtensions,
     kCreateGerber, kSelectFolder, kCreatedFiles, kFilesCreated, kDirMissingA, kDirMissingB, kFileExistsA,
-    kFileExistsB, kResetNames, kDefaultButton, kWriteFailed, kInvalidFilename, kInvalidExportPath};
+    kFileExistsB, kResetNames, kDefaultButton, kWriteFailed, kInvalidFilename, kInvalidExportPath,
+    kMenuGerber, kMenuDrill, kMenuDrillList,
+};
 
 }  // namespace tracora

@@ -1,6 +1,8 @@
 #include "shell/Settings.h"
 
 #include "base/Language.h"
+#include "base/Rounding.h"
+#include "model/EditingState.h"
 
 #include <QDir>
 #include <algorithm>
@@ -13,23 +15,41 @@ const QString kOpt = QStringLiteral("Optionen");
 const QString kSet = QStringLiteral("Settings");
 const QString kDir = QStringLiteral("Ordner");
 
-struct BoolKey { const char *key; bool Settings::*field; };
-struct IntKey { const char *key; int Settings::*field; };
+// A key whose value lives in the settings, the view options or the editing state.
+struct BoolKey {
+    const char *key;
+    bool Settings::*field = nullptr;
+    bool ViewOptions::*view = nullptr;
+    bool EditingState::*state = nullptr;
+};
+struct IntKey {
+    const char *key;
+    int Settings::*field = nullptr;
+    int ViewOptions::*view = nullptr;
+    int32_t EditingState::*state = nullptr;
+};
+
+// The field a key names, for reading (const) and writing alike.
+template <class Key, class S, class E> auto &ref(const Key &k, S &s, E &st)
+{
+    return k.field ? s.*k.field : k.view ? s.view.*k.view : st.*k.state;
+}
 
 const BoolKey kBoolOptions[] = {
-    {"AutoSave", &Settings::autoSave}, {"PlatinenZoom", &Settings::platinenZoom},
+    {"AutoSave", &Settings::autoSave}, {"PlatinenZoom", nullptr, &ViewOptions::thumbnailVisible},
     {"BlinkTest", &Settings::blinkTest}, {"TestLuftlinien", &Settings::testLuftlinien},
     {"SchrifthoeheBegrenzen", &Settings::schrifthoeheBegrenzen}, {"BezWertFlip", &Settings::bezWertFlip},
-    {"TracksOptimieren", &Settings::tracksOptimieren}, {"NullpunktOben", &Settings::nullpunktOben},
+    {"TracksOptimieren", &Settings::tracksOptimieren}, {"NullpunktOben", nullptr, nullptr, &EditingState::originTop},
     {"StrgZumFangen", &Settings::strgZumFangen}, {"DoppelklickZumFangen", &Settings::doppelklickZumFangen},
     {"AutoMasseDunkel", &Settings::autoMasseDunkel}, {"AlleAutoMassen", &Settings::alleAutoMassen},
     {"CAM_Nullpunkt", &Settings::camNullpunkt}, {"FK_Diagonal", &Settings::fkDiagonal},
     {"FK_TextBox", &Settings::fkTextBox}, {"FK_TextBig", &Settings::fkTextBig},
     {"FK_Transparent", &Settings::fkTransparent}, {"FK_TextBlack", &Settings::fkTextBlack},
-    {"MIL", &Settings::mil}, {"Bauteil", &Settings::bauteil},
+    {"MIL", nullptr, nullptr, &EditingState::unitMil}, {"Bauteil", &Settings::bauteil},
     {"BezSichtbarDefault", &Settings::bezSichtbarDefault}, {"WertSichtbarDefault", &Settings::wertSichtbarDefault},
-    {"AutoUpdate", &Settings::autoUpdate}, {"Transparent", &Settings::transparent}, {"Fang", &Settings::fang},
-    {"Punktraster", &Settings::punktraster}, {"RasterSichtbar", &Settings::rasterSichtbar},
+    {"AutoUpdate", &Settings::autoUpdate}, {"Transparent", nullptr, &ViewOptions::transparent},
+    {"Fang", nullptr, &ViewOptions::snapToObjects},
+    {"Punktraster", nullptr, &ViewOptions::gridPoints}, {"RasterSichtbar", nullptr, &ViewOptions::gridVisible},
     {"Makro", &Settings::makro}, {"DRC", &Settings::drc}, {"Eigenschaften", &Settings::eigenschaften},
     {"Bauteile", &Settings::bauteile}, {"Selector", &Settings::selector},
 };
@@ -37,16 +57,21 @@ const BoolKey kBoolOptions[] = {
 const IntKey kIntOptions[] = {
     {"AutoSaveTime", &Settings::autoSaveTime}, {"Farbschema", &Settings::farbschema},
     {"Undo", &Settings::undo}, {"Imax_CU", &Settings::imaxCu}, {"Imax_DT", &Settings::imaxDt},
-    {"BohrlochFarbe", &Settings::bohrlochFarbe}, {"Gummiband", &Settings::gummiband},
-    {"RasterMarkierung", &Settings::rasterMarkierung}, {"RotWinkel", &Settings::rotWinkel},
-    {"UserRotWinkel", &Settings::userRotWinkel}, {"MakroBreite", &Settings::makroBreite},
+    {"BohrlochFarbe", &Settings::bohrlochFarbe}, {"Gummiband", nullptr, &ViewOptions::rubberBand},
+    {"RasterMarkierung", nullptr, &ViewOptions::gridMark}, {"MakroBreite", &Settings::makroBreite},
     {"MakroHoehe", &Settings::makroHoehe}, {"BauteileBreite", &Settings::bauteileBreite},
 };
 
+// [Settings]: the sizes of new objects.
 const IntKey kToolSizes[] = {
-    {"Track", &Settings::track}, {"Circle1", &Settings::circle1}, {"Circle2", &Settings::circle2},
-    {"SMDX", &Settings::smdX}, {"SMDY", &Settings::smdY},
+    {"Track", nullptr, nullptr, &EditingState::trackWidth}, {"Circle1", nullptr, nullptr, &EditingState::padDiameter},
+    {"Circle2", nullptr, nullptr, &EditingState::padDrill}, {"SMDX", nullptr, nullptr, &EditingState::smdX},
+    {"SMDY", nullptr, nullptr, &EditingState::smdY},
 };
+
+// Rotation angles are kept in tenths of a degree.
+struct AngleKey { const char *key; double EditingState::*field; };
+const AngleKey kAngles[] = {{"RotWinkel", &EditingState::rotAngle}, {"UserRotWinkel", &EditingState::userRotAngle}};
 
 struct DirKey { const char *key; QString Settings::*dir; QString Settings::*last; };
 const DirKey kDirs[] = {
@@ -103,6 +128,12 @@ void writeIntList(IniFile &ini, const QString &section, const std::vector<int> &
 
 }  // namespace
 
+bool &BoolPreference::of(Settings &s, EditingState &st) const { return field ? s.*field : view ? s.view.*view : st.*state; }
+bool BoolPreference::of(const Settings &s, const EditingState &st) const
+{
+    return field ? s.*field : view ? s.view.*view : st.*state;
+}
+
 QString DefaultHotkeys()
 {
     return LanguageIndex == 1 ? QStringLiteral("ZTPSRQFNLCAXMVO") : QStringLiteral("ZLPSRQFNTCAXMVO");
@@ -120,16 +151,6 @@ bool ValidHotkeys(const QString &s)
     return true;
 }
 
-QString ShortenPath(const QString &path, int max)
-{
-    if (path.size() <= max) return path;
-    const QString name = QDir::fromNativeSeparators(path).section(u'/', -1);
-    const QString ellipsis = QStringLiteral("...");
-    if (name.size() + ellipsis.size() + 1 >= max) return ellipsis + name.right(max - ellipsis.size());
-    const int head = max - int(name.size()) - int(ellipsis.size()) - 1;
-    return path.left(head) + ellipsis + u'/' + name;
-}
-
 void Settings::applyDefaults(const QString &dataFolder, const QString &documentsFolder)
 {
     hotkeys = DefaultHotkeys();
@@ -137,7 +158,7 @@ void Settings::applyDefaults(const QString &dataFolder, const QString &documents
     for (const DirKey &d : kDirs) this->*d.last = documentsFolder;
 }
 
-void Settings::read(const IniFile &ini)
+void Settings::read(const IniFile &ini, EditingState &st)
 {
     windowMax = ini.readBool(kWindow, k("WindowMax"), windowMax);
     if (ini.hasKey(kWindow, k("WindowX"))) {
@@ -148,8 +169,10 @@ void Settings::read(const IniFile &ini)
     windowW = ini.readInteger(kWindow, k("WindowW"), windowW);
     windowH = ini.readInteger(kWindow, k("WindowH"), windowH);
 
-    for (const BoolKey &b : kBoolOptions) this->*b.field = ini.readBool(kOpt, k(b.key), this->*b.field);
-    for (const IntKey &i : kIntOptions) this->*i.field = ini.readInteger(kOpt, k(i.key), this->*i.field);
+    for (const BoolKey &b : kBoolOptions) ref(b, *this, st) = ini.readBool(kOpt, k(b.key), ref(b, *this, st));
+    for (const IntKey &i : kIntOptions) ref(i, *this, st) = ini.readInteger(kOpt, k(i.key), ref(i, *this, st));
+    for (const AngleKey &a : kAngles)
+        st.*a.field = ini.readInteger(kOpt, k(a.key), roundToInt(st.*a.field * 10)) / 10.0;
     // Hand-edited values are brought into the ranges the options dialog allows.
     autoSaveTime = std::clamp(autoSaveTime, 60000, 3600000);
     undo = std::clamp(undo, 0, 49);
@@ -159,7 +182,7 @@ void Settings::read(const IniFile &ini)
     const QString hk = ini.readString(kOpt, k("Hotkeys"), hotkeys);
     hotkeys = ValidHotkeys(hk) ? hk : DefaultHotkeys();
 
-    for (const IntKey &i : kToolSizes) this->*i.field = ini.readInteger(kSet, k(i.key), this->*i.field);
+    for (const IntKey &i : kToolSizes) ref(i, *this, st) = ini.readInteger(kSet, k(i.key), ref(i, *this, st));
 
     for (const DirKey &d : kDirs) {
         this->*d.dir = ini.readString(kDir, k(d.key), this->*d.dir);
@@ -179,29 +202,31 @@ void Settings::read(const IniFile &ini)
     }
 
     for (int i = 0; i < 9; ++i)
-        gridHotkeys[size_t(i)] = ini.readInteger(QStringLiteral("RasterHotkeys"), QString::number(i + 1), gridHotkeys[size_t(i)]);
+        view.gridHotkeys[size_t(i)] =
+            ini.readInteger(QStringLiteral("RasterHotkeys"), QString::number(i + 1), view.gridHotkeys[size_t(i)]);
     if (ini.hasSection(QStringLiteral("L_POPUP"))) trackPresets = readIntList(ini, QStringLiteral("L_POPUP"), QStringLiteral("T"));
-    userGrids = readIntList(ini, QStringLiteral("R_POPUP"), QStringLiteral("T"));
+    view.userGrids = readIntList(ini, QStringLiteral("R_POPUP"), QStringLiteral("T"));
     if (ini.hasSection(QStringLiteral("LA_POPUP"))) padPresets = readPairList(ini, QStringLiteral("LA_POPUP"));
     if (ini.hasSection(QStringLiteral("SMD_POPUP"))) smdPresets = readPairList(ini, QStringLiteral("SMD_POPUP"));
     printCorrectionX = ini.readInteger(QStringLiteral("PRINT_CORRECTION"), k("X"), printCorrectionX);
     printCorrectionY = ini.readInteger(QStringLiteral("PRINT_CORRECTION"), k("Y"), printCorrectionY);
-    excellonFileExtension = ini.readInteger(QStringLiteral("Excellon"), k("FileExtension"), excellonFileExtension);
     pluginExe = ini.readString(QStringLiteral("Plugin"), k("PluginExe"), pluginExe);
 }
 
-void Settings::write(IniFile &ini) const
+void Settings::write(IniFile &ini, const EditingState &st) const
 {
+    const Settings &self = *this;
     ini.writeBool(kWindow, k("WindowMax"), windowMax);
     if (windowX) ini.writeInteger(kWindow, k("WindowX"), *windowX);
     ini.writeInteger(kWindow, k("WindowY"), windowY);
     ini.writeInteger(kWindow, k("WindowW"), windowW);
     ini.writeInteger(kWindow, k("WindowH"), windowH);
 
-    for (const BoolKey &b : kBoolOptions) ini.writeBool(kOpt, k(b.key), this->*b.field);
-    for (const IntKey &i : kIntOptions) ini.writeInteger(kOpt, k(i.key), this->*i.field);
+    for (const BoolKey &b : kBoolOptions) ini.writeBool(kOpt, k(b.key), ref(b, self, st));
+    for (const IntKey &i : kIntOptions) ini.writeInteger(kOpt, k(i.key), ref(i, self, st));
+    for (const AngleKey &a : kAngles) ini.writeInteger(kOpt, k(a.key), roundToInt(st.*a.field * 10));
     ini.writeString(kOpt, k("Hotkeys"), hotkeys);
-    for (const IntKey &i : kToolSizes) ini.writeInteger(kSet, k(i.key), this->*i.field);
+    for (const IntKey &i : kToolSizes) ini.writeInteger(kSet, k(i.key), ref(i, self, st));
 
     for (const DirKey &d : kDirs) {
         ini.writeString(kDir, k(d.key), this->*d.dir);
@@ -214,14 +239,13 @@ void Settings::write(IniFile &ini) const
     ini.eraseSection(QStringLiteral("MRU"));
     for (int i = 0; i < mru.size(); ++i) ini.writeString(QStringLiteral("MRU"), QStringLiteral("MRU%1").arg(i), mru[i]);
     for (int i = 0; i < 9; ++i)
-        ini.writeInteger(QStringLiteral("RasterHotkeys"), QString::number(i + 1), gridHotkeys[size_t(i)]);
+        ini.writeInteger(QStringLiteral("RasterHotkeys"), QString::number(i + 1), view.gridHotkeys[size_t(i)]);
     writeIntList(ini, QStringLiteral("L_POPUP"), trackPresets);
-    writeIntList(ini, QStringLiteral("R_POPUP"), userGrids);
+    writeIntList(ini, QStringLiteral("R_POPUP"), view.userGrids);
     writePairList(ini, QStringLiteral("LA_POPUP"), padPresets);
     writePairList(ini, QStringLiteral("SMD_POPUP"), smdPresets);
     ini.writeInteger(QStringLiteral("PRINT_CORRECTION"), k("X"), printCorrectionX);
     ini.writeInteger(QStringLiteral("PRINT_CORRECTION"), k("Y"), printCorrectionY);
-    ini.writeInteger(QStringLiteral("Excellon"), k("FileExtension"), excellonFileExtension);
     ini.writeString(QStringLiteral("Plugin"), k("PluginExe"), pluginExe);
 }
 

@@ -7,7 +7,6 @@ namespace tracora::shelltexts {
 inline constexpr Text3 kOptionsCaption{"Einstellungen", "Settings", "Paramètres"};
 inline constexpr Text3 kOk{"OK", "OK", "OK"};
 inline constexpr Text3 kCancel{"Abbrechen", "Cancel", "Annuler"};
-inline constexpr Text3 kHelpButtonTip{"Hilfe (F1)", "Help (F1)", "Aide (F1)"};
 
 // Pages, in the order of the tree.
 inline constexpr Text3 kPageGeneral{"Allgemeine Einstellungen", "General settings", "Paramètres généraux"};
@@ -214,7 +213,7 @@ namespace tracora {
 
 // Every shell text, so a test can check each of them for all three languages.
 inline constexpr const Text3 *kShellTexts[] = {
-    &shelltexts::kOptionsCaption, &shelltexts::kOk, &shelltexts::kCancel, &shelltexts::kHelpButtonTip,
+    &shelltexts::kOptionsCaption, &shelltexts::kOk, &shelltexts::kCancel,
     &shelltexts::kPageGeneral, &shelltexts::kPageColors, &shelltexts::kPageDirs, &shelltexts::kPageMacro,
     &shelltexts::kPageUndo, &shelltexts::kPageImax, &shelltexts::kPageHotkeys, &shelltexts::kPageCrosshair,
     &shelltexts::kPageAutoSave, &shelltexts::kBaseUnit, &shelltexts::kUnitMm, &shelltexts::kUnitMil,

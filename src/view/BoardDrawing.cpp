@@ -85,12 +85,12 @@ ShapeStyle styleFor(const TObjekt &o, const DrawContext &ctx, uint32_t colour)
 {
     ShapeStyle st;
     st.colour = colour;
-    st.selected = o.Selected != 0;
+    st.selected = ctx.selected(o);
     st.autorouteLine = ctx.editMode == DrawContext::ModeAutoroute;
-    st.airWireColour = ctx.colours[ColourTable::AirWire];
+    st.airWireColour = ctx.colours[ColConnections];
     if (ctx.overrideColour)
         st.maskHatchColour = *ctx.overrideColour;
-    else if (o.Selected)
+    else if (st.selected)
         st.maskHatchColour = ctx.selectionColour();
     else if (ctx.solderMaskView())
         st.maskHatchColour = ctx.colours.layer(O);
@@ -159,10 +159,11 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
     for (size_t k = 0; k < objs.size(); ++k) {
         prefetchAhead(objs, k);
         const TObjekt *o = objs[k];
-        if (o->Selected) anySelected.push_back(o);
+        const bool isSelected = ctx.selected(*o);
+        if (isSelected) anySelected.push_back(o);
         if (!o->Drawable) continue;
         const bool via = IsVia(*o), maskZone = IsSolderMaskCutoutZone(*o);
-        if (o->Selected) {
+        if (isSelected) {
             selected.push_back(o);
         } else if (via) {
             if (!drillOrMaskSkip(*o, ctx)) vias.push_back(o);
@@ -211,7 +212,7 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
         DrawDrillHole(cv, *drills[k], ctx);
     }
 
-    if (!preview) DrawNodeHandles(cv, anySelected, ctx);
+    if (!preview && anySelected.size() == 1) DrawNodeHandles(cv, *anySelected.front(), ctx);
 }
 
 // The objects that shape the planes, gathered in one walk: per copper layer those whose gap
@@ -243,7 +244,7 @@ PlaneObjects planeObjects(const ObjectRefs &objs, const DrawContext &ctx)
 void drawSpokes(Canvas &cv, const PlaneObjects &po, int layer, const DrawContext &ctx)
 {
     for (const TObjekt *o : po.spokePads)
-        for (const auto &r : PadSpokes(*o, layer, ctx.layers)) {
+        for (const auto &r : PadSpokes(*o, layer, ctx.layers, ctx.highlighted(*o) || ctx.overrideColour.has_value())) {
             PixelRing ring;
             for (const QPointF &q : r) ring.push_back(ctx.map.map(q.x(), q.y()));
             cv.fillPolygon(ring, false);
@@ -349,7 +350,7 @@ void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, 
         const uint32_t c = ctx.colours.planeColour(layers[i], ctx.darkenPlanes);
         planes.push_back({&mask, uint32_t(refRed(c)), uint32_t(refGreen(c)), uint32_t(refBlue(c)), toQRgb(c)});
     }
-    compositePlanes(img, planes, toQRgb(ctx.colours[ColourTable::Background]), r);
+    compositePlanes(img, planes, toQRgb(ctx.colours[ColBackground]), r);
 }
 
 // Without anti-aliasing only the active layer's plane shows, painted straight on the picture.
@@ -361,11 +362,11 @@ void drawPlaneDirect(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx)
     const uint32_t planeColour = ctx.colours.planeColour(layer, ctx.darkenPlanes);
     const double g = std::round(2 / ctx.map.zoom);
     const QPointF a = ctx.map.map(-g, g), b = ctx.map.map(ctx.boardWidth + g, -double(ctx.boardHeight) - g);
-    cv.setColour(toQRgb(plane ? planeColour : ctx.colours[ColourTable::Background]));
+    cv.setColour(toQRgb(plane ? planeColour : ctx.colours[ColBackground]));
     cv.fillPolygon({a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())}, false);
     if (!plane) return;
     const PlaneObjects po = planeObjects(objs, ctx);
-    for (const TObjekt *o : po.gaps[size_t(layer)]) DrawClearance(cv, *o, ctx, ctx.colours[ColourTable::Background]);
+    for (const TObjekt *o : po.gaps[size_t(layer)]) DrawClearance(cv, *o, ctx, ctx.colours[ColBackground]);
     cv.setColour(toQRgb(planeColour));
     drawSpokes(cv, po, layer, ctx);
 }
@@ -390,9 +391,9 @@ void fillOutsideSurface(QImage &img, const DrawContext &ctx, const QRect &r)
 uint32_t ObjectColour(const TObjekt &o, const DrawContext &ctx)
 {
     if (ctx.overrideColour) return *ctx.overrideColour;
-    if (o.Selected) return ctx.selectionColour();
+    if (ctx.selected(o)) return ctx.selectionColour();
     if (ctx.solderMaskView() && (HasOpenSolderMask(o) || IsSolderMaskCutoutZone(o))) return ctx.colours.layer(O);
-    if (IsVia(o)) return ctx.colours[ColourTable::Via];
+    if (IsVia(o)) return ctx.colours[ColVia];
     return ctx.colours.layer(o.Layer);
 }
 
@@ -417,7 +418,7 @@ void DrawClearance(Canvas &cv, const TObjekt &o, const DrawContext &ctx, uint32_
     ShapeStyle st;
     st.colour = colour;
     st.clearance = true;
-    st.selected = o.Selected != 0;
+    st.selected = ctx.selected(o);
     st.enlarge = cutout ? 0 : o.Clearance;
     DrawShape(cv, ctx.map, o, st);
 }
@@ -442,7 +443,7 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     if (planeLayers.empty()) {
         QPainter p(&image);
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(r, QColor(toQRgb(ctx.colours[ColourTable::Background])));
+        p.fillRect(r, QColor(toQRgb(ctx.colours[ColBackground])));
     }
     std::unique_ptr<Canvas> cv = MakeCanvas(image, ctx.antialias);
     cv->setClip(r);

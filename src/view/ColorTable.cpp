@@ -1,7 +1,5 @@
 #include "view/ColorTable.h"
 
-#include "view/ColourTable.h"
-
 #include "base/BinaryIO.h"
 
 #include <QDir>
@@ -14,14 +12,14 @@ namespace {
 // The usual system colours, indexed by system colour number (window, button face, ...).
 // Old scheme files may name them instead of a real colour; they are drawn with these.
 constexpr uint32_t kSystemColors[] = {
-    rgbOf(200, 200, 200), rgbOf(0, 0, 0),       rgbOf(153, 180, 209), rgbOf(191, 205, 219),
-    rgbOf(240, 240, 240), rgbOf(255, 255, 255), rgbOf(100, 100, 100), rgbOf(0, 0, 0),
-    rgbOf(0, 0, 0),       rgbOf(0, 0, 0),       rgbOf(180, 180, 180), rgbOf(244, 247, 252),
-    rgbOf(171, 171, 171), rgbOf(51, 153, 255),  rgbOf(255, 255, 255), rgbOf(240, 240, 240),
-    rgbOf(160, 160, 160), rgbOf(109, 109, 109), rgbOf(0, 0, 0),       rgbOf(67, 78, 84),
-    rgbOf(255, 255, 255), rgbOf(105, 105, 105), rgbOf(227, 227, 227), rgbOf(0, 0, 0),
-    rgbOf(255, 255, 225), rgbOf(0, 0, 0),       rgbOf(0, 102, 204),   rgbOf(185, 209, 234),
-    rgbOf(215, 228, 242), rgbOf(51, 153, 255),  rgbOf(240, 240, 240),
+    colourRef(200, 200, 200), colourRef(0, 0, 0),       colourRef(153, 180, 209), colourRef(191, 205, 219),
+    colourRef(240, 240, 240), colourRef(255, 255, 255), colourRef(100, 100, 100), colourRef(0, 0, 0),
+    colourRef(0, 0, 0),       colourRef(0, 0, 0),       colourRef(180, 180, 180), colourRef(244, 247, 252),
+    colourRef(171, 171, 171), colourRef(51, 153, 255),  colourRef(255, 255, 255), colourRef(240, 240, 240),
+    colourRef(160, 160, 160), colourRef(109, 109, 109), colourRef(0, 0, 0),       colourRef(67, 78, 84),
+    colourRef(255, 255, 255), colourRef(105, 105, 105), colourRef(227, 227, 227), colourRef(0, 0, 0),
+    colourRef(255, 255, 225), colourRef(0, 0, 0),       colourRef(0, 102, 204),   colourRef(185, 209, 234),
+    colourRef(215, 228, 242), colourRef(51, 153, 255),  colourRef(240, 240, 240),
 };
 constexpr int kSystemColorCount = int(sizeof kSystemColors / sizeof kSystemColors[0]);
 
@@ -41,17 +39,41 @@ uint32_t resolveColorRef(ColorRef value, uint32_t fallback)
     return fallback & 0x00FFFFFFu;
 }
 
-uint32_t ColorTable::resolvedColour(int index) const
+static int darkenChannel(int c, int n) { return c - (n * c + 255) / 256; }
+
+uint32_t darkenColour(uint32_t c, int n)
 {
-    return resolveColorRef(raw(index), uint32_t(kStandardColors.at(size_t(index))));
+    return colourRef(uint8_t(darkenChannel(refRed(c), n)), uint8_t(darkenChannel(refGreen(c), n)),
+                     uint8_t(darkenChannel(refBlue(c), n)));
+}
+
+ColorTable::ColorTable(const std::array<ColorRef, ColorCount> &values) : values_(values)
+{
+    for (int i = 0; i < ColorCount; ++i) set(i, values_[size_t(i)]);
+}
+
+void ColorTable::set(int index, ColorRef value)
+{
+    values_.at(size_t(index)) = value;
+    resolved_[size_t(index)] = resolveColorRef(value, uint32_t(kStandardColors[size_t(index)])) & 0xFFFFFF;
 }
 
 // The derived colours are those the drawing uses, worked out from the resolved table.
-bool ColorTable::darkBackground() const { return ColourTable::fromScheme(*this).darkBackground(); }
+bool ColorTable::darkBackground() const
+{
+    const uint32_t b = resolved_[ColBackground];
+    return refRed(b) + refGreen(b) + refBlue(b) < 383;
+}
 
-uint32_t ColorTable::inverseColour() const { return ColourTable::fromScheme(*this).inverse(); }
+uint32_t ColorTable::inverseColour() const { return ~resolved_[ColBackground] & 0xFFFFFF; }
 
-uint32_t ColorTable::highlightColour() const { return ColourTable::fromScheme(*this).highlight(); }
+uint32_t ColorTable::highlightColour() const { return darkBackground() ? 0xFFAAFF : 0xFF00FF; }
+
+uint32_t ColorTable::planeColour(int layerId, bool darken) const
+{
+    const uint32_t c = layer(layerId);
+    return darken ? darkenColour(c, 102) : c;
+}
 
 QString schemeFilePath(const QString &dataFolder, int scheme)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QRgb>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -34,40 +35,55 @@ inline constexpr std::array<ColorRef, ColorCount> kStandardColors{
 inline constexpr int kSchemeFileSize = ColorCount * 4;  // twelve little-endian 32-bit values
 inline constexpr int kSchemeCount = 4;                  // "Standard" and three user schemes
 
-constexpr uint32_t rgbOf(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; }
-inline QColor toQColor(uint32_t colorRef)
-{
-    return QColor(int(colorRef & 0xFF), int(colorRef >> 8 & 0xFF), int(colorRef >> 16 & 0xFF));
-}
-inline uint32_t fromQColor(const QColor &c) { return rgbOf(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())); }
+// Colour-value helpers. A colour value has red in the low byte; QRgb has blue there.
+constexpr uint32_t colourRef(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; }
+constexpr int refRed(uint32_t c) { return int(c & 0xFF); }
+constexpr int refGreen(uint32_t c) { return int(c >> 8 & 0xFF); }
+constexpr int refBlue(uint32_t c) { return int(c >> 16 & 0xFF); }
+inline QRgb toQRgb(uint32_t c, int alpha = 255) { return qRgba(refRed(c), refGreen(c), refBlue(c), alpha); }
+inline uint32_t fromQRgb(QRgb c) { return colourRef(uint8_t(qRed(c)), uint8_t(qGreen(c)), uint8_t(qBlue(c))); }
+inline QColor toQColor(uint32_t c) { return QColor(refRed(c), refGreen(c), refBlue(c)); }
+inline uint32_t fromQColor(const QColor &c) { return colourRef(uint8_t(c.red()), uint8_t(c.green()), uint8_t(c.blue())); }
+
+// Every channel c moved towards black by the fraction n / 256, rounded so that the
+// change is never too small: c − ⌈n × c / 256⌉. Planes use n = 102 (40 %), blinking n = 51.
+uint32_t darkenColour(uint32_t c, int n);
 
 // A stored colour turned into something drawable: plain RGB values pass through, symbolic
 // system colours become the system's usual colour, anything else (palette indexes, "none")
 // falls back to `fallback`.
 uint32_t resolveColorRef(ColorRef value, uint32_t fallback);
 
-// The twelve colours of the board view and the two colours derived from the background.
+// The twelve colours of the board view as stored (schemes may hold symbolic system colours),
+// each also resolved to the colour that is drawn, and the colours derived from them. The
+// options edit the stored values; the drawing reads the resolved ones.
 class ColorTable {
 public:
-    ColorTable() = default;
-    explicit ColorTable(const std::array<ColorRef, ColorCount> &values) : values_(values) {}
+    ColorTable() : ColorTable(kStandardColors) {}
+    explicit ColorTable(const std::array<ColorRef, ColorCount> &values);
+    static ColorTable standard() { return {}; }
 
     ColorRef raw(int index) const { return values_.at(size_t(index)); }
-    void set(int index, ColorRef value) { values_.at(size_t(index)) = value; }
+    void set(int index, ColorRef value);
     const std::array<ColorRef, ColorCount> &values() const { return values_; }
 
     // The colour to draw entry `index` with; never a symbolic or otherwise undrawable value.
-    uint32_t resolvedColour(int index) const;
+    uint32_t resolvedColour(int index) const { return resolved_.at(size_t(index)); }
+    uint32_t operator[](int index) const { return resolved_[size_t(index)]; }
     QColor qColor(int index) const { return toQColor(resolvedColour(index)); }
+    // Colour of layer 1..7 (C1, S1, C2, S2, I1, I2, O); the table index equals the LayerId.
+    uint32_t layer(int layerId) const { return layerId >= 1 && layerId <= 7 ? resolved_[size_t(layerId)] : resolved_[ColOutline]; }
 
-    bool darkBackground() const;  // red + green + blue of the background below 383
+    bool darkBackground() const;       // red + green + blue of the background below 383
     uint32_t inverseColour() const;    // the background with every colour byte inverted
     uint32_t highlightColour() const;  // selected elements: 0xFFAAFF on dark, 0xFF00FF on light
+    uint32_t planeColour(int layerId, bool darken) const;
 
-    bool operator==(const ColorTable &) const = default;
+    bool operator==(const ColorTable &o) const { return values_ == o.values_; }
 
 private:
-    std::array<ColorRef, ColorCount> values_ = kStandardColors;
+    std::array<ColorRef, ColorCount> values_;
+    std::array<uint32_t, ColorCount> resolved_;
 };
 
 // The file of a user scheme 1..3: data folder + "C_USER" + index + ".DAT".

@@ -58,7 +58,7 @@ void DrawDrillHole(Canvas &cv, const TObjekt &o, const DrawContext &ctx, std::op
         if (padR - 0.5 < 0.25) return;
         r = std::min(r, padR - 0.5);
     }
-    uint32_t colour = ctx.colours[ColourTable::Background];
+    uint32_t colour = ctx.colours[ColBackground];
     if (ctx.drillColour == 1) colour = kWhite;
     if (ctx.drillColour == 2) colour = 0;
     if (fill) colour = *fill;
@@ -66,12 +66,12 @@ void DrawDrillHole(Canvas &cv, const TObjekt &o, const DrawContext &ctx, std::op
     cv.fillDisc(c, r);
     if (!bare) return;
     // A pure hole has no copper to show where it is: a rim in the contrast colour.
-    cv.setColour(toQRgb(o.Selected ? ctx.selectionColour() : ctx.contrast()));
+    cv.setColour(toQRgb(ctx.selected(o) ? ctx.selectionColour() : ctx.contrast()));
     cv.strokePolyline(CirclePoints(c, r), 1, true, true);
     if (!ctx.antialias) {
         const double h = (2 * r - 1) / 1.6 - 2;
         if (h > 0) {
-            cv.setColour(toQRgb(o.Selected ? 0xFF00FF : ctx.colours.layer(o.Layer)));
+            cv.setColour(toQRgb(ctx.selected(o) ? 0xFF00FF : ctx.colours.layer(o.Layer)));
             line(cv, c - QPointF(h, h), c + QPointF(h, h), 1);
             line(cv, c - QPointF(h, -h), c + QPointF(h, -h), 1);
         }
@@ -92,7 +92,7 @@ void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area)
     if (!g.drawn) return;
     const int left = area.left(), right = area.right(), top = area.top(), bottom = area.bottom();
     if (!ctx.gridPoints) {
-        const QRgb c = toQRgb(ctx.colours[ColourTable::GridLines]);
+        const QRgb c = toQRgb(ctx.colours[ColGridLines]);
         // Emphasised lines are round(2 / zoom) + 1 board units wide, about three pixels.
         const int thick = std::max(1, int(std::ceil(MarkedGridPenUnits(ctx.map.zoom) * ctx.map.zoom)));
         for (const GridLine &l : g.columns) {
@@ -109,7 +109,7 @@ void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area)
         }
         return;
     }
-    const QRgb c = toQRgb(ctx.colours[ColourTable::GridDots]);
+    const QRgb c = toQRgb(ctx.colours[ColGridDots]);
     for (const GridLine &row : g.rows)
         for (const GridLine &col : g.columns) {
             const int x = int(std::floor(col.pos)), y = int(std::floor(row.pos));
@@ -127,18 +127,10 @@ void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area)
         }
 }
 
-void DrawNodeHandles(Canvas &cv, const std::vector<const TObjekt *> &objs, const DrawContext &ctx)
+void DrawNodeHandles(Canvas &cv, const TObjekt &o, const DrawContext &ctx)
 {
     if (ctx.editMode == DrawContext::ModeTest || ctx.editMode == DrawContext::ModeAutoroute || ctx.solderMaskView() || ctx.overrideColour)
         return;
-    const TObjekt *sel = nullptr;
-    for (const TObjekt *o : objs) {
-        if (!o->Selected) continue;
-        if (sel) return;  // handles belong to a single selected object only
-        sel = o;
-    }
-    if (!sel) return;
-    const TObjekt &o = *sel;
     const double z = ctx.map.zoom;
     if (o.Kind == TRACK || o.Kind == ZONE) {
         const size_t n = o.Points.size();
@@ -201,8 +193,8 @@ void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
             const FPoint cb = GetCentre(*partner);
             QPointF a = ctx.map.map(ca.x, ca.y), b = ctx.map.map(cb.x, cb.y);
             if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(area)) continue;
-            uint32_t colour = ctx.overrideColour ? *ctx.overrideColour : ctx.colours[ColourTable::AirWire];
-            if (bothSelectedMode && o.Selected && partner->Selected) colour = 0xFF00FF;
+            uint32_t colour = ctx.overrideColour ? *ctx.overrideColour : ctx.colours[ColConnections];
+            if (bothSelectedMode && ctx.selected(o) && ctx.selected(*partner)) colour = 0xFF00FF;
             cv.setColour(toQRgb(colour));
             line(cv, a, b, w);
         }
@@ -225,7 +217,7 @@ void DrawOriginMarker(Canvas &cv, const DrawContext &ctx)
 {
     const QPointF c = ctx.map.map(ctx.originX, ctx.originY);
     const double h = ctx.antialias ? 16 : 15;
-    cv.setColour(toQRgb(ctx.colours[ColourTable::Background]));
+    cv.setColour(toQRgb(ctx.colours[ColBackground]));
     cross(cv, c, h, 3);
     cv.setColour(toQRgb(ctx.contrast()));
     cross(cv, c, h, 1);

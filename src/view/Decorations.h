@@ -12,7 +12,7 @@ void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area);
 
 // Handles of the one selected object: segment midpoints and nodes of a track or zone, the
 // two ends of an arc (and the centre cross and radii of a lone circle).
-void DrawNodeHandles(Canvas &cv, const std::vector<const TObjekt *> &objs, const DrawContext &ctx);
+void DrawNodeHandles(Canvas &cv, const TObjekt &o, const DrawContext &ctx);
 
 // A line between the centres of every two connected drawable pads, once per pair.
 void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx);

@@ -29,7 +29,6 @@ DrawContext DrawContext::forView(const EditingState &s, const ViewMapping &m)
     c.map.offsetY = m.scrollY;
     c.map.mirrored = m.mirrored;
     c.map.boardWidth = m.width;
-    c.editMode = s.editMode;
     return c;
 }
 

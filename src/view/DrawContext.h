@@ -1,6 +1,6 @@
 #pragma once
 #include "model/Board.h"
-#include "view/ColourTable.h"
+#include "view/ColorTable.h"
 #include "view/LayerRules.h"
 
 #include <QPointF>
@@ -44,7 +44,7 @@ struct DrawContext {
     enum : int { ModeStandard = 0, ModeTest = 8, ModeConnection = 9, ModeAutoroute = 11, ModeSolderMask = 15 };
 
     PixelMapping map;
-    ColourTable colours;
+    ColorTable colours;
     LayerState layers;
     int32_t boardWidth = 1600000, boardHeight = 1000000;  // work area W × H
     int32_t originX = 0, originY = -1000000;
@@ -63,6 +63,13 @@ struct DrawContext {
     bool gridPoints = false;
     double grid = 12700;
     int gridMark = 4;
+
+    // The selection and highlight marks of the objects are shown in the board view only;
+    // prints, exports and previews draw the objects as they are. Drawing code asks here and
+    // never reads the marks of a record itself.
+    bool showMarks = true;
+    bool selected(const TObjekt &o) const { return showMarks && o.Selected; }
+    bool highlighted(const TObjekt &o) const { return showMarks && o.Highlight; }
 
     // The blink timer's dimmed phase: the selection colour 20 % towards black.
     bool blinkDim = false;
@@ -87,10 +94,10 @@ struct DrawContext {
 
     uint32_t selectionColour() const
     {
-        const uint32_t c = colours.highlight();
+        const uint32_t c = colours.highlightColour();
         return blinkDim ? darkenColour(c, 51) : c;
     }
-    uint32_t contrast() const { return colours.inverse(); }
+    uint32_t contrast() const { return colours.inverseColour(); }
     bool solderMaskView() const { return editMode == ModeSolderMask; }
 };
 

@@ -102,17 +102,20 @@ void drawMeasure(QPainter &p, const OverlayState &s, const DrawContext &ctx)
     p.drawArc(QRectF(a.x() - 20, a.y() - 20, 40, 40), 0, int(std::lround(ang * 16)));
 }
 
-void drawMovePreview(QImage &img, const OverlayState &s, const DrawContext &ctx)
+void drawMovePreview(QImage &img, const OverlayState &s, const Board &board, const DrawContext &ctx)
 {
     std::unique_ptr<Canvas> cv = MakeCanvas(img, ctx.antialias);
+    std::vector<const TObjekt *> sources;
+    for (ObjectId id : s.moving)
+        if (const TObjekt *o = board.find(id)) sources.push_back(o);
     std::vector<TObjekt> moved;
-    moved.reserve(s.moving.size());
-    for (const TObjekt *o : s.moving) {
+    moved.reserve(sources.size());
+    for (const TObjekt *o : sources) {
         TObjekt c = *o;
         MoveBy(c, s.moveDx, s.moveDy);
         moved.push_back(std::move(c));
     }
-    const uint32_t bg = ctx.colours[ColourTable::Background];
+    const uint32_t bg = ctx.colours[ColBackground];
     for (const TObjekt &o : moved)
         if (ctx.layers.hasPlane(o.Layer) || (IsVia(o) && ctx.layers.hasPlane(ctx.layers.activeLayer)))
             DrawClearance(*cv, o, ctx, bg);
@@ -120,20 +123,18 @@ void drawMovePreview(QImage &img, const OverlayState &s, const DrawContext &ctx)
     const uint32_t grey = ctx.colours.darkBackground() ? colourRef(30, 30, 30) : colourRef(60, 60, 60);
     for (const TObjekt &o : moved) DrawDrillHole(*cv, o, ctx, grey);
     if (moved.size() == 1 && (moved[0].Kind == TRACK || moved[0].Kind == ZONE || moved[0].Kind == CIRCLE)) {
-        TObjekt &one = moved[0];
-        one.Selected = 1;
-        DrawNodeHandles(*cv, {&one}, ctx);
+        DrawNodeHandles(*cv, moved[0], ctx);
     }
     // Air wires of moved pads follow them, in the selection colour.
     cv->setColour(toQRgb(ctx.selectionColour()));
     const double aw = ctx.antialias ? 1.5 : 1.0;
-    for (size_t i = 0; i < s.moving.size(); ++i) {
-        const TObjekt *src = s.moving[i];
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const TObjekt *src = sources[i];
         if (!src->isPadLike()) continue;
         const FPoint a = GetCentre(moved[i]);
         for (const TObjekt *partner : src->Connections) {
             if (!partner->Drawable) continue;
-            const bool partnerMoves = std::find(s.moving.begin(), s.moving.end(), partner) != s.moving.end();
+            const bool partnerMoves = std::find(sources.begin(), sources.end(), partner) != sources.end();
             if (partnerMoves && partner < src) continue;  // that pair is drawn from the other end
             FPoint b = GetCentre(*partner);
             if (partnerMoves) b = FPoint{float(b.x + s.moveDx), float(b.y + s.moveDy)};
@@ -149,14 +150,25 @@ void drawMovePreview(QImage &img, const OverlayState &s, const DrawContext &ctx)
 void drawBlink(QImage &img, const Board &board, const DrawContext &ctx)
 {
     std::unique_ptr<Canvas> cv = MakeCanvas(img, ctx.antialias);
-    const uint32_t dim = darkenColour(ctx.colours.highlight(), 51);
+    const uint32_t dim = darkenColour(ctx.colours.highlightColour(), 51);
     for (const auto &o : board.objects)
-        if (o->Selected && o->Drawable) DrawObjectInColour(*cv, *o, ctx, dim);
+        if (ctx.selected(*o) && o->Drawable) DrawObjectInColour(*cv, *o, ctx, dim);
     for (const auto &o : board.objects)
-        if (o->Selected && o->Drawable) DrawDrillHole(*cv, *o, ctx);
+        if (ctx.selected(*o) && o->Drawable) DrawDrillHole(*cv, *o, ctx);
 }
 
 }  // namespace
+
+void ClearGestureDecorations(OverlayState &s)
+{
+    s.measureStart.reset();
+    s.selectionRect.reset();
+    s.originDrag = false;
+    s.nameLabel.clear();
+    s.moving.clear();
+    s.moveDx = s.moveDy = 0;
+    s.placementLines.clear();
+}
 
 QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const DrawContext &ctx) const
 {
@@ -164,7 +176,7 @@ QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const Dr
     if (out.isNull()) return out;
     if (out.format() != QImage::Format_ARGB32_Premultiplied) out.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (s.blinkDim) drawBlink(out, board, ctx);
-    if (!s.moving.empty()) drawMovePreview(out, s, ctx);
+    if (!s.moving.empty()) drawMovePreview(out, s, board, ctx);
     QPainter p(&out);
     if (s.measureStart) drawMeasure(p, s, ctx);
     if (s.selectionRect) {

@@ -38,14 +38,18 @@ struct OverlayState {
     QString nameLabel;  // the name of the object under the pointer
 
     // Move preview: these objects moved by (dx, dy) board units, plus lines from component
-    // texts to their placement centres (board units).
-    std::vector<const TObjekt *> moving;
+    // texts to their placement centres (board units). Ids that no longer resolve are skipped.
+    std::vector<ObjectId> moving;
     double moveDx = 0, moveDy = 0;
     std::vector<std::pair<QPointF, QPointF>> placementLines;
 
     // Blinking: the selected objects redrawn in the dimmed selection colour.
     bool blinkDim = false;
 };
+
+// Drops what belongs to a gesture (move preview, rectangles, measuring line, origin drag),
+// keeping the crosshair and its options.
+void ClearGestureDecorations(OverlayState &s);
 
 // Keeps the finished picture of the layout and lays the pointer decorations over a copy of
 // it, so moving the pointer never repaints the layout and nothing is ever drawn by XOR.

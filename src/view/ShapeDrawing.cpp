@@ -1,6 +1,6 @@
 #include "view/ShapeDrawing.h"
 
-#include "view/Hatch.h"
+#include "model/Hatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,10 +236,11 @@ std::vector<FPoint> PadOutline(const TObjekt &o, double e)
     return GrownKeyPoints(o, int32_t(std::lround(2 * e)));
 }
 
-std::vector<std::array<QPointF, 4>> PadSpokes(const TObjekt &o, int layer, const LayerState &layers)
+std::vector<std::array<QPointF, 4>> PadSpokes(const TObjekt &o, int layer, const LayerState &layers, bool singleColour)
 {
     std::vector<std::array<QPointF, 4>> out;
     OutlineContext ctx;
+    ctx.singleColour = singleColour;
     ctx.layer = layer;
     ctx.planeOn = layers.planeOn;
     if (!o.isPadLike() || !SpokesApply(o, ctx)) return out;

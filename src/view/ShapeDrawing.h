@@ -22,8 +22,10 @@ struct ShapeStyle {
 void DrawShape(Canvas &cv, const PixelMapping &map, const TObjekt &o, const ShapeStyle &st);
 
 // Corners of a thermal spoke in board units, for every spoke of a pad that applies on
-// `layer` (thermal flag on, plane of the layer on, pad on the layer or through-plated).
-std::vector<std::array<QPointF, 4>> PadSpokes(const TObjekt &o, int layer, const LayerState &layers);
+// `layer` (thermal flag on, plane of the layer on, pad on the layer or through-plated);
+// shorter when the pad is drawn in one fixed colour.
+std::vector<std::array<QPointF, 4>> PadSpokes(const TObjekt &o, int layer, const LayerState &layers,
+                                              bool singleColour = false);
 
 // Key points of a pad regenerated for outer radius + e at the pad's rotation (board units).
 std::vector<FPoint> PadOutline(const TObjekt &o, double e);

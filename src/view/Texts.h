@@ -38,18 +38,12 @@ inline constexpr Text3 kGridTooLargePost{" nicht überschreiten.", ".", "."};
 inline constexpr Text3 kHotkeyDialogTitle{"Raster-Hotkeys", "Grid hotkeys", "Raccourcis de grille"};
 inline constexpr Text3 kChange{"Ändern...", "Change...", "Modifier..."};
 
-inline constexpr Text3 kOriginMenu{"Koordinatenursprung", "Origin", "Origine"};
-inline constexpr Text3 kOriginTopLeft{"Setze nach Oben/Links", "Set to top/left", "En haut à gauche"};
-inline constexpr Text3 kOriginBottomLeft{"Setze nach Unten/Links", "Set to bottom/left", "En bas à gauche"};
-inline constexpr Text3 kOriginAtClick{"Setze auf Klickposition", "Set origin", "Placer l'origine"};
 
 inline constexpr Text3 kZoomBoard{"Zoom Platine", "Zoom board", "Zoom carte"};
 inline constexpr Text3 kZoomAll{"Zoom alle Objekte", "Zoom all objects", "Zoom tous les objets"};
 inline constexpr Text3 kZoomSelection{"Zoom auf Markierung", "Zoom selection", "Zoom sélection"};
 inline constexpr Text3 kZoomPrevious{"Zoom vorher", "Zoom previous", "Zoom précédent"};
 
-inline constexpr Text3 kUndo{"Rückgängig", "Undo", "Annuler"};
-inline constexpr Text3 kRedo{"Wiederherstellen", "Redo", "Rétablir"};
 
 // Board drawing: the information box and the status-bar controls.
 inline constexpr Text3 kInfoX{"X:", "X:", "X:"};
@@ -87,17 +81,21 @@ inline constexpr Text3 kHintLayerVisible{"Lage sichtbar|Lage ein- oder ausblende
 inline constexpr Text3 kHintLayerActive{"Aktive Lage|Auf dieser Lage zeichnen", "Active layer|Draw on this layer",
                                         "Couche active|Dessiner sur cette couche"};
 
+// Menu entries and hints of the main window.
+inline constexpr Text3 kMenuView{"&Ansicht", "&View", "&Affichage"};
+inline constexpr Text3 kMenuGrid{"&Raster", "&Grid", "&Grille"};
+inline constexpr Text3 kMenuZoom{"&Zoom", "&Zoom", "&Zoom"};
+
 inline constexpr std::array kViewTexts{
     &kWheelHelp,       &kWheelDragHelp,    &kFineAdjustment,   &kHalfGridKey,       &kCaptureOffKey,
     &kMetric,          &kDefineGrid,       &kRemoveGrid,       &kGridHotkeys,       &kGridType,
     &kGridLines,       &kGridPoints,       &kGridMark,         &kGridMarkOff,       &kGridVisible,
     &kGridDialogTitle, &kGridDialogValue,  &kGridTooSmallPre,  &kGridTooSmallPost,  &kGridTooLargePre,
-    &kGridTooLargePost, &kHotkeyDialogTitle, &kChange,         &kOriginMenu,        &kOriginTopLeft,
-    &kOriginBottomLeft, &kOriginAtClick,   &kZoomBoard,        &kZoomAll,           &kZoomSelection,
-    &kZoomPrevious,    &kUndo,             &kRedo,
-    &kInfoX, &kInfoY, &kInfoDx, &kInfoDy, &kInfoDist, &kInfoAngle,
+    &kGridTooLargePost, &kHotkeyDialogTitle, &kChange,         &kZoomBoard,        &kZoomAll,           &kZoomSelection,
+    &kZoomPrevious,    &kInfoX, &kInfoY, &kInfoDx, &kInfoDy, &kInfoDist, &kInfoAngle,
     &kInfoStart, &kInfoStop, &kInfoDiameter, &kInfoWidest, &kAntialias, &kHintGroundPlane,
     &kHintClearance, &kHintCutoutPolygon, &kHintCutoutRect, &kHintLayerVisible, &kHintLayerActive,
+    &kMenuView, &kMenuGrid, &kMenuZoom,
 };
 
 }  // namespace tracora

@@ -1,6 +1,8 @@
 // Every subsystem keeps its texts in src/<subsystem>/Texts.h with a table k<Subsystem>Texts.
 // These tests walk each table and check all three languages of every entry, and check that no
 // text of a Texts.h was left out of its table. A new Texts.h must be added to the list below.
+#include "base/Texts.h"
+#include "editing/Texts.h"
 #include "model/Texts.h"
 #include "output/Texts.h"
 #include "shell/Texts.h"
@@ -39,6 +41,8 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     std::map<std::string, int> sizes;
     sizes["model"] = checkTable("kModelTexts", kModelTexts);
     sizes["view"] = checkTable("kViewTexts", kViewTexts);
+    sizes["editing"] = checkTable("kEditingTexts", kEditingTexts);
+    sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
 

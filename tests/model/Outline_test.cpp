@@ -254,8 +254,9 @@ TEST(Spokes, RoundPadSpokeOneAndOblongDiagonals)
     const auto s3 = SpokeRectangle(o, 3, {});
     EXPECT_NEAR(s3[1].x, t, 1e-6) << "spoke 3 points to +x";
     EXPECT_NEAR(s3[1].y, d, 1e-6);
-    o.Highlight = 1;
-    EXPECT_NEAR(SpokeRectangle(o, 1, {})[1].y, 13050, 1e-6);
+    OutlineContext oneColour;
+    oneColour.singleColour = true;
+    EXPECT_NEAR(SpokeRectangle(o, 1, oneColour)[1].y, 13050, 1e-6);
 
     // Form 6: spokes 3 and 7 are 2r + c + 500 long, the diagonals aim at the grown box corners.
     TObjekt ob = pad(6, 5000, {0, 0});
@@ -600,4 +601,17 @@ TEST(OutlineCache, BuildsOncePerObjectWithItsGrowth)
     EXPECT_EQ(&grown.get(sq), &p) << "second use comes from the cache";
     grown.drop(sq);
     EXPECT_EQ(grown.size(), 0u);
+
+    // Bound to a board, the cache forgets everything once the board changes.
+    Board b;
+    TObjekt &listed = b.add(sq);
+    grown.sync(b);
+    grown.get(listed);
+    grown.sync(b);
+    EXPECT_EQ(grown.size(), 1u);
+    MoveBy(listed, 1000, 0);
+    b.touch();
+    grown.sync(b);
+    EXPECT_EQ(grown.size(), 0u);
+    EXPECT_EQ(grown.get(listed).contours(), OutlinePolygon(listed, 1, ctx, 1990).contours());
 }

@@ -153,7 +153,7 @@ TEST(Excellon, StackedHolesKeepExactlyOne)
         Board b = makeBoard();
         addPad(b, 10, 10, 1.2, 2.4);
         addPad(b, 10.1, 10, 0.6, 1.2, C1, true);
-        const DrillList l = BuildDrillList(b, true, true, false, 0, false);
+        const DrillList l = BuildDrillList(b, true, true, false, 0);
         ASSERT_EQ(l.size(), 1u);
         EXPECT_EQ(l[0].diameter, 12000);
         EXPECT_EQ(l[0].holes.size(), 1u);
@@ -165,7 +165,7 @@ TEST(Excellon, StackedHolesKeepExactlyOne)
         addPad(b, 10, 10, 0.8);
         const PadInsideTest always = [](const TObjekt &, const TObjekt &) { return true; };
         for (const PadInsideTest &t : {PadInsideTest{}, always}) {
-            const DrillList l = BuildDrillList(b, true, true, false, 0, false, t);
+            const DrillList l = BuildDrillList(b, true, true, false, 0, {}, t);
             ASSERT_EQ(l.size(), 1u);
             EXPECT_EQ(l[0].holes.size(), 1u);
         }
@@ -175,7 +175,7 @@ TEST(Excellon, StackedHolesKeepExactlyOne)
         Board b = makeBoard();
         addPad(b, 10, 10, 1.0);
         addPad(b, 10.8, 10, 1.0);
-        EXPECT_EQ(BuildDrillList(b, true, true, false, 0, false)[0].holes.size(), 2u);
+        EXPECT_EQ(BuildDrillList(b, true, true, false, 0)[0].holes.size(), 2u);
     }
 }
 
@@ -186,15 +186,15 @@ TEST(Excellon, CandidatesRoundingAndSelection)
     addPad(b, 20, 10, 0.81);
     addPad(b, 30, 10, 0.8, 0, C2, true).Selected = 1;
     addPad(b, 40, 10, 0.8, 0, S1);  // never drilled
-    EXPECT_EQ(BuildDrillList(b, true, true, false, 0, false).size(), 2u);
-    const DrillList rounded = BuildDrillList(b, true, true, false, 1, false);
+    EXPECT_EQ(BuildDrillList(b, true, true, false, 0).size(), 2u);
+    const DrillList rounded = BuildDrillList(b, true, true, false, 1);
     ASSERT_EQ(rounded.size(), 1u);
     EXPECT_EQ(rounded[0].diameter, 8000);
     EXPECT_EQ(rounded[0].holes.size(), 3u);
-    EXPECT_EQ(BuildDrillList(b, false, true, false, 0, false)[0].holes.size(), 1u);
-    EXPECT_EQ(BuildDrillList(b, true, false, false, 0, false).size(), 2u);
-    EXPECT_EQ(BuildDrillList(b, true, true, false, 0, true)[0].holes.size(), 1u);
-    const DrillList single = BuildDrillList(b, true, true, true, 0, false);
+    EXPECT_EQ(BuildDrillList(b, false, true, false, 0)[0].holes.size(), 1u);
+    EXPECT_EQ(BuildDrillList(b, true, false, false, 0).size(), 2u);
+    EXPECT_EQ(BuildDrillList(b, true, true, false, 0, [](const TObjekt &o) { return o.Selected != 0; })[0].holes.size(), 1u);
+    const DrillList single = BuildDrillList(b, true, true, true, 0);
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0].diameter, 0);
     EXPECT_EQ(single[0].holes.size(), 3u);
@@ -241,7 +241,7 @@ TEST(Excellon, DrillListText)
     addPad(b, 20, 10, 0.8);
     addPad(b, 30, 10, 1.0);
     LanguageIndex = 1;
-    const DrillList l = BuildDrillList(b, true, true, false, 0, false);
+    const DrillList l = BuildDrillList(b, true, true, false, 0);
     EXPECT_EQ(DrillListText(l, true).toStdString(),
               "   2 x       31 mil\n   1 x       39 mil\n----------------\n   3 drilings");
     EXPECT_TRUE(DrillListText(l, false).startsWith("   2 x     0") && DrillListText(l, false).contains("80 mm\n"));

@@ -1,3 +1,5 @@
+#include "model/EditingState.h"
+#include "model/LayoutFileCommands.h"
 #include "shell/AppPaths.h"
 #include "shell/Settings.h"
 
@@ -10,7 +12,7 @@ TEST(Settings, DefaultsAreWrittenWithTheirKeys)
     Settings s;
     s.applyDefaults(QStringLiteral("/data"), QStringLiteral("/docs"));
     IniFile ini;
-    s.write(ini);
+    s.write(ini, EditingState{});
     const QByteArray text = ini.toBytes();
     for (const char *line : {"Track=8000", "Circle1=18000", "Circle2=6000", "SMDX=9000", "SMDY=18000",
                              "AutoSaveTime=300000", "Undo=49", "RotWinkel=450", "Fang=1", "Makro=1",
@@ -27,15 +29,30 @@ TEST(Settings, ReadRoundTripsAndRepairsHandEditedValues)
     s.windowX = 40;
     s.mru = {QStringLiteral("/a.trc6"), QStringLiteral("/b.trc6")};
     s.trackPresets = {100, 200};
+    s.view.gridVisible = false;
+    s.view.userGrids = {10000505};
+    EditingState st;
+    st.trackWidth = 1234;
+    st.unitMil = true;
+    st.originTop = true;
+    st.userRotAngle = 12.5;
     IniFile ini;
-    s.write(ini);
+    s.write(ini, st);
     ini.writeInteger(QStringLiteral("Optionen"), QStringLiteral("AutoSaveTime"), 0);
     ini.writeInteger(QStringLiteral("Optionen"), QStringLiteral("Undo"), 500);
     ini.writeString(QStringLiteral("Optionen"), QStringLiteral("Hotkeys"), QStringLiteral("ZZ"));
 
     Settings r;
     r.applyDefaults(QStringLiteral("/data"), QStringLiteral("/docs"));
-    r.read(ini);
+    EditingState rst;
+    r.read(ini, rst);
+    // Each value lands where it lives while the program runs.
+    EXPECT_EQ(rst.trackWidth, 1234);
+    EXPECT_TRUE(rst.unitMil);
+    EXPECT_TRUE(rst.originTop);
+    EXPECT_DOUBLE_EQ(rst.userRotAngle, 12.5);
+    EXPECT_FALSE(r.view.gridVisible);
+    EXPECT_EQ(r.view.userGrids, std::vector<int>{10000505});
     EXPECT_EQ(r.windowX, 40);
     EXPECT_EQ(r.mru, s.mru);
     EXPECT_EQ(r.trackPresets, (std::vector<int>{100, 200}));
@@ -85,7 +102,8 @@ TEST(Settings, OptionValuesAreClampedToTheDialogRangesWhenRead)
         IniFile ini;
         ini.writeInteger(QStringLiteral("Optionen"), QString::fromLatin1(c.key), c.stored);
         Settings s;
-        s.read(ini);
+        EditingState st;
+        s.read(ini, st);
         EXPECT_EQ(s.*c.field, c.expected) << c.key << "=" << c.stored;
     }
 }

@@ -147,7 +147,7 @@ TEST_P(BothBackEnds, SelectionColourFollowsBackground)
     b.add(track(C1, 10, -10, 30, -10, 1)).Selected = 1;
     DrawContext c = context(GetParam());
     EXPECT_EQ(at(render(b, c), 200, 100), rgb(255, 170, 255));
-    c.colours.values[ColourTable::Background] = 0xFFFFFF;
+    c.colours.set(ColBackground, 0xFFFFFF);
     const QImage img = render(b, c);
     EXPECT_EQ(at(img, 200, 100), rgb(255, 0, 255));
     EXPECT_EQ(at(img, 200, 112), rgb(255, 255, 255));
@@ -164,7 +164,7 @@ TEST_P(BothBackEnds, TransparentLayersMix)
     const QColor both = at(render(b, c), 200, 100);
     EXPECT_EQ(both, GetParam() ? rgb(30, 255, 249) : rgb(30 | 0, 106 | 186, 249 | 0));
     // Light background: overlapping copper is darker than either layer alone.
-    c.colours.values[ColourTable::Background] = 0xFFFFFF;
+    c.colours.set(ColBackground, 0xFFFFFF);
     const QColor mixed = at(render(b, c), 200, 100);
     EXPECT_LT(mixed.lightness(), rgb(30, 106, 249).lightness());
     EXPECT_LT(mixed.lightness(), rgb(0, 186, 0).lightness());
@@ -204,7 +204,7 @@ TEST(BoardDrawing, PlaneEqualToBackgroundStillCoversLowerPlane)
     b.add(track(C1, 10, -10, 30, -10, 1, 4000));
     DrawContext c = context(true, C1);
     c.darkenPlanes = false;
-    c.colours.values[ColourTable::LayerC1] = 0;  // C1 and its plane in the background colour
+    c.colours.set(ColC1, 0);  // C1 and its plane in the background colour
     c.layers.planeOn[C1 - 1] = 1;
     c.layers.planeOn[C2 - 1] = 1;
     const QImage img = render(b, c);

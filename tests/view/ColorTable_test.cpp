@@ -95,8 +95,8 @@ TEST(ColorTable, DerivedColoursFollowTheBackground)
     const Case cases[] = {
         {0x000000, 0xFFFFFF, 0xFFAAFF},                          // black
         {0xFFFFFF, 0x000000, 0xFF00FF},                          // white
-        {rgbOf(127, 127, 128), rgbOf(128, 128, 127), 0xFFAAFF},  // sum 382: still dark
-        {rgbOf(127, 128, 128), rgbOf(128, 127, 127), 0xFF00FF},  // sum 383: light
+        {colourRef(127, 127, 128), colourRef(128, 128, 127), 0xFFAAFF},  // sum 382: still dark
+        {colourRef(127, 128, 128), colourRef(128, 127, 127), 0xFF00FF},  // sum 383: light
     };
     for (const Case &c : cases) {
         ColorTable t;
@@ -112,7 +112,7 @@ TEST(ColorTable, EveryStoredValueResolvesToADrawableColour)
     const Case cases[] = {
         {0x123456, 0x123456},
         {kSysWindow, 0xFFFFFF},                  // the usual window colour
-        {kSysBtnFace, rgbOf(240, 240, 240)},
+        {kSysBtnFace, colourRef(240, 240, 240)},
         {ColorRef(0x02123456), 0x123456},        // palette-relative RGB
         {ColorRef(0x80001234u), uint32_t(kStandardColors[ColI1])},  // no such system colour
         {ColorRef(-1), uint32_t(kStandardColors[ColI1])},

@@ -1,5 +1,5 @@
-#include "view/ColourTable.h"
-#include "view/Hatch.h"
+#include "view/ColorTable.h"
+#include "model/Hatch.h"
 #include "view/LayerRules.h"
 
 #include <gtest/gtest.h>
@@ -67,19 +67,19 @@ TEST(LayerRules, HidingLayers)
     EXPECT_EQ(s.activeLayer, S1);
 }
 
-TEST(ColourTable, DerivedColours)
+TEST(ColorTable, DerivedColours)
 {
-    ColourTable t;
+    ColorTable t;
     EXPECT_EQ(t.planeColour(C1, true), colourRef(18, 63, 149));
     EXPECT_EQ(t.planeColour(C1, false), colourRef(30, 106, 249));
-    EXPECT_EQ(t.highlight(), colourRef(255, 170, 255));
-    EXPECT_EQ(t.inverse(), colourRef(255, 255, 255));
-    EXPECT_EQ(darkenColour(t.highlight(), 51), colourRef(204, 136, 204)) << "blink phase";
-    t.values[ColourTable::Background] = colourRef(128, 128, 127);  // sum 383: light
-    EXPECT_EQ(t.highlight(), colourRef(255, 0, 255));
-    EXPECT_EQ(t.inverse(), colourRef(127, 127, 128));
-    t.values[ColourTable::Background] = colourRef(128, 128, 126);  // sum 382: dark
-    EXPECT_EQ(t.highlight(), colourRef(255, 170, 255));
+    EXPECT_EQ(t.highlightColour(), colourRef(255, 170, 255));
+    EXPECT_EQ(t.inverseColour(), colourRef(255, 255, 255));
+    EXPECT_EQ(darkenColour(t.highlightColour(), 51), colourRef(204, 136, 204)) << "blink phase";
+    t.set(ColBackground, colourRef(128, 128, 127));  // sum 383: light
+    EXPECT_EQ(t.highlightColour(), colourRef(255, 0, 255));
+    EXPECT_EQ(t.inverseColour(), colourRef(127, 127, 128));
+    t.set(ColBackground, colourRef(128, 128, 126));  // sum 382: dark
+    EXPECT_EQ(t.highlightColour(), colourRef(255, 170, 255));
 }
 
 namespace {

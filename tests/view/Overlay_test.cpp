@@ -61,7 +61,7 @@ TEST_F(OverlayFixture, CrosshairIsDrawnOnACopyOfTheFrame)
     EXPECT_EQ(at(cap, 350, 199), QColor(255, 0, 0));
     EXPECT_EQ(at(cap, 60, 199), QColor(0, 0, 0)) << "20 pixels around the pointer stay free";
 
-    ctx.colours.values[ColourTable::Background] = 0xFFFFFF;
+    ctx.colours.set(ColBackground, 0xFFFFFF);
     s.captured = false;
     EXPECT_EQ(at(overlay.compose(s, board, ctx), 350, 200), QColor(0, 0, 0)) << "black on a light background";
 }
@@ -113,7 +113,7 @@ TEST_F(OverlayFixture, InfoBoxFlipsAtTheEdgeAndShowsMeasureLines)
 TEST_F(OverlayFixture, MovePreviewAndBlinkDrawOverTheFrame)
 {
     OverlayState s;
-    s.moving = {board.objects[0].get()};
+    s.moving = {board.objects[0]->Id};
     s.moveDy = -100000;  // 10 mm down
     QImage out = overlay.compose(s, board, ctx);
     EXPECT_EQ(at(out, 200, 200), QColor(30, 106, 249));
@@ -128,7 +128,7 @@ TEST_F(OverlayFixture, MovePreviewAndBlinkDrawOverTheFrame)
     a.Connections.push_back(&c);
     c.Connections.push_back(&a);
     OverlayState drag;
-    drag.moving = {&a};
+    drag.moving = {a.Id};
     drag.moveDy = 200000;  // up to y = −5 mm: the wire runs from (5, −5) to (35, −25) mm
     out = overlay.compose(drag, board, ctx);
     EXPECT_EQ(at(out, 200, 150), QColor(255, 170, 255));

@@ -19,15 +19,7 @@ struct WaitCursor {
 
 QString layoutFilter() { return kLayoutFilter.str() + QStringLiteral(";;") + kAllFilesFilter.str(); }
 
-QString startFolder(const Settings &settings)
-{
-    return settings.dirLayout.isEmpty() ? settings.lastLayout : settings.dirLayout;
-}
-
-void rememberFolder(Settings &settings, const QString &path)
-{
-    settings.lastLayout = QFileInfo(path).absolutePath();
-}
+void rememberFolder(LayoutPlaces &places, const QString &path) { places.rememberLayoutFolder(QFileInfo(path).absolutePath()); }
 
 bool askYesNo(QWidget *parent, const QString &text)
 {
@@ -56,13 +48,13 @@ QString askSaveName(QWidget *parent, const QString &caption, const QString &prop
     return dlg.selectedFiles().constFirst();
 }
 
-QString askOpenName(QWidget *parent, const QString &caption, const Settings &settings)
+QString askOpenName(QWidget *parent, const QString &caption, const LayoutPlaces &places)
 {
-    return QFileDialog::getOpenFileName(parent, caption, startFolder(settings), layoutFilter());
+    return QFileDialog::getOpenFileName(parent, caption, places.layoutFolder(), layoutFilter());
 }
 
 // The extension rule with its two questions, then the write under the ".trc6" name.
-bool saveUnderName(QWidget *parent, Project &p, EditingState &s, Settings &settings, const QString path,
+bool saveUnderName(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places, const QString path,
                    bool newName, const BeforeBoardChange &recordUndo)
 {
     const ExtensionChange c = PlanExtensionChange(path);
@@ -78,8 +70,8 @@ bool saveUnderName(QWidget *parent, Project &p, EditingState &s, Settings &setti
     }
     showSaveProblems(parent, out);
     if (!out.ok) return false;
-    if (newName || c.changes) UpdateRecentFiles(settings.mru, p.fileName);
-    rememberFolder(settings, p.fileName);
+    if (newName || c.changes) UpdateRecentFiles(places.recentFiles(), p.fileName);
+    rememberFolder(places, p.fileName);
     return true;
 }
 
@@ -98,23 +90,23 @@ QString messageText(const QString &text)
     return t;
 }
 
-bool SaveLayoutCommand(QWidget *parent, Project &p, EditingState &s, Settings &settings,
+bool SaveLayoutCommand(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places,
                        const BeforeBoardChange &recordUndo)
 {
-    if (p.fileName.isEmpty()) return SaveLayoutAsCommand(parent, p, s, settings, recordUndo);
-    return saveUnderName(parent, p, s, settings, p.fileName, false, recordUndo);
+    if (p.fileName.isEmpty()) return SaveLayoutAsCommand(parent, p, s, places, recordUndo);
+    return saveUnderName(parent, p, s, places, p.fileName, false, recordUndo);
 }
 
-bool SaveLayoutAsCommand(QWidget *parent, Project &p, EditingState &s, Settings &settings,
+bool SaveLayoutAsCommand(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places,
                          const BeforeBoardChange &recordUndo)
 {
-    const QString proposed = p.fileName.isEmpty() ? startFolder(settings) : p.fileName;
+    const QString proposed = p.fileName.isEmpty() ? places.layoutFolder() : p.fileName;
     const QString path = askSaveName(parent, kSaveAsCaption.str(), proposed);
     if (path.isEmpty()) return false;
-    return saveUnderName(parent, p, s, settings, path, true, recordUndo);
+    return saveUnderName(parent, p, s, places, path, true, recordUndo);
 }
 
-bool ConfirmCloseProject(QWidget *parent, Project &p, EditingState &s, Settings &settings,
+bool ConfirmCloseProject(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places,
                          const BeforeBoardChange &recordUndo)
 {
     if (!worthKeeping(p) || !p.modified) return true;
@@ -122,10 +114,10 @@ bool ConfirmCloseProject(QWidget *parent, Project &p, EditingState &s, Settings 
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) return false;
     if (answer == QMessageBox::No) return true;
-    return SaveLayoutCommand(parent, p, s, settings, recordUndo);
+    return SaveLayoutCommand(parent, p, s, places, recordUndo);
 }
 
-bool OpenLayoutPath(QWidget *parent, Project &p, EditingState &s, Settings &settings, const QString &path,
+bool OpenLayoutPath(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places, const QString &path,
                     bool addToRecent, const BeforeBoardChange &recordUndo)
 {
     OpenAttempt a;
@@ -138,32 +130,31 @@ bool OpenLayoutPath(QWidget *parent, Project &p, EditingState &s, Settings &sett
         QMessageBox::warning(parent, kOpenTitle.str(), messageText(text));
         return false;
     }
-    s.editMode = 0;
     if (a.status != OpenAttempt::Ready) {
         openError(parent, a.message);
         return false;
     }
-    if (!ConfirmCloseProject(parent, p, s, settings, recordUndo)) return false;
+    if (!ConfirmCloseProject(parent, p, s, places, recordUndo)) return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     AdoptProject(p, s, std::move(a.project), absolute);
     if (a.layersExchanged) QMessageBox::warning(parent, kProduct, messageText(kOlderLayoutVersion.str()));
-    if (addToRecent) UpdateRecentFiles(settings.mru, absolute);
-    rememberFolder(settings, absolute);
+    if (addToRecent) UpdateRecentFiles(places.recentFiles(), absolute);
+    rememberFolder(places, absolute);
     return true;
 }
 
-bool OpenLayoutCommand(QWidget *parent, Project &p, EditingState &s, Settings &settings,
+bool OpenLayoutCommand(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places,
                        const BeforeBoardChange &recordUndo)
 {
-    const QString path = askOpenName(parent, kOpenTitle.str(), settings);
+    const QString path = askOpenName(parent, kOpenTitle.str(), places);
     if (path.isEmpty()) return false;
-    return OpenLayoutPath(parent, p, s, settings, path, true, recordUndo);
+    return OpenLayoutPath(parent, p, s, places, path, true, recordUndo);
 }
 
-bool SaveBoardToNewFileCommand(QWidget *parent, Project &p, EditingState &s, Settings &settings,
+bool SaveBoardToNewFileCommand(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places,
                                const BeforeBoardChange &recordUndo)
 {
-    const QString path = askSaveName(parent, kSaveBoardCaption.str(), startFolder(settings));
+    const QString path = askSaveName(parent, kSaveBoardCaption.str(), places.layoutFolder());
     if (path.isEmpty()) return false;
     SaveOutcome out;
     {
@@ -171,13 +162,13 @@ bool SaveBoardToNewFileCommand(QWidget *parent, Project &p, EditingState &s, Set
         out = SaveLayout(p, s, path, SaveKind::SingleBoard, recordUndo);
     }
     showSaveProblems(parent, out);
-    if (out.ok) rememberFolder(settings, path);
+    if (out.ok) rememberFolder(places, path);
     return out.ok;
 }
 
-bool LoadBoardsFromFileCommand(QWidget *parent, Project &p, EditingState &s, Settings &settings)
+bool LoadBoardsFromFileCommand(QWidget *parent, Project &p, EditingState &s, LayoutPlaces &places)
 {
-    const QString path = askOpenName(parent, kLoadBoardsCaption.str(), settings);
+    const QString path = askOpenName(parent, kLoadBoardsCaption.str(), places);
     if (path.isEmpty()) return false;
     AppendOutcome out;
     {
@@ -188,13 +179,12 @@ bool LoadBoardsFromFileCommand(QWidget *parent, Project &p, EditingState &s, Set
         QMessageBox::warning(parent, kOpenTitle.str(), messageText(out.message));
         return false;
     }
-    s.editMode = 0;
     if (out.status != OpenAttempt::Ready) {
         openError(parent, out.message);
         return false;
     }
     if (out.layersExchanged) QMessageBox::warning(parent, kProduct, messageText(kOlderLayoutVersion.str()));
-    rememberFolder(settings, path);
+    rememberFolder(places, path);
     return true;
 }
 

@@ -62,7 +62,7 @@ void TBohrInfoDlg::rebuild()
         memo_->clear();
         return;
     }
-    const DrillList list = BuildDrillList(*board_, bohrungen_->isChecked(), vias_->isChecked(), false, 0, false);
+    const DrillList list = BuildDrillList(*board_, bohrungen_->isChecked(), vias_->isChecked(), false, 0);
     memo_->setPlainText(DrillListText(list, mil_));
 }
 

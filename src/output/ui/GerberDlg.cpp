@@ -1,8 +1,8 @@
 #include "output/ui/GerberDlg.h"
 
+#include "base/ui/HelpButton.h"
 #include "base/Rounding.h"
 #include "output/Texts.h"
-#include "shell/ui/Help.h"
 #include "output/ui/GerberDateinamenDlg.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "output/ui/LochDlg.h"
 
+#include "base/ui/HelpButton.h"
 #include "output/GerberJob.h"
 #include "output/Texts.h"
-#include "shell/ui/Help.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -146,9 +146,14 @@ void TLochDlg::readSettings(const IniFile &ini)
     o.noG90 = stored.noG90;
     o.noComments = stored.noComments;
     setOptions(o);
+    fileExtension_ = ini.readInteger(QStringLiteral("Excellon"), QStringLiteral("FileExtension"), fileExtension_);
 }
 
-void TLochDlg::writeSettings(IniFile &ini) const { options().write(ini); }
+void TLochDlg::writeSettings(IniFile &ini) const
+{
+    options().write(ini);
+    ini.writeInteger(QStringLiteral("Excellon"), QStringLiteral("FileExtension"), fileExtension_);
+}
 
 QString TLochDlg::runCommand(const Project &project, const QString &layoutPath, QString &folder, bool useOrigin)
 {

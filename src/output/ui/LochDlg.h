@@ -22,7 +22,7 @@ public:
     void setOptions(const ExcellonOptions &o);
     void readSettings(const IniFile &ini);
     void writeSettings(IniFile &ini) const;
-    // The save dialog's last filter (1 ".drl", 2 ".xln"), kept by the program settings.
+    // The save dialog's last filter (1 ".drl", 2 ".xln"), kept with the dialog's settings.
     int fileExtension() const { return fileExtension_; }
     void setFileExtension(int index) { fileExtension_ = index; }
 

@@ -99,23 +99,4 @@ bool showHelp(int topic)
 
 QWidget *helpWindow() { return theWindow(); }
 
-void installHelpKey(QWidget *dialog, int topic)
-{
-    auto *shortcut = new QShortcut(QKeySequence::HelpContents, dialog);
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, dialog, [topic] { showHelp(topic); });
-}
-
-QToolButton *addHelpButton(QWidget *dialog, int topic)
-{
-    auto *button = new QToolButton(dialog);
-    button->setObjectName(QStringLiteral("B_Help"));
-    button->setText(QStringLiteral("?"));
-    button->setToolTip(shelltexts::kHelpButtonTip.str());
-    button->setMinimumWidth(28);
-    QObject::connect(button, &QToolButton::clicked, dialog, [topic] { showHelp(topic); });
-    installHelpKey(dialog, topic);
-    return button;
-}
-
 }  // namespace tracora

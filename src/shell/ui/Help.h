@@ -17,11 +17,6 @@ bool showHelp(int topic);
 void setHelpFolders(const QStringList &folders);
 QStringList currentHelpFolders();
 
-// A "?" button for `dialog` that opens `topic`; F1 anywhere in the dialog does the same.
-// The caller puts the button into its layout.
-QToolButton *addHelpButton(QWidget *dialog, int topic);
-void installHelpKey(QWidget *dialog, int topic);
-
 // The help window, if one was opened (for tests).
 QWidget *helpWindow();
 

@@ -1,17 +1,18 @@
 #pragma once
 #include "base/IniFile.h"
+#include "base/ui/WindowPrompts.h"
 #include "model/Board.h"
 #include "model/BoardList.h"
 #include "model/EditingState.h"
 #include "shell/AppPaths.h"
 #include "shell/Settings.h"
+#include "shell/SettingsPlaces.h"
 #include "view/ColorTable.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <functional>
+#include <memory>
 
-class QAction;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -21,17 +22,22 @@ namespace tracora {
 class BoardTabBar;
 class BoardView;
 class BoardRenderer;
-class LayerBar;
-class GroundPlanePanel;
-class AntialiasSwitch;
+class BoardActions;
+class EditActions;
+class ExtrasActions;
+class FileActions;
 class GridMenu;
-class UndoActions;
+class GroundPlanePanel;
+class LayerBar;
+class OutputActions;
 class TOptionsDlg;
-class TGerberDlg;
-class TLochDlg;
+class UndoActions;
+class ViewActions;
 
-// The main window: it owns the project and the editing state, wires menus, buttons and
-// pointer events to the commands of the subsystems.
+// The main window. It owns the project, the editing state and the settings, builds the
+// drawing area and the action groups of the subsystems (file, board, edit, view, output,
+// extras), puts their menus, tools and status-bar controls in place and keeps the window's
+// captions up to date. The commands themselves live in the groups.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,63 +48,31 @@ public:
     EditingState &state() { return state_; }
     Settings &settings() { return settings_; }
     const AppPaths &paths() const { return paths_; }
-    BoardTabBar *boardTabs() const { return tabs_; }
-    BoardView *boardView() const { return view_; }
-    GridMenu *gridMenu() const { return grid_; }
-    UndoActions *undoActions() const { return undo_; }
-    BoardRenderer *renderer() const { return renderer_; }
-    LayerBar *layerBar() const { return layers_; }
-    GroundPlanePanel *planePanel() const { return plane_; }
     const CommandLine &commandLine() const { return commandLine_; }
     const ColorTable &colors() const { return colors_; }
-    TOptionsDlg *optionsDialog() const { return optionsDlg_; }
 
-    // Opens the options dialog on a page (0 general, 2 working directories, 8 autosave) and
-    // applies what the user confirmed.
-    void openOptions(int page);
+    BoardTabBar *boardTabs() const { return tabs_; }
+    BoardView *boardView() const { return view_; }
+    BoardRenderer *renderer() const { return renderer_; }
+    FileActions *files() const { return files_; }
+    BoardActions *boards() const { return boards_; }
+    EditActions *edit() const { return edit_; }
+    ViewActions *viewActions() const { return viewActions_; }
+    OutputActions *output() const { return output_; }
+    ExtrasActions *extras() const { return extras_; }
+    GridMenu *gridMenu() const;
+    UndoActions *undoActions() const;
+    LayerBar *layerBar() const;
+    GroundPlanePanel *planePanel() const;
+    TOptionsDlg *optionsDialog() const;
 
-    // Every message box goes through here, so tests can answer and count them.
-    using MessageFn = std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString &title, const QString &text,
-                                                                QMessageBox::StandardButtons buttons)>;
+    // The prompts of the whole window; tests replace them.
     MessageFn message;
-    // The new-board dialog; tests replace it. Returns false on Cancel.
     std::function<bool(QString &name, NewBoardInput &input)> askNewBoard;
-    // Asks for a line of text; returns false on Cancel. Tests replace it.
-    std::function<bool(const QString &label, QString &text)> askText;
+    AskTextFn askText;
 
-    // Board commands.
-    void newBoard();
-    void newProject();
-    void copyBoard();
-    // Names the active board (at most 30 characters; the tab shows the name and one blank).
-    void renameBoard();
-    void deleteBoard();
-    void moveActiveBoard(int to);
-    void switchToBoard(int index);
-    void setOriginTopLeft();
-    void setOriginBottomLeft();
-    void setOriginAtPointer(bool ctrlHeld);
-    // Asks to save a modified project; false when the user cancelled.
-    bool closeProject();
-
-    void setModified(bool modified);
-    void refreshTabs();
-    void updateTitle();
-    void openRecent(const QString &path);
-    void autoSaveTick();
     // Writes every settings section into the settings file (not in export mode).
     void writeSettings();
-
-    // File commands.
-    bool openFile();
-    bool saveFile();
-    bool saveFileAs();
-    void saveBoardToFile();
-    void loadBoardsFromFile();
-    void exportGerber();
-    void exportDrill();
-    void showDrillList();
-    QString gerberFolder() const;
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -107,47 +81,41 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void createGroups();
     void buildMenus();
-    void rebuildRecentMenu();
+    void buildStatusBar();
+    void connectGroups();
     void restoreWindowPlacement();
-    void applySettings();
-    void finishStartup();
-    void showBoardMenu(int tab, const QPoint &globalPos);
-    void zoomToBoard();
-    void repaintBoard();
+    void applyPreferences();
     void applyColours();
+    void finishStartup();
     void boardSwitched();
-    void layersChanged();
-    bool worthKeeping() const;
-    void projectReplaced();
-    std::function<void(Board &)> undoRecorder();
+    void refreshTabs();
+    void updateTitle();
 
     CommandLine commandLine_;
     AppPaths paths_;
     IniFile ini_;
     Settings settings_;
+    SettingsPlaces places_{settings_};
     Project project_;
     ColorTable colors_;
-    TOptionsDlg *optionsDlg_ = nullptr;
-    TGerberDlg *gerberDlg_ = nullptr;
-    TLochDlg *lochDlg_ = nullptr;
     EditingState state_;
     bool shown_ = false;
 
     BoardTabBar *tabs_ = nullptr;
     BoardView *view_ = nullptr;
-    GridMenu *grid_ = nullptr;
-    UndoActions *undo_ = nullptr;
     BoardRenderer *renderer_ = nullptr;
-    LayerBar *layers_ = nullptr;
-    GroundPlanePanel *plane_ = nullptr;
-    AntialiasSwitch *antialias_ = nullptr;
+    FileActions *files_ = nullptr;
+    BoardActions *boards_ = nullptr;
+    EditActions *edit_ = nullptr;
+    ViewActions *viewActions_ = nullptr;
+    OutputActions *output_ = nullptr;
+    ExtrasActions *extras_ = nullptr;
     QLabel *helpLine_ = nullptr;
     QLabel *boardInfo_ = nullptr;
     QMenu *fileMenu_ = nullptr;
-    QMenu *boardMenu_ = nullptr;
     QAction *exitAction_ = nullptr;
-    QList<QAction *> recentActions_;
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
 };

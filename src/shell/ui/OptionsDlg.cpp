@@ -1,5 +1,6 @@
 #include "shell/ui/OptionsDlg.h"
 
+#include "base/ui/HelpButton.h"
 #include "shell/HelpPages.h"
 #include "shell/Texts.h"
 #include "shell/ui/Help.h"
@@ -145,11 +146,11 @@ void TOptionsDlg::setPage(int page)
 
 int TOptionsDlg::page() const { return pages_->currentIndex(); }
 
-void TOptionsDlg::loadFrom(const Settings &s, const ColorTable &liveColors)
+void TOptionsDlg::loadFrom(const Settings &s, const EditingState &state, const ColorTable &liveColors)
 {
-    (s.mil ? unitMil_ : unitMm_)->setChecked(true);
+    (state.unitMil ? unitMil_ : unitMm_)->setChecked(true);
     drillFill_->setCurrentIndex(std::clamp(s.bohrlochFarbe, 0, 2));
-    for (const Flag &f : flags_) f.box->setChecked(s.*f.field);
+    for (const Flag &f : flags_) f.box->setChecked(f.pref.of(s, state));
     for (QCheckBox *b : fkTextOptions_) b->setEnabled(s.fkTextBox);
     autoSaveMinutes_->setEnabled(s.autoSave);
     autoSaveMinutes_->setValue(s.autoSaveTime / 60000);
@@ -174,11 +175,11 @@ void TOptionsDlg::loadFrom(const Settings &s, const ColorTable &liveColors)
     showColors();
 }
 
-void TOptionsDlg::storeTo(Settings &s) const
+void TOptionsDlg::storeTo(Settings &s, EditingState &state) const
 {
-    s.mil = unitMil_->isChecked();
+    state.unitMil = unitMil_->isChecked();
     s.bohrlochFarbe = drillFill_->currentIndex();
-    for (const Flag &f : flags_) s.*f.field = f.box->isChecked();
+    for (const Flag &f : flags_) f.pref.of(s, state) = f.box->isChecked();
     s.autoSaveTime = autoSaveMinutes_->value() * 60000;
     s.undo = undo_->value() - 1;
     s.imaxCu = imaxCu_->value();
@@ -194,12 +195,12 @@ void TOptionsDlg::storeTo(Settings &s) const
     s.farbschema = scheme_;
 }
 
-int TOptionsDlg::openOnPage(int page, Settings &settings, const ColorTable &liveColors)
+int TOptionsDlg::openOnPage(int page, Settings &settings, EditingState &state, const ColorTable &liveColors)
 {
-    loadFrom(settings, liveColors);
+    loadFrom(settings, state, liveColors);
     setPage(page);
     const int result = exec();
-    if (result == QDialog::Accepted) storeTo(settings);
+    if (result == QDialog::Accepted) storeTo(settings, state);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "view/ColorTable.h"
 #include "shell/Hotkeys.h"
+#include "model/EditingState.h"
 #include "shell/Settings.h"
 
 #include <QColor>
@@ -24,8 +25,8 @@ namespace tracora {
 class ColorSwatch;
 class ElidedLabel;
 
-// The options dialog: preferences that belong to the user, not to a layout. It edits a copy
-// of the settings and of the colour table; the owner applies the result. The owner creates it
+// The options dialog: preferences that belong to the user, not to a layout. It shows the live
+// values and writes back only what it edits; the owner then applies them to its widgets. The owner creates it
 // once, connects colorTableChanged to "copy into the live table and repaint", and calls
 // openOnPage; after it returns it compares the settings with their old values (unit, macro
 // root, autosave) and repaints in any case.
@@ -38,14 +39,14 @@ public:
     // `dataFolder` holds the scheme files, "COLORS.DAT" and the default macro folder "Makros".
     explicit TOptionsDlg(const QString &dataFolder, QWidget *parent = nullptr);
 
-    // Runs the dialog modally on `page` over the live values. OK writes every edited value into
-    // `settings` and saves the chosen user scheme; Cancel leaves `settings` as it was and hands
-    // the original colours back through colorTableChanged.
-    int openOnPage(int page, Settings &settings, const ColorTable &liveColors);
+    // Runs the dialog modally on `page` over the live values. OK writes the values the dialog
+    // edits into `settings` and `state` (nothing else) and saves the chosen user scheme; Cancel
+    // leaves both as they were and hands the original colours back through colorTableChanged.
+    int openOnPage(int page, Settings &settings, EditingState &state, const ColorTable &liveColors);
 
     // The steps of openOnPage, for owners that run the dialog themselves and for tests.
-    void loadFrom(const Settings &settings, const ColorTable &liveColors);
-    void storeTo(Settings &settings) const;
+    void loadFrom(const Settings &settings, const EditingState &state, const ColorTable &liveColors);
+    void storeTo(Settings &settings, EditingState &state) const;
     void setPage(int page);
     int page() const;
 
@@ -105,7 +106,7 @@ private:
 
     QRadioButton *unitMm_ = nullptr, *unitMil_ = nullptr;
     QComboBox *drillFill_ = nullptr;
-    struct Flag { QCheckBox *box; bool Settings::*field; };
+    struct Flag { QCheckBox *box; BoolPreference pref; };
     std::vector<Flag> flags_;
 
     QComboBox *schemes_ = nullptr;

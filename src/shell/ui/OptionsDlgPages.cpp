@@ -95,27 +95,27 @@ QWidget *TOptionsDlg::buildGeneralPage()
     row->addWidget(drillBox);
     v->addLayout(row);
 
-    const struct { const char *name; const Text3 *text; bool Settings::*field; } boxes[] = {
-        {"CB_PlatinenZoom", &kPlatinenZoom, &Settings::platinenZoom},
-        {"CB_SchrifthoeheBegrenzen", &kSchrifthoehe, &Settings::schrifthoeheBegrenzen},
-        {"CB_BezWertFlip", &kBezWertFlip, &Settings::bezWertFlip},
-        {"CB_TracksOptimieren", &kTracksOptimieren, &Settings::tracksOptimieren},
-        {"CB_StrgZumFangen", &kStrgZumFangen, &Settings::strgZumFangen},
-        {"CB_DoppelklickZumFangen", &kDoppelklick, &Settings::doppelklickZumFangen},
-        {"CB_AutoMasseDunkel", &kAutoMasseDunkel, &Settings::autoMasseDunkel},
-        {"CB_AlleAutoMassen", &kAlleAutoMassen, &Settings::alleAutoMassen},
-        {"CB_TestLuftlinien", &kTestLuftlinien, &Settings::testLuftlinien},
-        {"CB_BlinkTest", &kBlinkTest, &Settings::blinkTest},
-        {"CB_NullpunktOben", &kNullpunktOben, &Settings::nullpunktOben},
-        {"CB_CAM_Nullpunkt", &kCamNullpunkt, &Settings::camNullpunkt},
+    const struct { const char *name; const Text3 *text; BoolPreference pref; } boxes[] = {
+        {"CB_PlatinenZoom", &kPlatinenZoom, {nullptr, &ViewOptions::thumbnailVisible}},
+        {"CB_SchrifthoeheBegrenzen", &kSchrifthoehe, {&Settings::schrifthoeheBegrenzen}},
+        {"CB_BezWertFlip", &kBezWertFlip, {&Settings::bezWertFlip}},
+        {"CB_TracksOptimieren", &kTracksOptimieren, {&Settings::tracksOptimieren}},
+        {"CB_StrgZumFangen", &kStrgZumFangen, {&Settings::strgZumFangen}},
+        {"CB_DoppelklickZumFangen", &kDoppelklick, {&Settings::doppelklickZumFangen}},
+        {"CB_AutoMasseDunkel", &kAutoMasseDunkel, {&Settings::autoMasseDunkel}},
+        {"CB_AlleAutoMassen", &kAlleAutoMassen, {&Settings::alleAutoMassen}},
+        {"CB_TestLuftlinien", &kTestLuftlinien, {&Settings::testLuftlinien}},
+        {"CB_BlinkTest", &kBlinkTest, {&Settings::blinkTest}},
+        {"CB_NullpunktOben", &kNullpunktOben, {nullptr, nullptr, &EditingState::originTop}},
+        {"CB_CAM_Nullpunkt", &kCamNullpunkt, {&Settings::camNullpunkt}},
     };
     for (const auto &b : boxes) {
         auto *box = new QCheckBox(b.text->str(), page);
         box->setObjectName(QString::fromLatin1(b.name));
-        flags_.push_back({box, b.field});
+        flags_.push_back({box, b.pref});
         v->addWidget(box);
         // The Ctrl requirement is kept in the settings but no longer offered.
-        if (b.field == &Settings::strgZumFangen) box->hide();
+        if (b.pref.field == &Settings::strgZumFangen) box->hide();
     }
     v->addStretch();
     return page;
@@ -314,17 +314,17 @@ QWidget *TOptionsDlg::buildCrosshairPage()
 {
     auto *page = new QWidget;
     auto *v = pageLayout(page);
-    const struct { const char *name; const Text3 *text; bool Settings::*field; } boxes[] = {
-        {"CB_FK_Diagonal", &kFkDiagonal, &Settings::fkDiagonal},
-        {"CB_FK_TextBox", &kFkTextBox, &Settings::fkTextBox},
-        {"CB_FK_TextBig", &kFkTextBig, &Settings::fkTextBig},
-        {"CB_FK_Transparent", &kFkTransparent, &Settings::fkTransparent},
-        {"CB_FK_TextBlack", &kFkTextBlack, &Settings::fkTextBlack},
+    const struct { const char *name; const Text3 *text; BoolPreference pref; } boxes[] = {
+        {"CB_FK_Diagonal", &kFkDiagonal, {&Settings::fkDiagonal}},
+        {"CB_FK_TextBox", &kFkTextBox, {&Settings::fkTextBox}},
+        {"CB_FK_TextBig", &kFkTextBig, {&Settings::fkTextBig}},
+        {"CB_FK_Transparent", &kFkTransparent, {&Settings::fkTransparent}},
+        {"CB_FK_TextBlack", &kFkTextBlack, {&Settings::fkTextBlack}},
     };
     for (size_t i = 0; i < std::size(boxes); ++i) {
         auto *box = new QCheckBox(boxes[i].text->str(), page);
         box->setObjectName(QString::fromLatin1(boxes[i].name));
-        flags_.push_back({box, boxes[i].field});
+        flags_.push_back({box, boxes[i].pref});
         if (i == 1) fkTextBox_ = box;
         if (i >= 2) {
             // The look of the coordinates box only matters while the box is shown.
@@ -351,7 +351,7 @@ QWidget *TOptionsDlg::buildAutoSavePage()
     auto *row = new QHBoxLayout;
     autoSave_ = new QCheckBox(kAutoSaveOn.str(), page);
     autoSave_->setObjectName(QStringLiteral("CB_AutoSave"));
-    flags_.push_back({autoSave_, &Settings::autoSave});
+    flags_.push_back({autoSave_, {&Settings::autoSave}});
     autoSaveMinutes_ = spin("SE_AutoSave", 1, 60, page);
     row->addWidget(autoSave_);
     row->addWidget(autoSaveMinutes_);

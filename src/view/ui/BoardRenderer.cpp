@@ -27,7 +27,7 @@ BoardRenderer::BoardRenderer(BoardView &view, Project &project, EditingState &st
     });
 }
 
-void BoardRenderer::setColours(const ColourTable &c)
+void BoardRenderer::setColours(const ColorTable &c)
 {
     colours_ = c;
     invalidate();
@@ -54,22 +54,25 @@ void BoardRenderer::setDrillColour(int mode)
 
 void BoardRenderer::invalidate()
 {
-    // Any edit may have moved objects; a stale box would hide an object at the view's edge,
-    // so the index is rebuilt with the picture (a few milliseconds for 25,000 objects).
-    indexValid_ = false;
     frameValid_ = false;
     view_.viewport()->update();
 }
 
-void BoardRenderer::objectsChanged() { invalidate(); }
+void BoardRenderer::update() { view_.viewport()->update(); }
 
 void BoardRenderer::invalidateObject(const TObjekt &o)
 {
     const Board *board = project_.active();
-    if (!board || !frameValid_ || !indexValid_) {
+    if (!board || !frameValid_ || indexedSerial_ != board->serial() || frameSerial_ != board->serial()) {
         invalidate();
         return;
     }
+    // The object index holds boxes: it must be the board's current one.
+    if (indexedRevision_ != board->revision()) {
+        index_.build(board->objects);
+        indexedRevision_ = board->revision();
+    }
+    frameRevision_ = board->revision();
     const BoardBox b = PaintBox(o);
     if (!b.valid()) return;
     DrawContext ctx = context();
@@ -98,6 +101,7 @@ void BoardRenderer::setBlinking(bool on)
 DrawContext BoardRenderer::context() const
 {
     DrawContext c = DrawContext::forView(state_, view_.mapping());
+    if (editMode_) c.editMode = editMode_();
     c.colours = colours_;
     c.antialias = antialias_;
     c.darkenPlanes = darken_;
@@ -117,18 +121,20 @@ void BoardRenderer::paint(QPainter &p, const QRect &)
     const QSize size = view_.clientSize();
     if (!board || size.isEmpty()) return;
     DrawContext ctx = context();
-    if (!indexValid_ || indexedBoard_ != board || index_.size() != board->objects.size()) {
+    if (indexedSerial_ != board->serial() || indexedRevision_ != board->revision()) {
         index_.build(board->objects);
-        indexValid_ = true;
-        indexedBoard_ = board;
-        frameValid_ = false;
+        indexedSerial_ = board->serial();
+        indexedRevision_ = board->revision();
     }
     ctx.index = &index_;
-    if (!frameValid_ || overlay_.frame().size() != size) {
+    const bool current = frameValid_ && frameSerial_ == board->serial() && frameRevision_ == board->revision();
+    if (!current || overlay_.frame().size() != size) {
         QImage img(size, QImage::Format_ARGB32_Premultiplied);
         DrawBoard(img, *board, ctx);
         overlay_.setFrame(std::move(img));
         frameValid_ = true;
+        frameSerial_ = board->serial();
+        frameRevision_ = board->revision();
     }
     const OverlayState &s = overlayState_;
     const bool plain = !s.crosshair && !s.measureStart && !s.selectionRect && !s.originDrag && s.nameLabel.isEmpty() &&

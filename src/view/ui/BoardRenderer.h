@@ -1,10 +1,11 @@
 #pragma once
-#include "view/ColourTable.h"
+#include "view/ColorTable.h"
 #include "view/ObjectIndex.h"
 #include "view/Overlay.h"
 
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 namespace tracora {
 
@@ -15,32 +16,38 @@ struct Project;
 
 // Connects the layer drawing to the drawing area: installs itself as the view's paint hook,
 // keeps the finished picture of the layout and lays the pointer overlays over it, so that
-// moving the pointer recomposes the overlay only and the layout is repainted only after a
-// change. Holds the drawing options the main window sets from the settings.
+// moving the pointer recomposes the overlay only. The picture and the object index belong to
+// one board at one revision: a paint after any change of the board (an edit, undo, another
+// board) rebuilds them, with no call from the code that made the change. Holds the drawing
+// options the main window sets from the settings.
 class BoardRenderer : public QObject {
     Q_OBJECT
 public:
     BoardRenderer(BoardView &view, Project &project, EditingState &state, QObject *parent = nullptr);
 
     // Drawing options ("CB_Antialias", "AutoMasseDunkel", "AlleAutoMassen", "BohrlochFarbe").
-    void setColours(const ColourTable &c);
+    void setColours(const ColorTable &c);
     void setAntialias(bool on);
     void setPlaneOptions(bool darken, bool allPlanes);
     void setDrillColour(int mode);
-    const ColourTable &colours() const { return colours_; }
+    const ColorTable &colours() const { return colours_; }
     bool antialias() const { return antialias_; }
 
-    // The layout changed (objects, selection, layers, options): the picture and the object
-    // index are rebuilt at the next paint. Scrolling and zooming need no call.
+    // Something outside the board that the picture shows changed (layer switches, drawing
+    // options): it is redrawn at the next paint. Changes of the board need no call.
     void invalidate();
-    void objectsChanged();  // the same as invalidate()
     // Only this object's area changed (its selection, its colour): that part of the picture
-    // is repainted in place at once. Call it before and after a change of its geometry.
+    // is repainted in place at once, and the picture counts as up to date with the board.
     void invalidateObject(const TObjekt &o);
+    // Repaints the view (after a change of the board, to show it).
+    void update();
 
     // The pointer decorations; changing them recomposes without redrawing the layout.
     OverlayState &overlay() { return overlayState_; }
     void overlayChanged();
+
+    // The edit mode the picture is drawn for (some modes draw differently).
+    void setEditModeSource(std::function<int()> f) { editMode_ = std::move(f); }
 
     // Test mode with "BlinkTest": every 500 ms the selection alternates with its dimmed colour.
     void setBlinking(bool on);
@@ -56,16 +63,18 @@ private:
     BoardView &view_;
     Project &project_;
     EditingState &state_;
-    ColourTable colours_;
+    ColorTable colours_;
     bool antialias_ = true, darken_ = true, allPlanes_ = true;
     int drillColour_ = 0;
     bool frameValid_ = false;
-    bool indexValid_ = false;
-    const void *indexedBoard_ = nullptr;
+    // The board (serial) and revision the index and the picture were made from.
+    uint64_t indexedSerial_ = 0, indexedRevision_ = 0;
+    uint64_t frameSerial_ = 0, frameRevision_ = 0;
     ObjectIndex index_;
     BoardOverlay overlay_;
     OverlayState overlayState_;
     QTimer blink_;
+    std::function<int()> editMode_;
 };
 
 }  // namespace tracora

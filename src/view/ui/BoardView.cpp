@@ -97,8 +97,8 @@ private:
     int marker_ = -1;
 };
 
-BoardView::BoardView(Project &project, EditingState &state, QWidget *parent)
-    : QAbstractScrollArea(parent), project_(project), state_(state)
+BoardView::BoardView(Project &project, EditingState &state, ViewOptions *options, QWidget *parent)
+    : QAbstractScrollArea(parent), project_(project), state_(state), options_(options ? options : &ownOptions_)
 {
     setObjectName(QStringLiteral("ScrollBoxEx1"));
     viewport()->setObjectName(QStringLiteral("PaintBox1"));
@@ -134,7 +134,7 @@ bool BoardView::pointerInside() const { return viewport()->rect().contains(lastP
 
 void BoardView::updateModifiers(Qt::KeyboardModifiers m)
 {
-    const bool offered = halfGridOffered_ ? halfGridOffered_() : state_.editMode != 0;
+    const bool offered = halfGridOffered_ && halfGridOffered_();
     if (halfGrid_.update(m & Qt::ShiftModifier, m & Qt::ControlModifier, offered)) {
         viewport()->update();
         emit halfGridChanged(halfGrid_.active());
@@ -146,7 +146,7 @@ SnapContext BoardView::snapContext(Qt::KeyboardModifiers m) const
     SnapContext c;
     c.grid = effectiveGrid();
     c.zoom = state_.board.Zoom;
-    c.snapToObjects = options_.snapToObjects;
+    c.snapToObjects = options_->snapToObjects;
     c.ctrl = m & Qt::ControlModifier;
     c.shift = m & Qt::ShiftModifier;
     return c;
@@ -197,7 +197,7 @@ void BoardView::viewMoved()
 
 void BoardView::refresh()
 {
-    for (BoardThumbnail *t : thumbnails_) t->setVisible(options_.thumbnailVisible);
+    for (BoardThumbnail *t : thumbnails_) t->setVisible(options_->thumbnailVisible);
     viewMoved();
 }
 
@@ -225,7 +225,7 @@ void BoardView::warpPointerTo(DPoint board)
     const QPointF c = boardToClient(board);
     lastPointer_ = c;
     QPoint g = viewport()->mapToGlobal(c.toPoint());
-    g = QPoint(roundToInt(g.x() * options_.pointerScale / 100.0), roundToInt(g.y() * options_.pointerScale / 100.0));
+    g = QPoint(roundToInt(g.x() * options_->pointerScale / 100.0), roundToInt(g.y() * options_->pointerScale / 100.0));
     QCursor::setPos(g);
     showCoordinates(board);
 }
@@ -285,16 +285,24 @@ void BoardView::zoomAtPoint(DPoint board, double factor)
 {
     Board *b = project_.active();
     if (!b) return;
-    ZoomAtPoint(*b, state_, clientSize(), unmirrored(state_, board, options_.mirrored), factor);
+    ZoomAtPoint(*b, state_, clientSize(), unmirrored(state_, board, options_->mirrored), factor);
     boardChanged();
+}
+
+void BoardView::zoomCentred(double factor)
+{
+    Board *b = project_.active();
+    if (!b) return;
+    PushZoomHistory(*b, state_);
+    setZoom(-1, -1, state_.board.Zoom * factor);
 }
 
 bool BoardView::zoomToRect(QPointF a, QPointF c)
 {
     Board *b = project_.active();
     if (!b) return false;
-    const DPoint ba = unmirrored(state_, clientToBoard(a), options_.mirrored);
-    const DPoint bc = unmirrored(state_, clientToBoard(c), options_.mirrored);
+    const DPoint ba = unmirrored(state_, clientToBoard(a), options_->mirrored);
+    const DPoint bc = unmirrored(state_, clientToBoard(c), options_->mirrored);
     if (!ZoomToRect(*b, state_, clientSize(), ba, bc, a, c)) return false;
     boardChanged();
     return true;
@@ -333,7 +341,7 @@ void BoardView::paintEvent(QPaintEvent *)
 void BoardView::paintBoard(QPainter &p, const QRect &visible)
 {
     paintBackground(p, visible);
-    if (options_.gridVisible && !options_.photoView) paintGrid(p, visible);
+    if (options_->gridVisible && !options_->photoView) paintGrid(p, visible);
     if (paintHook_) paintHook_(p, visible);
 }
 
@@ -348,12 +356,12 @@ void BoardView::paintBackground(QPainter &p, const QRect &)
 
 void BoardView::paintGrid(QPainter &p, const QRect &)
 {
-    const GridGeometry g = ComputeGrid(state_, effectiveGrid(), clientSize(), options_.gridMark);
+    const GridGeometry g = ComputeGrid(state_, effectiveGrid(), clientSize(), options_->gridMark);
     if (!g.drawn) return;
     const QSize c = clientSize();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (!options_.gridPoints) {
+    if (!options_->gridPoints) {
         const double markedWidth = std::max(1.0, std::ceil(MarkedGridPenUnits(state_.board.Zoom) * state_.board.Zoom));
         QPen thin(colours_.gridLines, 0), thick(colours_.gridLines, markedWidth);
         for (const GridLine &l : g.columns) {
@@ -515,7 +523,7 @@ BoardThumbnail *BoardView::createThumbnail(QWidget *parent)
     auto *t = new BoardThumbnail(*this, parent);
     thumbnails_.push_back(t);
     connect(t, &QObject::destroyed, this, [this, t] { thumbnails_.removeAll(t); });
-    t->setVisible(options_.thumbnailVisible);
+    t->setVisible(options_->thumbnailVisible);
     return t;
 }
 

@@ -2,6 +2,7 @@
 #include "model/Board.h"
 #include "model/EditingState.h"
 #include "view/Snap.h"
+#include "view/ViewOptions.h"
 #include "view/ViewGeometry.h"
 
 #include <QAbstractScrollArea>
@@ -14,19 +15,6 @@ class QLabel;
 class QMenu;
 
 namespace tracora {
-
-// Program-wide view switches (settings section "Optionen"; the owner loads and stores them).
-struct ViewOptions {
-    bool gridVisible = true;     // "RasterSichtbar"
-    bool gridPoints = false;     // "Punktraster"
-    int gridMark = 4;            // "RasterMarkierung": 0, 2, 4, 5 or 10
-    bool snapToObjects = true;   // "Fang"
-    int rubberBand = 0;          // "Gummiband"
-    bool thumbnailVisible = false;  // "PlatinenZoom"
-    int pointerScale = 100;      // percent applied when the pointer is warped
-    bool photoView = false;      // the grid is not drawn in the photo view
-    bool mirrored = false;       // bottom side in the photo view without anti-aliasing
-};
 
 struct ViewColours {
     QColor background{Qt::black};
@@ -51,18 +39,19 @@ public:
     // `visible` is the shown part of the surface in surface pixels (see mapping()).
     using PaintHook = std::function<void(QPainter &, const QRect &visible)>;
 
-    BoardView(Project &project, EditingState &state, QWidget *parent = nullptr);
+    // `options` is the program's one set of view switches; without it the view keeps its own.
+    BoardView(Project &project, EditingState &state, ViewOptions *options = nullptr, QWidget *parent = nullptr);
     ~BoardView() override;
 
-    ViewOptions &options() { return options_; }
+    ViewOptions &options() { return *options_; }
     ViewColours &colours() { return colours_; }
     void setPaintHook(PaintHook hook) { paintHook_ = std::move(hook); }
-    // Which modes offer the half grid (drawing modes, moving in Standard mode). By default
-    // every mode but Standard.
+    // Whether the half grid is offered now (drawing modes, moving in Standard mode); the
+    // owner knows the mode. Without it the half grid is never offered.
     void setHalfGridOffered(std::function<bool()> f) { halfGridOffered_ = std::move(f); }
 
     QSize clientSize() const;
-    ViewMapping mapping() const { return ViewMapping::of(state_, options_.mirrored); }
+    ViewMapping mapping() const { return ViewMapping::of(state_, options_->mirrored); }
     DPoint clientToBoard(QPointF p) const;
     QPointF boardToClient(DPoint p) const;
     // Where the pointer is on the board (last position seen over the drawing area).
@@ -88,6 +77,8 @@ public:
     // Zoom mode: a click zooms in or out at a board point (history first); a dragged
     // rectangle (client pixels) fills the view. Both honour the mirrored view.
     void zoomAtPoint(DPoint board, double factor);
+    // Zoom about the view's centre, the previous view kept in the history (a right click).
+    void zoomCentred(double factor);
     bool zoomToRect(QPointF a, QPointF c);
     void scrollTo(int x, int y);
 
@@ -142,7 +133,8 @@ private:
 
     Project &project_;
     EditingState &state_;
-    ViewOptions options_;
+    ViewOptions ownOptions_;
+    ViewOptions *options_;
     ViewColours colours_;
     PaintHook paintHook_;
     std::function<bool()> halfGridOffered_;

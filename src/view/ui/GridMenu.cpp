@@ -37,12 +37,6 @@ GridMenu::GridMenu(BoardView &view, Project &project, EditingState &state, QWidg
         for (QToolButton *b : buttons_) b->setText(GridButtonCaption(view_.effectiveGrid(), state_.unitMil));
     });
 
-    originMenu_ = new QMenu(kOriginMenu.str(), dialogParent);
-    originMenu_->setObjectName(QStringLiteral("Koordinatenursprung"));
-    originMenu_->addAction(kOriginTopLeft.str(), this, [this] { setOrigin(0, 0); });
-    originMenu_->addAction(kOriginBottomLeft.str(), this, [this] { setOrigin(0, -state_.board.Height); });
-    originMenu_->addAction(kOriginAtClick.str(), this,
-                           [this] { setOriginAtPointer(QGuiApplication::queryKeyboardModifiers()); });
 }
 
 QToolButton *GridMenu::createButton(QWidget *parent)
@@ -72,33 +66,36 @@ void GridMenu::setGrid(double units)
     emit gridChanged(units);
 }
 
+const std::array<int, 9> &GridMenu::hotkeys() const { return view_.options().gridHotkeys; }
+const std::vector<int> &GridMenu::userGrids() const { return view_.options().userGrids; }
+
 void GridMenu::setUserGrids(const std::vector<int> &codes)
 {
-    userGrids_.clear();
+    std::vector<int> valid;
     for (int c : codes)
-        if (DecodeGridCode(c)) userGrids_.push_back(c);
-    std::stable_sort(userGrids_.begin(), userGrids_.end(),
-                     [](int a, int b) { return *DecodeGridCode(a) < *DecodeGridCode(b); });
+        if (DecodeGridCode(c)) valid.push_back(c);
+    std::stable_sort(valid.begin(), valid.end(), [](int a, int b) { return *DecodeGridCode(a) < *DecodeGridCode(b); });
+    view_.options().userGrids = std::move(valid);
 }
 
 void GridMenu::addUserGrid(int code)
 {
     const auto mm = DecodeGridCode(code);
     if (!mm) return;
-    for (int c : userGrids_)
+    for (int c : view_.options().userGrids)
         if (std::abs(*DecodeGridCode(c) - *mm) < 1e-10) {
             setGrid(*GridCodeToUnits(c));
             return;
         }
-    const auto at = std::find_if(userGrids_.begin(), userGrids_.end(), [&](int c) { return *DecodeGridCode(c) > *mm; });
-    userGrids_.insert(at, code);
+    const auto at = std::find_if(view_.options().userGrids.begin(), view_.options().userGrids.end(), [&](int c) { return *DecodeGridCode(c) > *mm; });
+    view_.options().userGrids.insert(at, code);
     setGrid(*mm * 10000);
 }
 
 void GridMenu::removeUserGrid(int index)
 {
-    if (index < 0 || index >= int(userGrids_.size())) return;
-    userGrids_.erase(userGrids_.begin() + index);
+    if (index < 0 || index >= int(view_.options().userGrids.size())) return;
+    view_.options().userGrids.erase(view_.options().userGrids.begin() + index);
     rebuild();
 }
 
@@ -122,9 +119,9 @@ void GridMenu::rebuild()
     QMenu *metric = menu_->addMenu(kMetric.str());
     metric->setObjectName(QStringLiteral("Metrisch"));
     for (int code : kMetricGrids) gridAction(metric, code);
-    if (!userGrids_.empty()) {
+    if (!view_.options().userGrids.empty()) {
         menu_->addSeparator();
-        for (int code : userGrids_) gridAction(menu_, code);
+        for (int code : view_.options().userGrids) gridAction(menu_, code);
     }
     menu_->addSeparator();
     QAction *define = menu_->addAction(kDefineGrid.str());
@@ -136,8 +133,8 @@ void GridMenu::rebuild()
     });
     QMenu *remove = menu_->addMenu(kRemoveGrid.str());
     remove->setObjectName(QStringLiteral("RemoveGrid"));
-    for (size_t i = 0; i < userGrids_.size(); ++i) {
-        const QString caption = GridMenuCaption(*DecodeGridCode(userGrids_[i]), state_.unitMil);
+    for (size_t i = 0; i < view_.options().userGrids.size(); ++i) {
+        const QString caption = GridMenuCaption(*DecodeGridCode(view_.options().userGrids[i]), state_.unitMil);
         // Queued: the removal rebuilds the menu that holds the triggered action.
         remove->addAction(caption, this, [this, i] {
             QMetaObject::invokeMethod(
@@ -149,10 +146,10 @@ void GridMenu::rebuild()
                 Qt::QueuedConnection);
         });
     }
-    remove->menuAction()->setVisible(!userGrids_.empty());
+    remove->menuAction()->setVisible(!view_.options().userGrids.empty());
     menu_->addAction(kGridHotkeys.str(), this, [this] {
-        GridHotkeyDialog d(hotkeys_, state_.unitMil, dialogParent_);
-        if (d.exec() == QDialog::Accepted) hotkeys_ = d.codes();
+        GridHotkeyDialog d(view_.options().gridHotkeys, state_.unitMil, dialogParent_);
+        if (d.exec() == QDialog::Accepted) view_.options().gridHotkeys = d.codes();
     });
     menu_->addSeparator();
 
@@ -197,33 +194,11 @@ bool GridMenu::handleKey(int key, Qt::KeyboardModifiers m)
 {
     if (m & (Qt::AltModifier | Qt::MetaModifier)) return false;
     if (key >= Qt::Key_1 && key <= Qt::Key_9) {
-        const auto units = GridCodeToUnits(hotkeys_[size_t(key - Qt::Key_1)]);
+        const auto units = GridCodeToUnits(view_.options().gridHotkeys[size_t(key - Qt::Key_1)]);
         if (units && std::abs(*units - state_.board.Grid) >= 1e-6) setGrid(*units);
         return true;
     }
-    if (key == Qt::Key_0) {
-        setOriginAtPointer(m);
-        return true;
-    }
     return false;
-}
-
-bool GridMenu::setOrigin(int32_t x, int32_t y)
-{
-    if (!project_.active() || (state_.board.OriginX == x && state_.board.OriginY == y)) return false;
-    RecordUndoStep(project_, state_);
-    SetOrigin(state_, x, y);
-    view_.refresh();
-    view_.showCoordinates(view_.pointerBoard());
-    emit originChanged();
-    return true;
-}
-
-void GridMenu::setOriginAtPointer(Qt::KeyboardModifiers m)
-{
-    DPoint p = view_.pointerBoard();
-    if (!(m & Qt::ControlModifier)) p = SnapToGrid(state_, view_.effectiveGrid(), p);
-    setOrigin(roundToInt(p.x), roundToInt(p.y));
 }
 
 namespace {

@@ -20,32 +20,26 @@ namespace tracora {
 
 class BoardView;
 
-// The grid menu (RasterPopup) with its button SB_Raster, the origin menu
-// (Koordinatenursprung) and the grid keys 1 … 9 and 0. The owner loads hotkeys and user
-// grids from the settings, adds the menus and the button, passes its key presses to
-// handleKey(), and writes hotkeys() and userGrids() back at exit.
+// The grid menu (RasterPopup) with its button SB_Raster and the grid keys 1 … 9. Hotkeys and
+// user grids live in the view options. The owner adds the menu and the button and passes its
+// key presses to handleKey().
 class GridMenu : public QObject {
     Q_OBJECT
 public:
     GridMenu(BoardView &view, Project &project, EditingState &state, QWidget *dialogParent);
 
     QMenu *menu() const { return menu_; }
-    QMenu *originMenu() const { return originMenu_; }
     QToolButton *createButton(QWidget *parent);  // SB_Raster, opens the grid menu
 
     // SetGrid: stores the grid of the active board and shows it on the button.
     void setGrid(double units);
-    // Keys 1 … 9 select the hotkey grids, 0 puts the origin under the pointer (snapped
-    // unless CTRL). Returns true when the key was taken.
+    // Keys 1 … 9 select the hotkey grids. Returns true when the key was taken.
     bool handleKey(int key, Qt::KeyboardModifiers m);
-    // The origin commands; each records an undo step first and does nothing without a change.
-    bool setOrigin(int32_t x, int32_t y);
-    void setOriginAtPointer(Qt::KeyboardModifiers m);
 
-    const std::array<int, 9> &hotkeys() const { return hotkeys_; }
-    void setHotkeys(const std::array<int, 9> &h) { hotkeys_ = h; }
+    // The hotkey grids and user grids live in the view options.
+    const std::array<int, 9> &hotkeys() const;
     // User grids in menu order (ascending value); codes that do not decode are dropped.
-    const std::vector<int> &userGrids() const { return userGrids_; }
+    const std::vector<int> &userGrids() const;
     void setUserGrids(const std::vector<int> &codes);
     // Adds a user grid (or finds the same value) and selects it.
     void addUserGrid(int code);
@@ -56,7 +50,6 @@ public:
 
 signals:
     void gridChanged(double units);  // also for the autorouter dialog
-    void originChanged();
     void viewOptionsChanged();  // grid type, marking or visibility
 
 private:
@@ -68,10 +61,7 @@ private:
     EditingState &state_;
     QWidget *dialogParent_;
     QMenu *menu_ = nullptr;
-    QMenu *originMenu_ = nullptr;
     QList<QToolButton *> buttons_;
-    std::array<int, 9> hotkeys_ = kDefaultGridHotkeys;
-    std::vector<int> userGrids_;
 };
 
 // "Eigenes Raster definieren...": a value with mm, µm or mil; refuses values outside

@@ -35,7 +35,7 @@ public:
         update();
     }
     bool shown() const { return shown_; }
-    void setColours(const ColourTable &c)
+    void setColours(const ColorTable &c)
     {
         colours_ = c;
         update();
@@ -46,7 +46,7 @@ protected:
     {
         QPainter p(this);
         const QRect r = rect().adjusted(0, 0, -1, -1);
-        p.fillRect(r, QColor(toQRgb(colours_[ColourTable::Background])));
+        p.fillRect(r, QColor(toQRgb(colours_[ColBackground])));
         p.setPen(QColor(toQRgb(colours_.layer(layer_))));
         QFont f = font();
         f.setBold(true);
@@ -55,7 +55,7 @@ protected:
         p.drawText(r, Qt::AlignCenter, layerLabel(layer_));
         if (!shown_) {
             p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(QColor(toQRgb(colours_.inverse())), 1.5));
+            p.setPen(QPen(QColor(toQRgb(colours_.inverseColour())), 1.5));
             p.drawLine(r.bottomLeft(), r.topRight());
         }
         p.setPen(palette().color(QPalette::Mid));
@@ -65,7 +65,7 @@ protected:
 private:
     int layer_;
     bool shown_ = true;
-    ColourTable colours_;
+    ColorTable colours_;
 };
 
 LayerBar::LayerBar(QWidget *parent) : QWidget(parent)
@@ -119,7 +119,7 @@ void LayerBar::setLayerState(const LayerState &s)
     updating_ = false;
 }
 
-void LayerBar::setColours(const ColourTable &c)
+void LayerBar::setColours(const ColorTable &c)
 {
     for (auto *b : visibility_) b->setColours(c);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "view/ColourTable.h"
+#include "view/ColorTable.h"
 #include "view/LayerRules.h"
 
 #include <QWidget>
@@ -22,7 +22,7 @@ public:
     explicit LayerBar(QWidget *parent = nullptr);
 
     void setLayerState(const LayerState &s);
-    void setColours(const ColourTable &c);
+    void setColours(const ColorTable &c);
     // Re-reads the labels after a language change.
     void retranslate();
 

@@ -17,6 +17,15 @@ using namespace tracora;
 namespace {
 
 // Answers the message boxes the commands show, in order, and records their texts.
+// The folders and recent files the commands keep, as plain values.
+struct TestPlaces : LayoutPlaces {
+    QString lastLayout;
+    QStringList mru;
+    QString layoutFolder() const override { return lastLayout; }
+    void rememberLayoutFolder(const QString &folder) override { lastLayout = folder; }
+    QStringList &recentFiles() override { return mru; }
+};
+
 class BoxAnswerer : public QObject {
 public:
     explicit BoxAnswerer(std::deque<QMessageBox::StandardButton> answers) : answers_(std::move(answers))
@@ -70,7 +79,7 @@ private slots:
 
         Project p;
         EditingState s;
-        Settings settings;
+        TestPlaces settings;
         Board &b = AddBoard(p, s, QStringLiteral("Mine"), 1000, 1000);
         b.add(test::stroke(0, 0, 10, 10, C1));
         p.modified = true;
@@ -93,7 +102,7 @@ private slots:
 
         Project p;
         EditingState s;
-        Settings settings;
+        TestPlaces settings;
         Board &b = AddBoard(p, s, QStringLiteral("Mine"), 1000, 1000);
         b.add(test::stroke(0, 0, 10, 10, C1));
         p.modified = true;
@@ -120,7 +129,7 @@ private slots:
         writeFile(old, "old layout");
         Project p;
         EditingState s;
-        Settings settings;
+        TestPlaces settings;
         AddBoard(p, s, QStringLiteral("B"), 1000, 1000);
         p.fileName = old;
         p.modified = true;
@@ -144,7 +153,7 @@ private slots:
         writeFile(target, "another layout");
         Project p;
         EditingState s;
-        Settings settings;
+        TestPlaces settings;
         AddBoard(p, s, QStringLiteral("B"), 1000, 1000);
         p.fileName = old;
         p.modified = true;

@@ -1,13 +1,17 @@
 #include "model/LayoutFile.h"
 #include "model/Texts.h"
+#include "model/ui/BoardActions.h"
 #include "model/ui/BoardTabBar.h"
+#include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
 #include "shell/WindowTexts.h"
+#include "shell/ui/ExtrasActions.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OptionsDlg.h"
 #include "TestSupport.h"
 
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
 #include <QPushButton>
@@ -108,7 +112,7 @@ private slots:
             in = NewBoardInput{};
             return true;
         };
-        w.newBoard();
+        w.boards()->newBoard();
         QCOMPARE(w.boardTabs()->count(), 2);
         QCOMPARE(w.project().activeIndex, 1);
         QCOMPARE(w.state().board.Width, 2000000);
@@ -123,7 +127,7 @@ private slots:
         TObjekt &r1 = b.add(p1), &r2 = b.add(p2);
         r1.Connections = {&r2};
         r2.Connections = {&r1};
-        w.copyBoard();
+        w.boards()->copyBoard();
         QCOMPARE(w.boardTabs()->count(), 3);
         QCOMPARE(w.boardTabs()->tabText(2), QStringLiteral("Kopie von Second "));
         Board &copy = *w.project().active();
@@ -133,33 +137,33 @@ private slots:
             text = QStringLiteral("  A name far longer than thirty characters  ");
             return true;
         };
-        w.setModified(false);
-        w.renameBoard();
+        w.project().modified = false;
+        w.boards()->renameBoard();
         QCOMPARE(w.boardTabs()->tabText(2), QStringLiteral("A name far longer than thirty "));
         QVERIFY(w.project().modified);
         w.askText = [](const QString &, QString &text) {
             text = QStringLiteral("Kopie von Second");
             return true;
         };
-        w.renameBoard();
+        w.boards()->renameBoard();
         QCOMPARE(w.project().active()->name, QStringLiteral("Kopie von Second"));
 
-        w.moveActiveBoard(0);
+        w.boards()->moveActiveBoard(0);
         QCOMPARE(w.project().activeIndex, 0);
         QCOMPARE(w.boardTabs()->currentIndex(), 0);
         QCOMPARE(w.boardTabs()->tabText(0), QStringLiteral("Kopie von Second "));
 
         a.reply = QMessageBox::Cancel;
-        w.setModified(false);
-        w.deleteBoard();
+        w.project().modified = false;
+        w.boards()->deleteBoard();
         QCOMPARE(w.boardTabs()->count(), 3);
         QVERIFY(!w.project().modified);  // Cancel changes nothing
         a.reply = QMessageBox::Ok;
-        w.deleteBoard();
-        w.deleteBoard();
+        w.boards()->deleteBoard();
+        w.boards()->deleteBoard();
         QCOMPARE(w.boardTabs()->count(), 1);
-        w.setModified(false);
-        w.deleteBoard();
+        w.project().modified = false;
+        w.boards()->deleteBoard();
         QCOMPARE(a.texts.last(), kLastBoard.str());
         QCOMPARE(w.boardTabs()->count(), 1);
         QVERIFY(!w.project().modified);
@@ -170,7 +174,7 @@ private slots:
         test::ScopedDataDir dir;
         TForm1 w({});
         w.askNewBoard = [](QString &, NewBoardInput &) { return false; };
-        w.newProject();
+        w.files()->newProject();
         QCOMPARE(w.project().boards.size(), size_t(1));
         QCOMPARE(w.state().board.Width, 1600000);
         QCOMPARE(w.state().board.Height, 1000000);
@@ -207,13 +211,13 @@ private slots:
             in = NewBoardInput{};
             return true;
         };
-        w.newBoard();
+        w.boards()->newBoard();
         auto *button = w.findChild<QToolButton *>(QStringLiteral("SB_Raster"));
         QVERIFY(button);
         w.state().board.Grid = 5000;  // the second board works on a 0.5 mm grid
-        w.switchToBoard(0);
+        w.boards()->switchToBoard(0);
         QCOMPARE(button->text().trimmed(), QStringLiteral("1.27 mm"));
-        w.switchToBoard(1);
+        w.boards()->switchToBoard(1);
         QCOMPARE(w.state().board.Grid, 5000.0);
         QCOMPARE(button->text().trimmed(), QStringLiteral("0.5 mm"));
     }
@@ -226,7 +230,7 @@ private slots:
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const int32_t before = w.state().board.OriginY;
-        w.setOriginTopLeft();
+        w.findChild<QMenu *>(QStringLiteral("Koordinatenursprung"))->actions().value(0)->trigger();
         QCOMPARE(w.state().board.OriginY, 0);
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.state().board.OriginY, before);
@@ -249,7 +253,7 @@ private slots:
             w.optionsDialog()->findChild<QRadioButton *>(QStringLiteral("RB_MIL"))->setChecked(true);
             w.optionsDialog()->accept();
         });
-        w.openOptions(TOptionsDlg::PageGeneral);
+        w.extras()->openOptions(TOptionsDlg::PageGeneral);
         QVERIFY(w.state().unitMil);
         QVERIFY2(info->text().endsWith(QStringLiteral("6299.2 × 3937.0 mil")), qPrintable(info->text()));
     }

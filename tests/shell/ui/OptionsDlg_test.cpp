@@ -1,3 +1,5 @@
+#include "base/HelpRequest.h"
+#include "model/EditingState.h"
 #include "shell/ui/OptionsDlg.h"
 
 #include "TestSupport.h"
@@ -78,8 +80,14 @@ Settings defaults(const QString &dataFolder)
 
 class OptionsDlgTest : public QObject {
     Q_OBJECT
+    EditingState st_;  // the tool values the dialog edits besides the settings
+
 private slots:
-    void init() { LanguageIndex = 1; }
+    void init()
+    {
+        LanguageIndex = 1;
+        st_ = EditingState{};
+    }
 
     void everyValueTravelsThroughTheDialogUnchanged()
     {
@@ -87,11 +95,14 @@ private slots:
         Harness h(data.path());
         Settings in = defaults(data.path());
         // Every edited boolean away from its default, so a control wired to the wrong key shows.
-        for (bool Settings::*f : {&Settings::mil, &Settings::platinenZoom, &Settings::schrifthoeheBegrenzen,
+        st_.unitMil = true;
+        st_.originTop = true;
+        in.view.thumbnailVisible = true;
+        for (bool Settings::*f : {&Settings::schrifthoeheBegrenzen,
                                   &Settings::bezWertFlip, &Settings::tracksOptimieren, &Settings::strgZumFangen,
                                   &Settings::doppelklickZumFangen, &Settings::autoMasseDunkel,
                                   &Settings::alleAutoMassen, &Settings::testLuftlinien, &Settings::blinkTest,
-                                  &Settings::nullpunktOben, &Settings::camNullpunkt, &Settings::fkDiagonal,
+                                  &Settings::camNullpunkt, &Settings::fkDiagonal,
                                   &Settings::fkTextBox, &Settings::fkTextBig, &Settings::fkTransparent,
                                   &Settings::fkTextBlack, &Settings::autoSave, &Settings::equalDir})
             in.*f = !(in.*f);
@@ -106,16 +117,17 @@ private slots:
         in.makroRoot = QStringLiteral("/macros");
         in.farbschema = 2;
 
-        h.dlg.loadFrom(in, ColorTable{});
+        h.dlg.loadFrom(in, st_, ColorTable{});
         Settings out = defaults(data.path());
-        h.dlg.storeTo(out);
+        EditingState outState;
+        h.dlg.storeTo(out, outState);
         IniFile b;
-        out.write(b);
+        out.write(b, outState);
         // Non-empty working directories also become the last used ones.
         in.lastLayout = QStringLiteral("/l");
         in.lastPlt = QStringLiteral("/p");
         IniFile expected;
-        in.write(expected);
+        in.write(expected, st_);
         QCOMPARE(QString::fromUtf8(b.toBytes()), QString::fromUtf8(expected.toBytes()));
         QVERIFY(h.find<QCheckBox>("CB_StrgZumFangen")->isHidden());
     }
@@ -129,14 +141,14 @@ private slots:
         for (const auto &c : cases) {
             Settings s = defaults(data.path());
             s.undo = c[0];
-            h.dlg.loadFrom(s, ColorTable{});
+            h.dlg.loadFrom(s, st_, ColorTable{});
             QCOMPARE(spin->value(), c[1]);
         }
         QCOMPARE(spin->minimum(), 1);
         QCOMPARE(spin->maximum(), 50);
         spin->setValue(50);
         Settings out;
-        h.dlg.storeTo(out);
+        h.dlg.storeTo(out, st_);
         QCOMPARE(out.undo, 49);
         QCOMPARE(h.find<QSpinBox>("SE_AutoSave")->maximum(), 60);
         QCOMPARE(h.find<QSpinBox>("SE_ImaxCU")->maximum(), 299);
@@ -148,7 +160,7 @@ private slots:
         Harness h(data.path());
         Settings s = defaults(data.path());
         s.hotkeys = QStringLiteral("ZTPSRQFNLCAXMV_");
-        h.dlg.loadFrom(s, ColorTable{});
+        h.dlg.loadFrom(s, st_, ColorTable{});
         auto *list = h.find<QTreeWidget>("LV_Hotkeys");
         auto *button = h.find<QToolButton>("B_Hotkey");
         QVERIFY(!button->isEnabled());  // Standard keeps Esc
@@ -164,7 +176,7 @@ private slots:
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(list->topLevelItem(2)->text(1), QStringLiteral("Y"));
         Settings out;
-        h.dlg.storeTo(out);
+        h.dlg.storeTo(out, st_);
         QCOMPARE(out.hotkeys, QStringLiteral("ZYPSRQFNLCAXMV_"));
     }
 
@@ -180,7 +192,7 @@ private slots:
         Settings s = defaults(data.path());
         s.farbschema = 1;
         h.live = user1;
-        h.dlg.loadFrom(s, user1);
+        h.dlg.loadFrom(s, st_, user1);
         h.dlg.show();
         h.nextColor = QColor(255, 0, 0);
         QTest::mouseClick(h.find<QWidget>("P_Farbe3"), Qt::LeftButton);
@@ -202,7 +214,7 @@ private slots:
         Harness h(data.path());
         Settings s = defaults(data.path());
         s.farbschema = 3;
-        h.dlg.loadFrom(s, ColorTable{});
+        h.dlg.loadFrom(s, st_, ColorTable{});
         h.dlg.show();
         h.nextColor = QColor(1, 2, 3);
         QTest::mouseClick(h.find<QWidget>("P_Farbe0"), Qt::LeftButton);
@@ -212,7 +224,7 @@ private slots:
         QCOMPARE(bytes.left(4), QByteArray("\x01\x02\x03\x00", 4));
         QCOMPARE(h.live.raw(ColBackground), ColorRef(0x030201));
         Settings out;
-        h.dlg.storeTo(out);
+        h.dlg.storeTo(out, st_);
         QCOMPARE(out.farbschema, 3);
     }
 
@@ -221,7 +233,7 @@ private slots:
         ScopedDataDir data;
         Harness h(data.path());
         Settings s = defaults(data.path());
-        h.dlg.loadFrom(s, ColorTable{});
+        h.dlg.loadFrom(s, st_, ColorTable{});
         h.dlg.show();
         for (int i = 0; i < ColorCount; ++i) {
             QVERIFY(!h.find<QWidget>(QStringLiteral("P_Farbe%1").arg(i).toLatin1())->isEnabled());
@@ -240,7 +252,7 @@ private slots:
         Harness h(data.path());
         Settings s = defaults(data.path());
         s.farbschema = 1;
-        h.dlg.loadFrom(s, ColorTable{});
+        h.dlg.loadFrom(s, st_, ColorTable{});
         h.dlg.show();
         h.nextColor = QColor(0, 0, 255);
         QTest::mouseClick(h.find<QWidget>("P_Farbe9"), Qt::LeftButton);
@@ -270,7 +282,7 @@ private slots:
         ScopedDataDir data;
         Harness h(data.path());
         Settings s = defaults(data.path());
-        h.dlg.loadFrom(s, ColorTable{});
+        h.dlg.loadFrom(s, st_, ColorTable{});
         auto *equal = h.find<QCheckBox>("CB_EqualDir");
         QVERIFY(equal->isChecked());
         for (const char *name : {"E_Gerber", "E_Bitmap", "E_Vorlage", "E_PLT", "B_Gerber", "L_PLT"})
@@ -291,18 +303,18 @@ private slots:
         Harness h(data.path());
         Settings s = defaults(data.path());
         s.makroRoot = QStringLiteral("/elsewhere/macros");
-        h.dlg.loadFrom(s, ColorTable{});
+        h.dlg.loadFrom(s, st_, ColorTable{});
         Settings out;
         h.nextFolder = QString();  // the user cancels the folder dialog
         QTest::mouseClick(h.find<QPushButton>("B_MakroAendern"), Qt::LeftButton);
-        h.dlg.storeTo(out);
+        h.dlg.storeTo(out, st_);
         QCOMPARE(out.makroRoot, s.makroRoot);
         h.nextFolder = QStringLiteral("/chosen");
         QTest::mouseClick(h.find<QPushButton>("B_MakroAendern"), Qt::LeftButton);
         QTest::mouseClick(h.find<QPushButton>("B_MakroExplorer"), Qt::LeftButton);
         QCOMPARE(h.opened, QStringList{QStringLiteral("/chosen")});
         QTest::mouseClick(h.find<QPushButton>("B_MakroReset"), Qt::LeftButton);
-        h.dlg.storeTo(out);
+        h.dlg.storeTo(out, st_);
         QCOMPARE(out.makroRoot, QDir(data.path()).filePath(QStringLiteral("Makros")));
     }
 
@@ -325,6 +337,7 @@ private slots:
     void helpOpensBundledPagesAndIgnoresMissingOnes()
     {
         setHelpFolders({QDir::cleanPath(QStringLiteral(TRACORA_TEST_DATA "/../../data/help"))});
+        setHelpHandler([](int topic) { showHelp(topic); });  // what the main window installs
         QVERIFY(!showHelp(999));
         QVERIFY(helpWindow() == nullptr);  // nothing opened, no box
         ScopedDataDir data;

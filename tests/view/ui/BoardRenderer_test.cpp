@@ -1,5 +1,6 @@
 #include "model/Board.h"
 #include "model/EditingState.h"
+#include "model/Undo.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 
@@ -58,6 +59,45 @@ private slots:
         shot = view.viewport()->grab().toImage();
         QCOMPARE(QColor(shot.pixel(200, 100)), QColor(30, 106, 249));
         QVERIFY(renderer.frame().cacheKey() != frameKey);
+    }
+
+    // Committed edits, undo and redo show at the next paint: nobody tells the renderer.
+    void changesThroughTheCommandPathShowWithoutInvalidation()
+    {
+        Project project;
+        EditingState state;
+        project.boards.push_back(std::make_unique<Board>());
+        project.activeIndex = 0;
+        Board &b = *project.boards[0];
+        TObjekt t = NewObject();
+        InitTrack(t, 10000, C1);
+        AddPoint(t, {100000, -100000});
+        AddPoint(t, {300000, -100000});
+        b.add(std::move(t));
+        state.board = b.record;
+        state.board.ActiveLayer = C1;
+        state.board.Zoom = 0.001;
+        BoardView view(project, state);
+        view.options().gridVisible = false;
+        BoardRenderer renderer(view, project, state);
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QColor track(30, 106, 249), background(0, 0, 0);
+        auto at = [&](int x, int y) { return QColor(view.viewport()->grab().toImage().pixel(x, y)); };
+        QCOMPARE(at(200, 100), track);
+
+        Transaction move(project, state);
+        MoveBy(*b.objects[0], 0, -100000);  // 100 px down
+        QVERIFY(move.commit());
+        QCOMPARE(at(200, 100), background);
+        QCOMPARE(at(200, 200), track);
+
+        QVERIFY(Undo(project, state));
+        QCOMPARE(at(200, 100), track);
+        QCOMPARE(at(200, 200), background);
+        QVERIFY(Redo(project, state));
+        QCOMPARE(at(200, 200), track);
     }
 };
 

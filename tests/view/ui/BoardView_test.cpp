@@ -3,7 +3,7 @@
 #include "view/Texts.h"
 #include "view/ui/BoardView.h"
 #include "view/ui/GridMenu.h"
-#include "view/ui/UndoActions.h"
+#include "editing/ui/UndoActions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -178,7 +178,8 @@ private slots:
 
     void halfGridNeverReachesTheStoredGrid()
     {
-        state->editMode = 1;  // Track: the half grid is offered
+        bool offered = true;  // a drawing mode
+        view->setHalfGridOffered([&offered] { return offered; });
         QSignalSpy changed(view.get(), &BoardView::halfGridChanged);
         sendKey(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
         QCOMPARE(view->effectiveGrid(), 6350.0);
@@ -195,12 +196,12 @@ private slots:
         QApplication::sendEvent(qApp, &deactivate);
         QCOMPARE(view->effectiveGrid(), 12700.0);
         QCOMPARE(changed.count(), 6);
-        state->editMode = 0;  // Standard: not offered
+        offered = false;  // Standard mode
         sendKey(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
         QCOMPARE(view->effectiveGrid(), 12700.0);
     }
 
-    void gridKeysMenuAndOrigin()
+    void gridKeysAndMenu()
     {
         QWidget window;
         GridMenu grid(*view, *project, *state, &window);
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(button->text().trimmed(), QString("0.635 mm"));
         QVERIFY(grid.handleKey(Qt::Key_3, Qt::NoModifier));
         QCOMPARE(changed.count(), 1);  // the same grid again does nothing
-        state->editMode = 1;
+        view->setHalfGridOffered([] { return true; });
         sendKey(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
         QCOMPARE(button->text().trimmed(), QString("0.3175 mm"));
         sendKey(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
@@ -236,24 +237,6 @@ private slots:
         grid.removeUserGrid(0);
         grid.removeUserGrid(0);
         QVERIFY(!grid.menu()->findChild<QMenu *>("RemoveGrid")->menuAction()->isVisible());
-
-        // Key 0: origin to the grid point under the pointer, one undo step, undone again.
-        grid.handleKey(Qt::Key_1, Qt::NoModifier);
-        sendMouse(QEvent::MouseMove, view->boardToClient({101000, -52000}), Qt::NoButton, Qt::NoButton);
-        UndoActions undo(*project, *state, view.get());
-        QVERIFY(!undo.undoAction()->isEnabled());
-        QVERIFY(grid.handleKey(Qt::Key_0, Qt::NoModifier));
-        QCOMPARE(state->board.OriginX, 101600);
-        QCOMPARE(state->board.OriginY, -60200);  // the grid runs through the origin at (0, -H)
-        QVERIFY(!grid.setOrigin(101600, -60200));  // no change: no second step
-        QCOMPARE(project->active()->undo.size(), size_t(1));
-        undo.refresh();
-        QCOMPARE(undo.undoAction()->objectName(), QString("TB_Undo"));
-        QVERIFY(undo.undoAction()->isEnabled());
-        undo.undoAction()->trigger();
-        QCOMPARE(state->board.OriginY, -1000000);
-        QVERIFY(undo.redoAction()->isEnabled());
-        QVERIFY(!undo.undoAction()->isEnabled());
     }
 
     void undoWaitsWhileBlockedButAlwaysDropsOverlays()

@@ -1,7 +1,7 @@
-#include "view/ui/UndoActions.h"
+#include "editing/ui/UndoActions.h"
 
 #include "model/Undo.h"
-#include "view/Texts.h"
+#include "editing/Texts.h"
 #include "view/ui/BoardView.h"
 
 #include <QAction>

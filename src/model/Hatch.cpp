@@ -1,4 +1,4 @@
-#include "view/Hatch.h"
+#include "model/Hatch.h"
 
 #include "base/Rounding.h"
 

@@ -1,0 +1,167 @@
+#include "editing/EditController.h"
+
+#include "editing/Texts.h"
+#include "editing/tools/StandardTool.h"
+#include "editing/tools/ZoomTool.h"
+#include "model/Board.h"
+#include "view/Overlay.h"
+
+#include <QtGlobal>
+#include <exception>
+
+namespace tracora {
+
+Board *ToolContext::board() const { return project.active(); }
+
+bool Gesture::commit()
+{
+    if (!tx_) return false;
+    const bool kept = tx_->commit();
+    tx_.reset();
+    return kept;
+}
+
+void Gesture::revert()
+{
+    if (!tx_) return;
+    tx_->revert();
+    tx_.reset();
+}
+
+std::unique_ptr<Tool> MakeTool(EditMode m)
+{
+    switch (m) {
+    case EditMode::Standard: return std::make_unique<StandardTool>();
+    case EditMode::Zoom: return std::make_unique<ZoomTool>();
+    default: return nullptr;
+    }
+}
+
+EditController::EditController(Project &p, EditingState &s, ToolHost &host, ToolFactory makeTool)
+    : p_(p), s_(s), host_(host), gesture_(p, s), fieldSession_(p, s), makeTool_(std::move(makeTool)),
+      tool_(makeTool_(EditMode::Standard))
+{
+}
+
+void EditController::beginFieldSession()
+{
+    finishFieldSession();
+    fieldSession_.begin();
+}
+
+void EditController::applyFieldChange(const std::function<void(Board &)> &change)
+{
+    Board *b = p_.active();
+    if (!b) return;
+    fieldSession_.begin();
+    change(*b);
+    b->touch();
+    host_.boardChanged();
+}
+
+void EditController::finishFieldSession()
+{
+    if (!fieldSession_.active()) return;
+    if (fieldSession_.commit()) host_.historyChanged();
+}
+
+EditController::~EditController() = default;
+
+ToolContext EditController::context() { return ToolContext{p_, s_, host_, gesture_}; }
+
+template <class Call> void EditController::run(Call &&call)
+{
+    ToolContext c = context();
+    ToolResponse r;
+    try {
+        r = call(*tool_, c);
+    } catch (const std::exception &e) {
+        // The board goes back to where the gesture began and the tool starts afresh.
+        gesture_.revert();
+        tool_ = makeTool_(mode_);
+        ClearGestureDecorations(host_.overlay());
+        host_.overlayChanged();
+        host_.boardChanged();
+        host_.message(MessageKind::Error, kGestureFailed.str() + QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    apply(r);
+    host_.setHelpText(tool_->helpText());
+}
+
+void EditController::apply(const ToolResponse &r)
+{
+    switch (r.result) {
+    case ToolResult::Nothing: break;
+    case ToolResult::Overlay: host_.overlayChanged(); break;
+    case ToolResult::Changed:
+        if (Board *b = p_.active()) b->touch();
+        host_.boardChanged();
+        break;
+    case ToolResult::Commit:
+    case ToolResult::SwitchMode:
+        if (gesture_.active()) {
+            const bool kept = gesture_.commit();
+            host_.boardChanged();
+            if (kept) host_.historyChanged();
+        }
+        if (r.result == ToolResult::SwitchMode) setMode(r.next);
+        break;
+    case ToolResult::Revert:
+        if (gesture_.active()) {
+            gesture_.revert();
+            host_.boardChanged();
+        }
+        break;
+    }
+}
+
+bool EditController::setMode(EditMode m)
+{
+    finishFieldSession();
+    if (m == mode_) return true;
+    std::unique_ptr<Tool> next = makeTool_(m);
+    if (!next) return false;
+    run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::ModeChange); });
+    if (gesture_.active()) apply(ToolResponse::revert());
+    mode_ = m;
+    tool_ = std::move(next);
+    run([](Tool &t, ToolContext &c) { return t.begin(c); });
+    return true;
+}
+
+void EditController::pointer(const PointerEvent &e)
+{
+    if (e.type == PointerEvent::Type::Press) finishFieldSession();
+    run([&e](Tool &t, ToolContext &c) { return t.pointer(c, e); });
+}
+
+bool EditController::key(const KeyEvent &e)
+{
+    finishFieldSession();
+    bool taken = false;
+    run([&](Tool &t, ToolContext &c) { return t.key(c, e, taken); });
+    if (taken) return true;
+    if (e.type != KeyEvent::Type::Press || e.key != Qt::Key_Escape) return false;
+    run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::Escape); });
+    if (gesture_.active()) apply(ToolResponse::revert());
+    setMode(EditMode::Standard);
+    return true;
+}
+
+void EditController::focusLost()
+{
+    if (!busy()) return;
+    run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::FocusLost); });
+    if (gesture_.active()) apply(ToolResponse::revert());
+}
+
+void EditController::abandon()
+{
+    finishFieldSession();
+    if (!busy()) return;
+    run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::Abandon); });
+    if (gesture_.active()) apply(ToolResponse::revert());
+}
+
+}  // namespace tracora

@@ -1,0 +1,81 @@
+#pragma once
+#include "editing/Tool.h"
+#include "model/Undo.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace tracora {
+
+// The transaction of the operation in progress: a tool opens it before its first change;
+// the controller commits or reverts it as the tool answers.
+class Gesture {
+public:
+    Gesture(Project &p, EditingState &s) : p_(p), s_(s) {}
+    void begin()
+    {
+        if (!tx_) tx_.emplace(p_, s_);
+    }
+    bool active() const { return tx_.has_value(); }
+    bool commit();
+    void revert();
+
+private:
+    Project &p_;
+    EditingState &s_;
+    std::optional<Transaction> tx_;
+};
+
+// Makes the tool of a mode, or nullptr for a mode that has none in this version.
+std::unique_ptr<Tool> MakeTool(EditMode m);
+using ToolFactory = std::function<std::unique_ptr<Tool>(EditMode)>;
+
+// The pointer state machine of the main window: it owns the tool of the current mode, hands
+// it the events of the drawing area and carries out its answers. One gesture is one
+// transaction: committed when the tool finishes it, reverted on ESC, focus loss, a change of
+// mode or an exception, unless the tool finishes it itself.
+class EditController {
+public:
+    EditController(Project &p, EditingState &s, ToolHost &host, ToolFactory makeTool = MakeTool);
+    ~EditController();
+
+    EditMode mode() const { return mode_; }
+    const Tool &tool() const { return *tool_; }
+    // Ends what the current tool is doing, then enters the mode. False (and nothing happens)
+    // for a mode without a tool.
+    bool setMode(EditMode m);
+
+    void pointer(const PointerEvent &e);
+    // True when the key was taken.
+    bool key(const KeyEvent &e);
+    void focusLost();
+    // Before something outside the tools replaces the board's objects (undo, another board,
+    // another project): the operation in progress is abandoned.
+    void abandon();
+
+    bool busy() const { return tool_->busy() || gesture_.active(); }
+
+    // A value field of the window edits the board in sessions (a typing session, a drag, a
+    // click): the first change of a session opens a transaction, its later changes join it,
+    // and it is committed when the next session begins or any other operation starts.
+    void beginFieldSession();
+    void applyFieldChange(const std::function<void(Board &)> &change);
+    void finishFieldSession();
+
+private:
+    template <class Call> void run(Call &&call);
+    void apply(const ToolResponse &r);
+    ToolContext context();
+
+    Project &p_;
+    EditingState &s_;
+    ToolHost &host_;
+    Gesture gesture_;
+    Gesture fieldSession_;
+    ToolFactory makeTool_;
+    EditMode mode_ = EditMode::Standard;
+    std::unique_ptr<Tool> tool_;
+};
+
+}  // namespace tracora

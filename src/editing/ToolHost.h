@@ -1,0 +1,51 @@
+#pragma once
+#include "editing/ToolEvents.h"
+
+#include <QString>
+
+namespace tracora {
+
+struct OverlayState;
+
+// Pointer shapes a tool asks for; the window draws them.
+enum class ToolCursor { Arrow, Hand, Magnifier, Ring, Test, Connect, Cut, Autoroute, Change, Move };
+
+enum class MessageKind { Information, Warning, Error };
+
+// What a tool needs from the window around it: the view mapping and snapping, the view's
+// zoom commands, the pointer decorations, the pointer shape and help line, and questions
+// and messages. The main window implements it over its widgets; tests implement it with
+// plain values, so every tool runs without a display.
+class ToolHost {
+public:
+    virtual ~ToolHost() = default;
+
+    virtual DPoint toBoard(QPointF pixel) const = 0;
+    virtual QPointF toPixel(DPoint board) const = 0;
+    // A drawing point: snapped to pads, track nodes and the grid as the modifiers allow.
+    virtual DPoint snap(DPoint board, Modifiers m) const = 0;
+    // The grid in force (halved while SHIFT is held where the half grid is offered).
+    virtual double grid() const = 0;
+
+    // Zoom commands of the view; each keeps the previous view in the zoom history.
+    virtual void zoomAtPoint(DPoint board, double factor) = 0;  // centred on the point
+    virtual void zoomCentred(double factor) = 0;                // about the view's centre
+    // False (and nothing happens) for a rectangle not larger than 8 pixels both ways.
+    virtual bool zoomToRect(QPointF a, QPointF b) = 0;
+
+    // The pointer decorations; call overlayChanged() after changing them.
+    virtual OverlayState &overlay() = 0;
+    virtual void overlayChanged() = 0;
+    virtual void setCursor(ToolCursor c) = 0;
+    virtual void setHelpText(const QString &text) = 0;
+
+    virtual void message(MessageKind kind, const QString &text) = 0;
+    // An OK/Cancel question; true for OK.
+    virtual bool confirm(const QString &question) = 0;
+
+    // The board's objects, origin or size changed (repaint), or its history did (undo buttons).
+    virtual void boardChanged() = 0;
+    virtual void historyChanged() = 0;
+};
+
+}  // namespace tracora

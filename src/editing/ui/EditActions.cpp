@@ -1,0 +1,121 @@
+#include "editing/ui/EditActions.h"
+
+#include "editing/ClearanceCommands.h"
+#include "editing/OriginCommands.h"
+#include "editing/Texts.h"
+#include "editing/ui/UndoActions.h"
+#include "editing/ui/ViewToolHost.h"
+#include "view/ui/BoardRenderer.h"
+#include "view/ui/BoardView.h"
+#include "view/ui/GroundPlanePanel.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace tracora {
+
+EditActions::EditActions(QWidget *window, BoardView &view, BoardRenderer &renderer, Project &project,
+                         EditingState &state, const MessageFn &message)
+    : QObject(window), view_(view), project_(project), state_(state)
+{
+    const auto tell = [&message](MessageKind kind, const QString &text) {
+        const auto icon = kind == MessageKind::Information ? QMessageBox::Information
+                          : kind == MessageKind::Warning   ? QMessageBox::Warning
+                                                           : QMessageBox::Critical;
+        message(icon, QStringLiteral("Tracora"), text, QMessageBox::Ok);
+    };
+    const auto confirm = [&message](const QString &q) {
+        return message(QMessageBox::Question, QStringLiteral("Tracora"), q, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok;
+    };
+    host_ = new ViewToolHost(view, renderer, tell, confirm, this);
+    controller_ = std::make_unique<EditController>(project, state, *host_);
+    host_->attach(*controller_);
+    undo_ = new UndoActions(project, state, &view, this);
+    // Undo waits while a tool is in the middle of an operation; before it replaces the
+    // objects, the field session is committed and the pointer decorations are dropped.
+    undo_->setBlocked([this] { return controller_->busy(); });
+    undo_->setBeforeRestore([this] { controller_->finishFieldSession(); });
+    connect(undo_, &UndoActions::restored, this, [this] {
+        emit boardChanged();
+        emit historyChanged();
+    });
+    connect(host_, &ViewToolHost::boardChangedSignal, this, &EditActions::boardChanged);
+    connect(host_, &ViewToolHost::historyChangedSignal, this, [this] {
+        undo_->refresh();
+        emit historyChanged();
+    });
+    connect(host_, &ViewToolHost::helpTextChanged, this, &EditActions::helpText);
+    // The half grid is offered in every mode but Standard (Standard offers it while moving,
+    // which comes with the move).
+    view_.setHalfGridOffered([this] { return controller_->mode() != EditMode::Standard; });
+}
+
+EditActions::~EditActions() = default;
+
+QMenu *EditActions::createEditMenu(QWidget *parent)
+{
+    auto *m = new QMenu(kMenuEdit.str(), parent);
+    m->setObjectName(QStringLiteral("Bearbeiten1"));
+    m->addAction(undo_->undoAction());
+    m->addAction(undo_->redoAction());
+    return m;
+}
+
+QMenu *EditActions::createOriginMenu(QWidget *parent)
+{
+    auto *m = new QMenu(kOriginMenu.str(), parent);
+    m->setObjectName(QStringLiteral("Koordinatenursprung"));
+    m->addAction(kOriginTopLeft.str(), this, [this] { originMoved(OriginTopLeftCommand(project_, state_)); });
+    m->addAction(kOriginBottomLeft.str(), this, [this] { originMoved(OriginBottomLeftCommand(project_, state_)); });
+    m->addAction(kOriginAtClick.str(), this, [this] {
+        originAtPointer(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    });
+    return m;
+}
+
+void EditActions::originAtPointer(bool ctrl)
+{
+    originMoved(OriginAtPointCommand(project_, state_, view_.pointerBoard(), view_.effectiveGrid(), ctrl));
+}
+
+void EditActions::originMoved(bool moved)
+{
+    if (!moved) return;
+    view_.refresh();
+    view_.showCoordinates(view_.pointerBoard());
+    undo_->refresh();
+    emit boardChanged();
+    emit historyChanged();
+}
+
+void EditActions::attachClearanceField(GroundPlanePanel &panel)
+{
+    connect(&panel, &GroundPlanePanel::clearanceAboutToChange, this, [this] { controller_->beginFieldSession(); });
+    connect(&panel, &GroundPlanePanel::clearanceChanged, this, [this](int32_t c, bool) {
+        state_.defaultClearance = c;
+        controller_->applyFieldChange([c](Board &b) { SetClearanceOfSelection(b, c); });
+    });
+}
+
+bool EditActions::handleKey(QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers m = e->modifiers();
+    if (e->key() == Qt::Key_0 && !(m & (Qt::AltModifier | Qt::MetaModifier))) {
+        controller_->finishFieldSession();
+        originAtPointer(m & Qt::ControlModifier);
+        return true;
+    }
+    KeyEvent k;
+    k.type = e->type() == QEvent::KeyRelease ? KeyEvent::Type::Release : KeyEvent::Type::Press;
+    k.key = e->key();
+    k.text = e->text();
+    k.modifiers = {bool(m & Qt::ShiftModifier), bool(m & Qt::ControlModifier), bool(m & Qt::AltModifier)};
+    k.autoRepeat = e->isAutoRepeat();
+    return controller_->key(k);
+}
+
+void EditActions::abandonGesture() { controller_->abandon(); }
+
+}  // namespace tracora

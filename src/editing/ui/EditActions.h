@@ -1,0 +1,66 @@
+#pragma once
+#include "base/ui/WindowPrompts.h"
+#include "editing/EditController.h"
+
+#include <QObject>
+#include <memory>
+
+class QKeyEvent;
+class QMenu;
+class QWidget;
+
+namespace tracora {
+
+class BoardView;
+class BoardRenderer;
+class GroundPlanePanel;
+class UndoActions;
+class ViewToolHost;
+
+// The edit side of the main window: the pointer state machine with its tools, undo and redo,
+// the origin commands and the value fields that edit the selection. The drawing area's events
+// reach the tools through here.
+class EditActions : public QObject {
+    Q_OBJECT
+public:
+    EditActions(QWidget *window, BoardView &view, BoardRenderer &renderer, Project &project, EditingState &state,
+                const MessageFn &message);
+    ~EditActions() override;
+
+    EditController &controller() { return *controller_; }
+    UndoActions &undo() { return *undo_; }
+    ViewToolHost &host() { return *host_; }
+
+    // "&Bearbeiten": Undo and Redo.
+    QMenu *createEditMenu(QWidget *parent);
+    // "Koordinatenursprung": top left, bottom left, at the pointer.
+    QMenu *createOriginMenu(QWidget *parent);
+    // The ground-plane panel's clearance field edits the selection in sessions.
+    void attachClearanceField(GroundPlanePanel &panel);
+
+    // Key 0 (origin under the pointer) and the keys of the tools; true when taken.
+    bool handleKey(QKeyEvent *e);
+    // Ends what a tool is doing before something else changes the board (another board,
+    // loading, undo).
+    void abandonGesture();
+
+signals:
+    // The board changed (edit, undo, redo): refresh what shows it.
+    void boardChanged();
+    // The undo or redo list changed.
+    void historyChanged();
+    void helpText(const QString &text);
+
+private:
+    void originAtPointer(bool ctrl);
+    void originMoved(bool moved);
+
+    BoardView &view_;
+    Project &project_;
+    EditingState &state_;
+    ViewToolHost *host_ = nullptr;
+    UndoActions *undo_ = nullptr;
+    std::unique_ptr<EditController> controller_;
+};
+
+}  // namespace tracora

@@ -1,0 +1,113 @@
+#include "editing/ui/ViewToolHost.h"
+
+#include "editing/EditController.h"
+#include "view/ui/BoardRenderer.h"
+#include "view/ui/BoardView.h"
+
+#include <QMouseEvent>
+
+namespace tracora {
+
+namespace {
+Modifiers modifiersOf(Qt::KeyboardModifiers m)
+{
+    return {bool(m & Qt::ShiftModifier), bool(m & Qt::ControlModifier), bool(m & Qt::AltModifier)};
+}
+
+Qt::KeyboardModifiers qtModifiers(Modifiers m)
+{
+    Qt::KeyboardModifiers q;
+    q.setFlag(Qt::ShiftModifier, m.shift);
+    q.setFlag(Qt::ControlModifier, m.ctrl);
+    q.setFlag(Qt::AltModifier, m.alt);
+    return q;
+}
+
+PointerButton buttonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return PointerButton::Left;
+    case Qt::RightButton: return PointerButton::Right;
+    case Qt::MiddleButton: return PointerButton::Middle;
+    default: return PointerButton::None;
+    }
+}
+
+Qt::CursorShape shapeOf(ToolCursor c)
+{
+    switch (c) {
+    case ToolCursor::Hand: return Qt::PointingHandCursor;
+    case ToolCursor::Magnifier: return Qt::CrossCursor;
+    case ToolCursor::Move: return Qt::SizeAllCursor;
+    case ToolCursor::Change: return Qt::SizeAllCursor;
+    case ToolCursor::Cut: return Qt::SplitHCursor;
+    case ToolCursor::Ring:
+    case ToolCursor::Test:
+    case ToolCursor::Connect:
+    case ToolCursor::Autoroute: return Qt::CrossCursor;
+    case ToolCursor::Arrow: break;
+    }
+    return Qt::ArrowCursor;
+}
+}  // namespace
+
+ViewToolHost::ViewToolHost(BoardView &view, BoardRenderer &renderer, MessageFn message, ConfirmFn confirm,
+                           QObject *parent)
+    : QObject(parent), view_(view), renderer_(renderer), message_(std::move(message)), confirm_(std::move(confirm))
+{
+}
+
+PointerEvent ViewToolHost::convert(QMouseEvent *e, PointerEvent::Type type) const
+{
+    PointerEvent p;
+    p.type = type;
+    p.pixel = e->position();
+    p.board = view_.clientToBoard(e->position());
+    p.button = buttonOf(e->button());
+    p.leftHeld = e->buttons() & Qt::LeftButton;
+    p.rightHeld = e->buttons() & Qt::RightButton;
+    p.modifiers = modifiersOf(e->modifiers());
+    return p;
+}
+
+void ViewToolHost::attach(EditController &controller)
+{
+    using T = PointerEvent::Type;
+    connect(&view_, &BoardView::boardMousePress, this,
+            [this, &controller](QMouseEvent *e, DPoint) { controller.pointer(convert(e, T::Press)); });
+    connect(&view_, &BoardView::boardMouseMove, this,
+            [this, &controller](QMouseEvent *e, DPoint) { controller.pointer(convert(e, T::Move)); });
+    connect(&view_, &BoardView::boardMouseRelease, this,
+            [this, &controller](QMouseEvent *e, DPoint) { controller.pointer(convert(e, T::Release)); });
+    connect(&view_, &BoardView::boardDoubleClick, this,
+            [this, &controller](QMouseEvent *e, DPoint) { controller.pointer(convert(e, T::DoubleClick)); });
+}
+
+DPoint ViewToolHost::toBoard(QPointF pixel) const { return view_.clientToBoard(pixel); }
+QPointF ViewToolHost::toPixel(DPoint board) const { return view_.boardToClient(board); }
+DPoint ViewToolHost::snap(DPoint board, Modifiers m) const { return view_.snapPoint(board, qtModifiers(m)); }
+double ViewToolHost::grid() const { return view_.effectiveGrid(); }
+void ViewToolHost::zoomAtPoint(DPoint board, double factor) { view_.zoomAtPoint(board, factor); }
+void ViewToolHost::zoomCentred(double factor) { view_.zoomCentred(factor); }
+bool ViewToolHost::zoomToRect(QPointF a, QPointF b) { return view_.zoomToRect(a, b); }
+OverlayState &ViewToolHost::overlay() { return renderer_.overlay(); }
+void ViewToolHost::overlayChanged() { renderer_.overlayChanged(); }
+void ViewToolHost::setCursor(ToolCursor c) { view_.viewport()->setCursor(shapeOf(c)); }
+void ViewToolHost::setHelpText(const QString &text) { emit helpTextChanged(text); }
+void ViewToolHost::message(MessageKind kind, const QString &text)
+{
+    if (message_) message_(kind, text);
+}
+bool ViewToolHost::confirm(const QString &question) { return confirm_ && confirm_(question); }
+
+void ViewToolHost::boardChanged()
+{
+    // The work area may have a new size; the renderer sees the new revision at the next paint.
+    view_.boardChanged();
+    view_.showCoordinates(view_.pointerBoard());
+    emit boardChangedSignal();
+}
+
+void ViewToolHost::historyChanged() { emit historyChangedSignal(); }
+
+}  // namespace tracora

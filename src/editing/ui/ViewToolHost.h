@@ -1,0 +1,60 @@
+#pragma once
+#include "editing/ToolHost.h"
+
+#include <QObject>
+#include <functional>
+
+class QMouseEvent;
+
+namespace tracora {
+
+class BoardView;
+class BoardRenderer;
+class EditController;
+
+// The main window's side of the tools: the drawing area's mapping, snapping, zoom and
+// pointer, the renderer's overlay, and the window's help line and message boxes. It also
+// turns the drawing area's mouse events into PointerEvents for the controller.
+class ViewToolHost : public QObject, public ToolHost {
+    Q_OBJECT
+public:
+    using MessageFn = std::function<void(MessageKind, const QString &)>;
+    using ConfirmFn = std::function<bool(const QString &)>;
+
+    ViewToolHost(BoardView &view, BoardRenderer &renderer, MessageFn message, ConfirmFn confirm,
+                 QObject *parent = nullptr);
+
+    // Feeds the drawing area's pointer events to `controller`.
+    void attach(EditController &controller);
+
+    DPoint toBoard(QPointF pixel) const override;
+    QPointF toPixel(DPoint board) const override;
+    DPoint snap(DPoint board, Modifiers m) const override;
+    double grid() const override;
+    void zoomAtPoint(DPoint board, double factor) override;
+    void zoomCentred(double factor) override;
+    bool zoomToRect(QPointF a, QPointF b) override;
+    OverlayState &overlay() override;
+    void overlayChanged() override;
+    void setCursor(ToolCursor c) override;
+    void setHelpText(const QString &text) override;
+    void message(MessageKind kind, const QString &text) override;
+    bool confirm(const QString &question) override;
+    void boardChanged() override;
+    void historyChanged() override;
+
+signals:
+    void helpTextChanged(const QString &text);
+    void historyChangedSignal();
+    void boardChangedSignal();
+
+private:
+    PointerEvent convert(QMouseEvent *e, PointerEvent::Type type) const;
+
+    BoardView &view_;
+    BoardRenderer &renderer_;
+    MessageFn message_;
+    ConfirmFn confirm_;
+};
+
+}  // namespace tracora
