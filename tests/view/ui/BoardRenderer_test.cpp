@@ -8,29 +8,45 @@
 
 using namespace tracora;
 
+// One 1 mm track on C1 from (10, −10) to (30, −10) mm, drawn at 1 px = 0.1 mm without the grid.
+struct SceneData {
+    Project project;
+    EditingState state;
+    SceneData()
+    {
+        project.boards.push_back(std::make_unique<Board>());
+        project.activeIndex = 0;
+        TObjekt t = NewObject();
+        InitTrack(t, 10000, C1);
+        AddPoint(t, {100000, -100000});
+        AddPoint(t, {300000, -100000});
+        project.boards[0]->add(std::move(t));
+        state.board = project.boards[0]->record;
+        state.board.ActiveLayer = C1;
+        state.board.Zoom = 0.001;
+    }
+};
+
+struct Scene : SceneData {
+    BoardView view{project, state};
+    BoardRenderer renderer{view, project, state};
+    Scene()
+    {
+        view.options().gridVisible = false;
+        view.resize(500, 400);
+        view.show();
+    }
+};
+
 class BoardRendererTest : public QObject {
     Q_OBJECT
 private slots:
     void drawsTheBoardAndOverlaysWithoutRedrawingIt()
     {
-        Project project;
-        project.boards.push_back(std::make_unique<Board>());
-        project.activeIndex = 0;
-        Board &b = *project.boards[0];
-        TObjekt t = NewObject();
-        InitTrack(t, 10000, C1);
-        AddPoint(t, {100000, -100000});
-        AddPoint(t, {300000, -100000});
-        b.add(std::move(t));
-        EditingState state;
-        state.board = b.record;
-        state.board.ActiveLayer = C1;
-        state.board.Zoom = 0.001;
-        BoardView view(project, state);
-        view.options().gridVisible = false;
-        BoardRenderer renderer(view, project, state);
-        view.resize(500, 400);
-        view.show();
+        Scene scene;
+        Board &b = *scene.project.boards[0];
+        BoardView &view = scene.view;
+        BoardRenderer &renderer = scene.renderer;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
         QImage shot = view.viewport()->grab().toImage();
@@ -64,24 +80,11 @@ private slots:
     // Committed edits, undo and redo show at the next paint: nobody tells the renderer.
     void changesThroughTheCommandPathShowWithoutInvalidation()
     {
-        Project project;
-        EditingState state;
-        project.boards.push_back(std::make_unique<Board>());
-        project.activeIndex = 0;
+        Scene scene;
+        Project &project = scene.project;
+        EditingState &state = scene.state;
         Board &b = *project.boards[0];
-        TObjekt t = NewObject();
-        InitTrack(t, 10000, C1);
-        AddPoint(t, {100000, -100000});
-        AddPoint(t, {300000, -100000});
-        b.add(std::move(t));
-        state.board = b.record;
-        state.board.ActiveLayer = C1;
-        state.board.Zoom = 0.001;
-        BoardView view(project, state);
-        view.options().gridVisible = false;
-        BoardRenderer renderer(view, project, state);
-        view.resize(500, 400);
-        view.show();
+        BoardView &view = scene.view;
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const QColor track(30, 106, 249), background(0, 0, 0);
         auto at = [&](int x, int y) { return QColor(view.viewport()->grab().toImage().pixel(x, y)); };
