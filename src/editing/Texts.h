@@ -16,12 +16,18 @@ inline constexpr Text3 kGestureFailed{"Der Vorgang ist fehlgeschlagen und wurde 
                                       "The operation failed and was taken back: ",
                                       "L'opération a échoué et a été annulée : "};
 
-inline constexpr Text3 kOriginMenu{"Koordinatenursprung", "Origin", "Origine"};
-inline constexpr Text3 kOriginTopLeft{"Setze nach Oben/Links", "Set to top/left", "En haut à gauche"};
-inline constexpr Text3 kOriginBottomLeft{"Setze nach Unten/Links", "Set to bottom/left", "En bas à gauche"};
-inline constexpr Text3 kOriginAtClick{"Setze auf Klickposition", "Set origin", "Placer l'origine"};
-inline constexpr Text3 kUndo{"Rückgängig", "Undo", "Annuler"};
-inline constexpr Text3 kRedo{"Wiederherstellen", "Redo", "Rétablir"};
+inline constexpr Text3 kOriginMenu{"K&oordinatenursprung", "&Origin",
+    "&Origine"};
+inline constexpr Text3 kOriginTopLeft{"Setze nach &Oben/Links", "Set to &top/left",
+    "En &haut à gauche"};
+inline constexpr Text3 kOriginBottomLeft{"Setze nach &Unten/Links", "Set to &bottom/left",
+    "En &bas à gauche"};
+inline constexpr Text3 kOriginAtClick{"Setze auf &Klickposition", "&Set origin",
+    "&Placer l'origine"};
+inline constexpr Text3 kUndo{"&Rückgängig", "&Undo",
+    "&Annuler"};
+inline constexpr Text3 kRedo{"&Wiederherstellen", "&Redo",
+    "&Rétablir"};
 
 inline constexpr Text3 kMenuEdit{"&Bearbeiten", "&Edit", "É&dition"};
 

@@ -145,6 +145,8 @@ void UngroupSelected(Board &board)
     board.touch();
 }
 
+QString FittingBoardName(const QString &name) { return name.trimmed().left(kMaxBoardName).trimmed(); }
+
 QString DefaultBoardName() { return L("Platine 1", "Board 1", "Carte 1"); }
 
 }  // namespace tracora

@@ -97,6 +97,11 @@ void DeleteObject(Board &board, TObjekt *o);
 void GroupSelected(Board &board);
 void UngroupSelected(Board &board);
 
+// A board name holds at most 30 characters (one byte each in the layout file). Longer names
+// are cut here, where the user sees it, rather than silently by the file.
+constexpr int kMaxBoardName = 30;
+QString FittingBoardName(const QString &name);
+
 // Default name of a first board by language: "Platine 1", "Board 1", "Carte 1".
 QString DefaultBoardName();
 

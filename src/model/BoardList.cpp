@@ -9,7 +9,7 @@ namespace tracora {
 Board &AddBoard(Project &p, EditingState &s, const QString &name, int32_t width, int32_t height)
 {
     auto b = std::make_unique<Board>();
-    b->name = name.trimmed();
+    b->name = FittingBoardName(name);
     b->record.Width = width;
     b->record.Height = height;
     b->record.OriginX = 0;
@@ -52,7 +52,7 @@ Board &CopyBoard(Project &p, EditingState &s, const QString &copyPrefix)
     StoreBoardState(p, s);
     const Board &src = *p.active();
     auto b = std::make_unique<Board>();
-    b->name = copyPrefix + src.name;
+    b->name = FittingBoardName(copyPrefix + src.name);
     b->record = src.record;
     b->objects = CopyObjectList(src.objects);
     RenewIds(b->objects);  // ids are unique in the project

@@ -195,16 +195,16 @@ QString readComment(ByteReader &r)
     return c;
 }
 
-ParsedLayout parse(const QByteArray &data)
+// Fills `pl` as far as it gets; the version is known even when a later part is damaged.
+void parse(const QByteArray &data, ParsedLayout &pl)
 {
     ByteReader r(data);
-    ParsedLayout pl;
     const int64_t version = int64_t(r.u32()) - int64_t(kLayoutVersionBase);
     if (version < 0 || version > kLayoutVersion) throw FormatError("unknown version");
     pl.version = int(version);
     if (pl.version <= 2) {
         pl.boards.push_back(layoutio::readBoardV012(r, pl.version));
-        return pl;
+        return;
     }
     // name, record and object count at the least
     const int32_t n = r.count(31 + 482 + 4);
@@ -216,13 +216,12 @@ ParsedLayout parse(const QByteArray &data)
     if (pl.activeIndex < 0 || pl.activeIndex >= n) pl.activeIndex = 0;
     if (pl.version == 3) {
         r.skip(8);  // an old origin nobody uses
-        return pl;
+        return;
     }
     pl.info.title = ReadShortString(r, 100);
     pl.info.author = ReadShortString(r, 100);
     pl.info.company = ReadShortString(r, 100);
     pl.info.comment = readComment(r);
-    return pl;
 }
 
 // The view divides by the zoom and steps by the grid; a damaged record must not give it
@@ -270,7 +269,7 @@ LayoutReadResult failure(const QString &name, int version)
 bool parseChecked(const QByteArray &data, const QString &name, ParsedLayout &pl, LayoutReadResult &res)
 {
     try {
-        pl = parse(data);
+        parse(data, pl);
     } catch (const FormatError &) {
         res = failure(name, pl.version);
         return false;
@@ -311,11 +310,13 @@ LayoutReadResult ReadLayoutAppend(const QByteArray &data, const QString &name, P
     if (!parseChecked(data, name, pl, res)) return res;
     for (auto &b : pl.boards) fixNewBoard(*b);
     showInnerLayersAsFlagged(pl.boards.back()->record);
+    // The clean-up after reading concerns the appended boards only: the open ones keep
+    // their objects (and their undo history describes them as they are).
+    for (auto &b : pl.boards) layoutio::finishBoardAfterRead(*b, opt);
     StoreBoardState(p, s);
     for (auto &b : pl.boards) p.boards.push_back(std::move(b));
     p.activeIndex = -1;  // the state was stored above
     ActivateBoard(p, s, int(p.boards.size()) - 1);
-    for (auto &b : p.boards) layoutio::finishBoardAfterRead(*b, opt);
     p.modified = true;
     return res;
 }

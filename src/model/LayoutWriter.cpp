@@ -13,12 +13,11 @@
 namespace tracora {
 namespace {
 
-constexpr int kBoardNameCapacity = 30;
 constexpr int kInfoCapacity = 100;
 
 void writeBoard(ByteWriter &w, const Board &b, const ObjectList &objects)
 {
-    WriteShortString(w, b.name.trimmed(), kBoardNameCapacity);
+    WriteShortString(w, b.name.trimmed(), kMaxBoardName);
     WriteBoardRecord(w, b.record);
     w.i32(int32_t(objects.size()));
     std::unordered_map<const TObjekt *, int32_t> index;

@@ -48,7 +48,7 @@ inline constexpr Text3 kCannotDelete{"Die Datei \"%1\" konnte nicht gelöscht we
                                      "Could not delete file \"%1\".",
                                      "Il est impossible d’effacer le fichier \"%1\"."};
 inline constexpr Text3 kSaveChanges{
-    "Möchten Sie das aktuelle Layout speichern ?", "Save changes?",
+    "Möchten Sie das aktuelle Layout speichern?", "Save changes?",
     "Voulez-vous enregistrer les modifications apportées au fichier avant de quitter le logiciel ?"};
 inline constexpr Text3 kLayoutFilter{"Layout-Dateien (*.trc*)", "Layout files (*.trc*)",
                                      "Fichiers de tracé (*.trc*)"};
@@ -100,8 +100,8 @@ inline constexpr Text3 kMenuNew{"&Neu...", "&New...", "&Nouveau..."};
 inline constexpr Text3 kMenuOpen{"Ö&ffnen...", "&Open...", "&Ouvrir..."};
 inline constexpr Text3 kMenuSave{"&Speichern", "&Save", "&Enregistrer"};
 inline constexpr Text3 kMenuSaveAs{"Speichern &unter...", "Save &as...", "Enregistrer &sous..."};
-inline constexpr Text3 kMenuSaveBoard{"Platine in neue Datei speichern...", "Save board to new file...",
-                                      "Enregistrer la carte dans un nouveau fichier..."};
+inline constexpr Text3 kMenuSaveBoard{"Platine in neue &Datei speichern...", "&Save board to new file...",
+    "Enregistrer la carte dans un &nouveau fichier..."};
 inline constexpr Text3 kMenuLoadBoards{"Pla&tinen aus Datei nachladen...", "&Import boards from file...",
                                        "&Importer des cartes depuis un fichier..."};
 inline constexpr Text3 kHintOpen{"Öffnen|Ein Layout öffnen", "Open|Open a layout", "Ouvrir|Ouvrir un circuit"};
@@ -110,13 +110,20 @@ inline constexpr Text3 kMenuRenameBoard{"Platine &umbenennen...", "&Rename board
 inline constexpr Text3 kRenameLabel{"Name der Platine:", "Name of the board:", "Nom de la carte :"};
 inline constexpr Text3 kMenuExit{"&Beenden", "E&xit", "&Quitter"};
 inline constexpr Text3 kMenuBoard{"&Platine", "&Board", "&Carte"};
-inline constexpr Text3 kMenuAddBoard{"Neue Platine hinzufügen...", "Add new board...", "Ajouter une nouvelle carte..."};
-inline constexpr Text3 kMenuCopyBoard{"Platine kopieren", "Copy board", "Copier la carte"};
-inline constexpr Text3 kMenuDeleteBoard{"Platine löschen...", "Delete board...", "Effacer la carte..."};
-inline constexpr Text3 kMenuMoveLeft{"Platine eins nach links", "Move board one to the left", "Déplacer la carte d'un cran à gauche"};
-inline constexpr Text3 kMenuMoveRight{"Platine eins nach rechts", "Move board one to the right", "Déplacer la carte d'un cran à droite"};
-inline constexpr Text3 kMenuMoveFirst{"Platine ganz nach links", "Move board to the far left", "Déplacer la carte tout à gauche"};
-inline constexpr Text3 kMenuMoveLast{"Platine ganz nach rechts", "Move board to the far right", "Déplacer la carte tout à droite"};
+inline constexpr Text3 kMenuAddBoard{"&Neue Platine hinzufügen...", "&Add new board...",
+    "&Ajouter une nouvelle carte..."};
+inline constexpr Text3 kMenuCopyBoard{"Platine &kopieren", "&Copy board",
+    "&Copier la carte"};
+inline constexpr Text3 kMenuDeleteBoard{"Platine &löschen...", "&Delete board...",
+    "&Effacer la carte..."};
+inline constexpr Text3 kMenuMoveLeft{"Platine eins nach l&inks", "Move board one to the &left",
+    "Déplacer la carte d'un cran à &gauche"};
+inline constexpr Text3 kMenuMoveRight{"Platine eins nach &rechts", "Move board one to the righ&t",
+    "Déplacer la carte d'un cran à &droite"};
+inline constexpr Text3 kMenuMoveFirst{"Platine &ganz nach links", "Move board to the &far left",
+    "Déplacer la carte tout à ga&uche"};
+inline constexpr Text3 kMenuMoveLast{"Platine ganz nach r&echts", "Move board to the far rig&ht",
+    "Déplacer la carte tout à droi&te"};
 inline constexpr Text3 kHintNew{"Neu|Neues Layout anlegen", "New|Create a new layout", "Nouveau|Créer un nouveau circuit"};
 inline constexpr Text3 kHintAddBoard{"Neue Platine|Fügt dem Projekt eine neue Platine hinzu", "New board|Adds a new board to the project",
                                      "Nouvelle carte|Ajoute une nouvelle carte au projet"};

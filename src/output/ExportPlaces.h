@@ -9,7 +9,9 @@ namespace tracora {
 class ExportPlaces {
 public:
     virtual ~ExportPlaces() = default;
+    // Where the export dialogs start: the layout folder with "EqualDir", else the Gerber one.
     virtual QString gerberFolder() const = 0;
+    // Keeps the folder written to in the same setting gerberFolder() came from.
     virtual void rememberGerberFolder(const QString &folder) = 0;
     virtual bool useOrigin() const = 0;  // "CAM_Nullpunkt"
 };

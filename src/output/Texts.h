@@ -16,8 +16,8 @@ inline constexpr Text3 kBottomGerber{"Lötseite (x-gespiegelt, Gerber komp.)", "
 inline constexpr Text3 kBottomHpgl{"Lötseite (x-gespiegelt, HPGL komp.)", "Bottom (x-mirrored, HPGL comp.)",
                                    "Dessous (miroir x, comp. HPGL)"};
 inline constexpr Text3 kSortDrillings{"Bohrungen sortieren", "Sort drillings", "Trier les perçages"};
-inline constexpr Text3 kFormat32{"(Format 3.2 )", "(format 3.2 )", "(format 3.2 )"};
-inline constexpr Text3 kFormat33{"(Format 3.3 )", "(format 3.3 )", "(format 3.3 )"};
+inline constexpr Text3 kFormat32{"(Format 3.2)", "(format 3.2)", "(format 3.2)"};
+inline constexpr Text3 kFormat33{"(Format 3.3)", "(format 3.3)", "(format 3.3)"};
 inline constexpr Text3 kInch{"Zoll", "Inch", "Pouce"};
 inline constexpr Text3 kFormat24{"(Format 2.4)", "(format 2.4)", "(format 2.4)"};
 inline constexpr Text3 kDeleteLeadingZeros{"Führende Nullen löschen", "Delete leading zeros",
@@ -36,7 +36,7 @@ inline constexpr Text3 kSilkDrillsB{" Bohrungen auf den Bestückungslayern.\rDie
                                     " drillings on the silkscreen layer.\rThese drillings will be ignored.",
                                     " perçages sur la couche sérigraphie.\rCes perçages seront ignorés."};
 inline constexpr Text3 kDrillingsCaption{"Bohrungen", "Drillings", "Perçages"};
-inline constexpr Text3 kDrillingsSuffix{" Bohrungen", " drilings", " percages"};
+inline constexpr Text3 kDrillingsSuffix{" Bohrungen", " drillings", " perçages"};
 inline constexpr Text3 kClipboardButton{"&Zwischenablage...", "Clip&board...", "&Presse-papiers..."};
 inline constexpr Text3 kInClipboard{"Der Text befindet sich jetzt in der Zwischenablage",
                                     "The text is now in the clipboard",
@@ -61,7 +61,7 @@ inline constexpr Text3 kMirror{"Spiegeln", "Mirror", "Miroir"};
 inline constexpr Text3 kIncludeFrame{"Rahmen ausgeben (Platinengröße)", "Include frame (board size)",
                                      "Inclure le cadre (taille de la carte)"};
 inline constexpr Text3 kPunchHoles{"Bohrungen freistellen", "Punch drill holes", "Dégager les perçages"};
-inline constexpr Text3 kCenterPunch{"Körnen (0,15 mm)", "Center punch (0,15 mm)", "Pointage (0,15 mm)"};
+inline constexpr Text3 kCenterPunch{"Körnen (0,15 mm)", "Center punch (0.15 mm)", "Pointage (0,15 mm)"};
 inline constexpr Text3 kMaskPads{"&Pads", "&Pads", "&Pastilles"};
 inline constexpr Text3 kMaskSmdPads{"SMD-Pads", "SMD-Pads", "Pastilles CMS"};
 inline constexpr Text3 kMaskOthers{"Sonstige", "Others", "Autres"};
@@ -94,8 +94,11 @@ inline constexpr Text3 kInvalidExportPath{"Invalid Exportpath: ", "Invalid Expor
 
 // Menu entries and hints of the main window.
 inline constexpr Text3 kMenuGerber{"&Gerber-Export...", "&Gerber export...", "Export &Gerber..."};
-inline constexpr Text3 kMenuDrill{"&Bohrdaten (Excellon)...", "&Drill data (Excellon)...", "Données de &perçage (Excellon)..."};
-inline constexpr Text3 kMenuDrillList{"Bohr&liste...", "Drill &list...", "&Liste des perçages..."};
+inline constexpr Text3 kMenuDrill{"Bohr&daten (Excellon)...", "&Drill data (Excellon)...",
+    "Données de &perçage (Excellon)..."};
+inline constexpr Text3 kMenuDrillList{"Bohrungen auf&listen...", "&List drillings...", "&Lister les perçages..."};
+inline constexpr Text3 kDrillWritten{"Die Bohrdatei \"%1\" wurde geschrieben.", "The drill file \"%1\" was written.",
+                                     "Le fichier de perçage \"%1\" a été écrit."};
 
 inline constexpr std::array kOutputTexts{
     kExcellonCaption, kSimpleDrillings, kThroughHoles, kThroughHolePads, kTopDefault, kBottomGerber, kBottomHpgl,
@@ -106,7 +109,7 @@ inline constexpr std::array kOutputTexts{
     kMaskSmdPads, kMaskOthers, kInverted, kSolderMaskGroup, kSmdMaskGroup, kChangeDir, kFileExtensions,
     kCreateGerber, kSelectFolder, kCreatedFiles, kFilesCreated, kDirMissingA, kDirMissingB, kFileExistsA,
     kFileExistsB, kResetNames, kDefaultButton, kWriteFailed, kInvalidFilename, kInvalidExportPath,
-    kMenuGerber, kMenuDrill, kMenuDrillList,
+    kMenuGerber, kMenuDrill, kMenuDrillList, kDrillWritten,
 };
 
 }  // namespace tracora

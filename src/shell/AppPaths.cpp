@@ -34,6 +34,11 @@ QStringList AppPaths::programFolders(const QString &applicationDir)
 
 uint8_t AppPaths::readLanguage(const QString &applicationDir)
 {
+    // $TRACORA_LANGUAGE (0, 1 or 2) stands in for SPRACHE.INI, as $TRACORA_DATA_DIR does for
+    // the data folder: for trying a language without touching the installation.
+    bool ok = false;
+    const int forced = qEnvironmentVariableIntValue("TRACORA_LANGUAGE", &ok);
+    if (ok && forced >= 0 && forced <= 2) return uint8_t(forced);
     for (const QString &folder : programFolders(applicationDir))
         if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")))) return readLanguageFile(folder);
     return 0;

@@ -17,7 +17,8 @@ struct AppPaths {
     static AppPaths detect(const QString &applicationDir, bool create = true);
     // Program folder candidates for SPRACHE.INI and help: the executable's folder, then ../share/tracora.
     static QStringList programFolders(const QString &applicationDir);
-    // LanguageIndex from the first "SPRACHE.INI" among the program folders; none gives German.
+    // LanguageIndex from $TRACORA_LANGUAGE, else from the first "SPRACHE.INI" among the program
+    // folders; none gives German.
     static uint8_t readLanguage(const QString &applicationDir);
 };
 

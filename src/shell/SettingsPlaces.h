@@ -18,7 +18,7 @@ public:
         if (s_.equalDir) return layoutFolder();
         return s_.dirGerber.isEmpty() ? s_.lastGerber : s_.dirGerber;
     }
-    void rememberGerberFolder(const QString &folder) override { s_.lastGerber = folder; }
+    void rememberGerberFolder(const QString &folder) override { (s_.equalDir ? s_.lastLayout : s_.lastGerber) = folder; }
     bool useOrigin() const override { return s_.camNullpunkt; }
 
 private:

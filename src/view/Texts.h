@@ -16,16 +16,26 @@ inline constexpr Text3 kFineAdjustment{"Feineinstellung", "Fine adjustment", "R�
 inline constexpr Text3 kHalfGridKey{" = 1/2 Raster   ", " = 1/2 grid   ", " = 1/2 grille   "};
 inline constexpr Text3 kCaptureOffKey{" = Fang aus   ", " = Capture off   ", " = Non capture   "};
 
-inline constexpr Text3 kMetric{"Metrisch", "Metric", "Métrique"};
-inline constexpr Text3 kDefineGrid{"Eigenes Raster definieren...", "Define own grid...", "Définir une grille..."};
-inline constexpr Text3 kRemoveGrid{"Eigenes Raster entfernen", "Remove own grid", "Supprimer une grille"};
-inline constexpr Text3 kGridHotkeys{"Hotkeys...", "Hotkeys...", "Raccourcis..."};
-inline constexpr Text3 kGridType{"Rastertyp", "Grid type", "Type de grille"};
-inline constexpr Text3 kGridLines{"Linien", "Lines", "Lignes"};
-inline constexpr Text3 kGridPoints{"Punkte", "Points", "Points"};
-inline constexpr Text3 kGridMark{"Rastermarkierung", "Grid marking", "Marquage de la grille"};
-inline constexpr Text3 kGridMarkOff{"Aus", "Off", "Non"};
-inline constexpr Text3 kGridVisible{"Raster sichtbar", "Grid visible", "Grille visible"};
+inline constexpr Text3 kMetric{"&Metrisch", "&Metric",
+    "&Métrique"};
+inline constexpr Text3 kDefineGrid{"Eigenes Raster &definieren...", "&Define own grid...",
+    "&Définir une grille..."};
+inline constexpr Text3 kRemoveGrid{"Eigenes Raster &entfernen", "&Remove own grid",
+    "&Supprimer une grille"};
+inline constexpr Text3 kGridHotkeys{"&Hotkeys...", "&Hotkeys...",
+    "&Raccourcis..."};
+inline constexpr Text3 kGridType{"Raster&typ", "Grid &type",
+    "&Type de grille"};
+inline constexpr Text3 kGridLines{"&Linien", "&Lines",
+    "&Lignes"};
+inline constexpr Text3 kGridPoints{"&Punkte", "&Points",
+    "&Points"};
+inline constexpr Text3 kGridMark{"Rastermar&kierung", "Grid mar&king",
+    "M&arquage de la grille"};
+inline constexpr Text3 kGridMarkOff{"&Aus", "&Off",
+    "&Non"};
+inline constexpr Text3 kGridVisible{"Raster &sichtbar", "Grid &visible",
+    "Grille &visible"};
 
 inline constexpr Text3 kGridDialogTitle{"Neues Raster", "New grid", "Nouvelle grille"};
 inline constexpr Text3 kGridDialogValue{"Raster:", "Grid:", "Grille :"};
@@ -39,10 +49,14 @@ inline constexpr Text3 kHotkeyDialogTitle{"Raster-Hotkeys", "Grid hotkeys", "Rac
 inline constexpr Text3 kChange{"Ändern...", "Change...", "Modifier..."};
 
 
-inline constexpr Text3 kZoomBoard{"Zoom Platine", "Zoom board", "Zoom carte"};
-inline constexpr Text3 kZoomAll{"Zoom alle Objekte", "Zoom all objects", "Zoom tous les objets"};
-inline constexpr Text3 kZoomSelection{"Zoom auf Markierung", "Zoom selection", "Zoom sélection"};
-inline constexpr Text3 kZoomPrevious{"Zoom vorher", "Zoom previous", "Zoom précédent"};
+inline constexpr Text3 kZoomBoard{"Zoom &Platine", "Zoom &board",
+    "Zoom &carte"};
+inline constexpr Text3 kZoomAll{"Zoom &alle Objekte", "Zoom &all objects",
+    "Zoom &tous les objets"};
+inline constexpr Text3 kZoomSelection{"Zoom auf &Markierung", "Zoom &selection",
+    "Zoom &sélection"};
+inline constexpr Text3 kZoomPrevious{"Zoom &vorher", "Zoom &previous",
+    "Zoom &précédent"};
 
 
 // Board drawing: the information box and the status-bar controls.
@@ -62,7 +76,7 @@ inline constexpr Text3 kAntialias{"Antialias", "Antialias", "Antialias"};
 inline constexpr Text3 kHintGroundPlane{
     "Automasse|Automatische Massefläche der aktiven Kupferlage ein- oder ausschalten",
     "Ground plane|Enable or disable the automatic ground plane for the active copper layer",
-    "Plan de masse|Activer ou désactiver le plan de masse automatique de la couche de cuivre active"};
+    "Plan de masse|Activer ou désactiver le plan de masse de la couche de cuivre active"};
 inline constexpr Text3 kHintClearance{
     "Abstand|Abstand zur Massefläche für markierte und neue Elemente einstellen",
     "Distance|Adjust the distance from ground plane for selected and new elements",
@@ -86,6 +100,15 @@ inline constexpr Text3 kMenuView{"&Ansicht", "&View", "&Affichage"};
 inline constexpr Text3 kMenuGrid{"&Raster", "&Grid", "&Grille"};
 inline constexpr Text3 kMenuZoom{"&Zoom", "&Zoom", "&Zoom"};
 
+inline constexpr Text3 kHintUnit{"Einheit|Zwischen mm und mil umschalten", "Unit|Switch between mm and mil",
+                                  "Unité|Basculer entre mm et mil"};
+inline constexpr Text3 kHintSnap{"Fangmodus|Punkte an Lötaugen und Leiterbahnknoten fangen",
+                                  "Capture mode|Snap to pads and track nodes",
+                                  "Mode capture|Accrocher aux pastilles et aux nœuds des pistes"};
+inline constexpr Text3 kHintTransparent{"Transparent|Überlappende Lagen durchscheinend zeichnen",
+                                         "Transparent|Draw overlapping layers see-through",
+                                         "Transparent|Dessiner les couches superposées en transparence"};
+
 inline constexpr std::array kViewTexts{
     &kWheelHelp,       &kWheelDragHelp,    &kFineAdjustment,   &kHalfGridKey,       &kCaptureOffKey,
     &kMetric,          &kDefineGrid,       &kRemoveGrid,       &kGridHotkeys,       &kGridType,
@@ -95,6 +118,7 @@ inline constexpr std::array kViewTexts{
     &kZoomPrevious,    &kInfoX, &kInfoY, &kInfoDx, &kInfoDy, &kInfoDist, &kInfoAngle,
     &kInfoStart, &kInfoStop, &kInfoDiameter, &kInfoWidest, &kAntialias, &kHintGroundPlane,
     &kHintClearance, &kHintCutoutPolygon, &kHintCutoutRect, &kHintLayerVisible, &kHintLayerActive,
+    &kHintUnit, &kHintSnap, &kHintTransparent,
     &kMenuView, &kMenuGrid, &kMenuZoom,
 };
 

@@ -1,5 +1,7 @@
 #include "model/BoardList.h"
+#include "model/LayoutFile.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace tracora;
@@ -61,6 +63,21 @@ TEST_F(ProjectFixture, CopiedBoardConnectsOnlyItsOwnCopies)
     EXPECT_EQ(copy.objects[2]->RouteEnd, cc);
     EXPECT_EQ(a.Connections, std::vector<TObjekt *>{&c});  // the source is untouched
     EXPECT_EQ(a.CopyMark, 0);
+}
+
+TEST_F(ProjectFixture, BoardNamesFitTheFileAndSurviveSavingAndOpening)
+{
+    Board &named = AddBoard(p, s, QStringLiteral("  A name far longer than thirty characters "), 1000, 1000);
+    EXPECT_EQ(named.name, QStringLiteral("A name far longer than thirty"));
+    Board &copy = CopyBoard(p, s, QStringLiteral("Copy of "));
+    EXPECT_EQ(copy.name, QStringLiteral("Copy of A name far longer than"));  // cut where it shows
+    StoreBoardState(p, s);
+    Project back;
+    ASSERT_TRUE(ReadLayout(WriteLayout(p, LayoutForm::Project), QStringLiteral("n"), back).ok);
+    QStringList names;
+    for (const auto &b : back.boards) names << b->name;
+    EXPECT_TRUE(names.contains(named.name));
+    EXPECT_TRUE(names.contains(copy.name));
 }
 
 TEST_F(ProjectFixture, MoveKeepsTheActiveBoardAndItsHistory)

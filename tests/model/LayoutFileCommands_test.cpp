@@ -227,12 +227,20 @@ TEST(OpenLayout, AppendAddsBoardsAndKeepsTheProjectInformation)
 
     Project p;
     EditingState state;
-    AddBoard(p, state, QStringLiteral("Mine"), 1000, 1000);
+    Board &mine = AddBoard(p, state, QStringLiteral("Mine"), 1000, 1000);
+    // A value text without a component: the clean-up after reading would delete it, but it
+    // belongs to a board that was open already and stays untouched.
+    TObjekt orphan = NewObject();
+    InitText(orphan, {0, 0}, QStringLiteral("47k"), S1, 10000, 1, 0, false, false, 0);
+    orphan.Form = 2;
+    orphan.OptA = 0;
+    mine.add(orphan);
     state.board.Grid = 5000;
     p.info.title = QStringLiteral("kept");
     const AppendOutcome out = AppendBoardsFromFile(p, state, file);
     ASSERT_EQ(out.status, OpenAttempt::Ready);
     ASSERT_EQ(p.boards.size(), 3u);
+    EXPECT_EQ(p.boards[0]->objects.size(), 1u);
     EXPECT_EQ(p.boards[0]->record.Grid, 5000);  // the editing state was stored first
     EXPECT_EQ(p.activeIndex, 2);
     EXPECT_EQ(p.active()->name, QStringLiteral("Second"));

@@ -219,6 +219,8 @@ TEST(LayoutReader, DamagedFilesLeaveTheProjectAsItWas)
         const LayoutReadResult r = ReadLayout(good.left(cut), QStringLiteral("cut.trc6"), open);
         ASSERT_FALSE(r.ok) << cut;
         ASSERT_EQ(r.message, QStringLiteral("\"cut.trc6\" is damaged or incomplete and can not be read.")) << cut;
+        // The version is reported once its word has been read.
+        ASSERT_EQ(r.version, cut < 4 ? -1 : kLayoutVersion) << cut;
         const LayoutReadResult a = ReadLayoutAppend(good.left(cut), QStringLiteral("cut.trc6"), open, openState);
         ASSERT_FALSE(a.ok) << cut;
     }

@@ -243,7 +243,7 @@ TEST(Excellon, DrillListText)
     LanguageIndex = 1;
     const DrillList l = BuildDrillList(b, true, true, false, 0);
     EXPECT_EQ(DrillListText(l, true).toStdString(),
-              "   2 x       31 mil\n   1 x       39 mil\n----------------\n   3 drilings");
+              "   2 x       31 mil\n   1 x       39 mil\n----------------\n   3 drillings");
     EXPECT_TRUE(DrillListText(l, false).startsWith("   2 x     0") && DrillListText(l, false).contains("80 mm\n"));
 }
 

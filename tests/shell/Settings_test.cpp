@@ -2,6 +2,7 @@
 #include "model/LayoutFileCommands.h"
 #include "shell/AppPaths.h"
 #include "shell/Settings.h"
+#include "shell/SettingsPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +107,23 @@ TEST(Settings, OptionValuesAreClampedToTheDialogRangesWhenRead)
         s.read(ini, st);
         EXPECT_EQ(s.*c.field, c.expected) << c.key << "=" << c.stored;
     }
+}
+
+TEST(SettingsPlaces, ExportFolderIsKeptWhereItCameFrom)
+{
+    Settings s;
+    s.lastLayout = QStringLiteral("/layouts");
+    s.lastGerber = QStringLiteral("/gerber");
+    SettingsPlaces places(s);
+    s.equalDir = true;  // one folder for every file type
+    EXPECT_EQ(places.gerberFolder(), QStringLiteral("/layouts"));
+    places.rememberGerberFolder(QStringLiteral("/fab"));
+    EXPECT_EQ(places.gerberFolder(), QStringLiteral("/fab"));  // the drill file follows the Gerber files
+    EXPECT_EQ(s.lastGerber, QStringLiteral("/gerber"));
+    s.equalDir = false;
+    EXPECT_EQ(places.gerberFolder(), QStringLiteral("/gerber"));
+    places.rememberGerberFolder(QStringLiteral("/out"));
+    EXPECT_EQ(s.lastGerber, QStringLiteral("/out"));
+    s.dirGerber = QStringLiteral("/fixed");
+    EXPECT_EQ(places.gerberFolder(), QStringLiteral("/fixed"));
 }

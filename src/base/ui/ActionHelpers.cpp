@@ -13,6 +13,12 @@ void ApplyHint(QAction *a, const QString &hint)
     a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
+void ShowKeyInTip(QAction *a)
+{
+    if (a->shortcut().isEmpty()) return;
+    a->setToolTip(a->toolTip() + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) + u')');
+}
+
 QAction *MakeAction(QObject *parent, const char *objectName, const QString &text, const QString &hint,
                     const QKeySequence &key, const QIcon &icon)
 {
@@ -21,6 +27,7 @@ QAction *MakeAction(QObject *parent, const char *objectName, const QString &text
     if (!key.isEmpty()) a->setShortcut(key);
     if (!icon.isNull()) a->setIcon(icon);
     ApplyHint(a, hint);
+    ShowKeyInTip(a);
     return a;
 }
 

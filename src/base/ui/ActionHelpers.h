@@ -13,6 +13,9 @@ namespace tracora {
 QAction *MakeAction(QObject *parent, const char *objectName, const QString &text, const QString &hint = {},
                     const QKeySequence &key = {}, const QIcon &icon = {});
 void ApplyHint(QAction *a, const QString &hint);
+// Adds the action's key to its tool tip, as the platform names it ("Undo (Ctrl+Z)", "Strg+Z"
+// in German).
+void ShowKeyInTip(QAction *a);
 
 // A 24 × 24 icon drawn by `draw` (anti-aliased, transparent background).
 QIcon DrawnIcon(const std::function<void(QPainter &)> &draw);

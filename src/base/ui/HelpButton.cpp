@@ -3,6 +3,8 @@
 #include "base/HelpRequest.h"
 #include "base/Texts.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -25,6 +27,15 @@ QToolButton *addHelpButton(QWidget *dialog, int topic)
     QObject::connect(button, &QToolButton::clicked, dialog, [topic] { requestHelp(topic); });
     installHelpKey(dialog, topic);
     return button;
+}
+
+void addHelpButton(QDialogButtonBox *buttons, QWidget *dialog, int topic)
+{
+    QPushButton *help = buttons->addButton(QStringLiteral("?"), QDialogButtonBox::HelpRole);
+    help->setObjectName(QStringLiteral("B_Help"));
+    help->setToolTip(kHelpButtonTip.str());
+    QObject::connect(help, &QPushButton::clicked, dialog, [topic] { requestHelp(topic); });
+    installHelpKey(dialog, topic);
 }
 
 }  // namespace tracora

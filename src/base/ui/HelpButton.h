@@ -1,5 +1,6 @@
 #pragma once
 
+class QDialogButtonBox;
 class QToolButton;
 class QWidget;
 
@@ -10,5 +11,7 @@ namespace tracora {
 // same. The caller puts the button into its layout.
 QToolButton *addHelpButton(QWidget *dialog, int topic);
 void installHelpKey(QWidget *dialog, int topic);
+// The same "?" at the left end of a dialog's button row.
+void addHelpButton(QDialogButtonBox *buttons, QWidget *dialog, int topic);
 
 }  // namespace tracora

@@ -69,7 +69,8 @@ QMenu *EditActions::createOriginMenu(QWidget *parent)
     m->setObjectName(QStringLiteral("Koordinatenursprung"));
     m->addAction(kOriginTopLeft.str(), this, [this] { originMoved(OriginTopLeftCommand(project_, state_)); });
     m->addAction(kOriginBottomLeft.str(), this, [this] { originMoved(OriginBottomLeftCommand(project_, state_)); });
-    m->addAction(kOriginAtClick.str(), this, [this] {
+    // Key 0 does the same at the pointer.
+    m->addAction(kOriginAtClick.str() + QStringLiteral("\t0"), this, [this] {
         originAtPointer(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
     });
     return m;

@@ -1,5 +1,6 @@
 #include "editing/ui/UndoActions.h"
 
+#include "base/ui/ActionHelpers.h"
 #include "model/Undo.h"
 #include "editing/Texts.h"
 #include "view/ui/BoardView.h"
@@ -23,6 +24,10 @@ UndoActions::UndoActions(Project &project, EditingState &state, BoardView *view,
     for (const QKeySequence &k : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
         if (!redoKeys.contains(k)) redoKeys << k;
     redo_->setShortcuts(redoKeys);
+    for (QAction *a : {undo_, redo_}) {
+        a->setToolTip(a->text().remove(u'&'));
+        ShowKeyInTip(a);
+    }
     connect(undo_, &QAction::triggered, this, &UndoActions::undo);
     connect(redo_, &QAction::triggered, this, &UndoActions::redo);
     refresh();

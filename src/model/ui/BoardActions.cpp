@@ -90,7 +90,8 @@ void BoardActions::newBoard()
     AddNewBoard(project_, state_, name, input);
     project_.modified = true;
     emit boardSwitched();
-    Inform(message_, kBoardAdded1.str() + name + kBoardAdded2.str());
+    // The new tab is in front of the user: the report goes to the help line, not a box.
+    emit status(kBoardAdded1.str() + FittingBoardName(name) + kBoardAdded2.str());
 }
 
 void BoardActions::copyBoard()
@@ -107,7 +108,7 @@ void BoardActions::renameBoard()
     if (!b) return;
     QString name = b->name;
     if (!askText_(kRenameLabel.str(), name)) return;
-    name = name.trimmed().left(30).trimmed();
+    name = FittingBoardName(name);
     if (name.isEmpty() || name == b->name) return;
     b->name = name;
     project_.modified = true;

@@ -48,6 +48,7 @@ signals:
     void boardSwitched();
     // Names or order changed.
     void boardsChanged();
+    void status(const QString &text);
 
 private:
     void showMenuAt(int tab, const QPoint &globalPos);

@@ -90,11 +90,11 @@ void FileActions::newProject()
     if (!closeProject()) return;
     QString name;
     NewBoardInput input;
-    const bool ok = askNewBoard_(name, input);
+    // Cancel at the new-board page cancels: the open project stays as it was.
+    if (!askNewBoard_(name, input)) return;
     emit aboutToChangeProject();
     ClearProject(project_);
-    if (ok) AddNewBoard(project_, state_, name.isEmpty() ? kNewBoardName.str() : name, input);
-    else AddBoard(project_, state_, DefaultBoardName(), 1600000, 1000000);
+    AddNewBoard(project_, state_, name.isEmpty() ? kNewBoardName.str() : name, input);
     project_.fileName.clear();
     project_.modified = false;
     emit projectReplaced();

@@ -55,6 +55,7 @@ TNeuDlg::TNeuDlg(bool unitMil, QWidget *parent) : QDialog(parent), mil_(unitMil)
     nameRow->addWidget(new QLabel(kLabelName.str()));
     name_ = new QLineEdit(kNewBoardName.str());
     name_->setObjectName(QStringLiteral("E_Name"));
+    name_->setMaxLength(kMaxBoardName);
     nameRow->addWidget(name_, 1);
     top->addLayout(nameRow);
 

@@ -1,5 +1,6 @@
 #include "output/ui/BohrInfoDlg.h"
 
+#include "base/ui/HelpButton.h"
 #include "output/DrillList.h"
 #include "output/Texts.h"
 
@@ -36,6 +37,7 @@ TBohrInfoDlg::TBohrInfoDlg(QWidget *parent) : QDialog(parent)
     clip->setObjectName("B_Clipboard");
     connect(clip, &QPushButton::clicked, this, &TBohrInfoDlg::copyToClipboard);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addHelpButton(buttons, this, 46);  // the drill export page explains the list too
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(memo_);

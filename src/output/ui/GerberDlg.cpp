@@ -38,6 +38,11 @@ TGerberDlg::TGerberDlg(IniFile &ini, bool unitMil, QWidget *parent) : QDialog(pa
         nameFields_[size_t(j)] = new QLineEdit(this);
         nameFields_[size_t(j)]->setObjectName(info.nameField);
         nameFields_[size_t(j)]->setReadOnly(true);
+        // A name shows only while its box is ticked, but keeps its room: ticking a layer must
+        // not widen the dialog or move the rows under the pointer.
+        QSizePolicy keep = nameFields_[size_t(j)]->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        nameFields_[size_t(j)]->setSizePolicy(keep);
         grid->addWidget(colours_[size_t(j)], j, 0);
         grid->addWidget(jobs_[size_t(j)], j, 1);
         grid->addWidget(nameFields_[size_t(j)], j, 2);
@@ -144,6 +149,12 @@ QDoubleSpinBox *TGerberDlg::offsetField(const char *name)
 {
     auto *f = new QDoubleSpinBox(this);
     f->setObjectName(name);
+    showUnit(f);
+    return f;
+}
+
+void TGerberDlg::showUnit(QDoubleSpinBox *f) const
+{
     if (mil_) {
         f->setDecimals(1);
         f->setRange(-393.3, 393.3);
@@ -155,7 +166,19 @@ QDoubleSpinBox *TGerberDlg::offsetField(const char *name)
         f->setSingleStep(0.01);
         f->setSuffix(" mm");
     }
-    return f;
+}
+
+void TGerberDlg::setMil(bool mil)
+{
+    if (mil == mil_) return;
+    const std::array fields{seLsPads_, seLsSmd_, seLsOthers_, seSmd_};
+    std::array<int, 4> hundredths{};
+    for (size_t i = 0; i < fields.size(); ++i) hundredths[i] = offsetOf(fields[i]);
+    mil_ = mil;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        showUnit(fields[i]);
+        setOffset(fields[i], hundredths[i]);
+    }
 }
 
 void TGerberDlg::setOffset(QDoubleSpinBox *f, int hundredths)
@@ -198,6 +221,7 @@ void TGerberDlg::prepare(const Project *project, const QString &layoutPath, cons
     }
     frame_->setChecked(a.frameChecked);
     dir_->setText(folder);
+    exportedFolder_.clear();
     prefix_->setText(project ? ExportStem(layoutPath, *project, true) : QFileInfo(layoutPath).completeBaseName());
     if (memo_->toPlainText().isEmpty()) memo_->setPlainText(kCreatedFiles.str());
     refresh();
@@ -264,6 +288,7 @@ int TGerberDlg::runExport(bool withOrigin)
                 kDirMissingA.str() + "\"" + dir + "\"" + kDirMissingB.str(), QMessageBox::Ok);
         return 0;
     }
+    exportedFolder_ = dir;
     memo_->appendPlainText(QString());
     memo_->appendPlainText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     memo_->appendPlainText(QString(48, '-'));

@@ -36,6 +36,10 @@ public:
     // "Create Gerber files...": writes the checked outputs; returns the number written.
     int runExport(bool useOrigin);
     QString folder() const;
+    // The unit of the offset fields follows the program's unit.
+    void setMil(bool mil);
+    // The folder of the last export run since prepare(); empty when nothing was exported.
+    QString exportedFolder() const { return exportedFolder_; }
 
     void readSettings(const IniFile &ini);
     void writeSettings(IniFile &ini) const;
@@ -50,11 +54,13 @@ public:
 private:
     QCheckBox *check(const char *name, const QString &text, bool on);
     QDoubleSpinBox *offsetField(const char *name);
+    void showUnit(QDoubleSpinBox *f) const;
     void setOffset(QDoubleSpinBox *f, int hundredths);
     int offsetOf(const QDoubleSpinBox *f) const;
 
     IniFile &ini_;
     bool mil_;
+    QString exportedFolder_;
     const Project *project_ = nullptr;
     std::array<QCheckBox *, kGerberJobCount> jobs_{};
     std::array<QLabel *, kGerberJobCount> colours_{};

@@ -164,13 +164,14 @@ QString TLochDlg::runCommand(const Project &project, const QString &layoutPath, 
     if (!execDialog()) return {};
 
     const QStringList filters = FileDialogFilters(kDrillFilter.str());
-    int filterIndex = fileExtension_;
-    const QString ext = filterIndex == 1 ? ".drl" : ".xln";
+    // 0 (nothing chosen yet) shows the first filter, ".drl": the proposed name follows it.
+    int filterIndex = fileExtension_ == 2 ? 2 : 1;
+    const QString ext = filterIndex == 2 ? ".xln" : ".drl";
     const QString suggested = WithTrailingSeparator(folder) + ExportStem(layoutPath, project, true) + ext;
     QString path = askSaveFileName(suggested, filters, filterIndex);
     if (path.isEmpty()) return {};
     if (filterIndex == 1 || filterIndex == 2) fileExtension_ = filterIndex;
-    if (QFileInfo(path).suffix().isEmpty()) path += fileExtension_ == 1 ? ".drl" : ".xln";
+    if (QFileInfo(path).suffix().isEmpty()) path += filterIndex == 2 ? ".xln" : ".drl";
 
     const QString err = WriteExcellon(path, *board, options(), ExportFrame::forBoard(board->record, useOrigin));
     if (!err.isEmpty()) {

@@ -8,6 +8,8 @@
 #include "output/ui/GerberDlg.h"
 #include "output/ui/LochDlg.h"
 
+#include <QDir>
+
 namespace tracora {
 
 OutputActions::OutputActions(QWidget *window, Project &project, EditingState &state, ExportPlaces &places,
@@ -33,17 +35,22 @@ void OutputActions::exportGerber()
     std::array<QColor, 7> layerColours;
     for (int i = 0; i < 7; ++i) layerColours[size_t(i)] = colours_.qColor(ColC1 + i);
     gerberDlg_->useOrigin = places_.useOrigin();
+    gerberDlg_->setMil(state_.unitMil);
     gerberDlg_->prepare(&project_, project_.fileName, places_.gerberFolder(), layerColours);
     gerberDlg_->exec();
-    places_.rememberGerberFolder(gerberDlg_->folder());
+    // The folder is kept only when files went there; a dialog closed without export
+    // leaves the remembered folder alone.
+    if (!gerberDlg_->exportedFolder().isEmpty()) places_.rememberGerberFolder(gerberDlg_->exportedFolder());
 }
 
 void OutputActions::exportDrill()
 {
     StoreBoardState(project_, state_);
     QString folder = places_.gerberFolder();
-    if (!lochDlg_->runCommand(project_, project_.fileName, folder, places_.useOrigin()).isEmpty())
-        places_.rememberGerberFolder(folder);
+    const QString written = lochDlg_->runCommand(project_, project_.fileName, folder, places_.useOrigin());
+    if (written.isEmpty()) return;
+    places_.rememberGerberFolder(folder);
+    Inform(message_, kDrillWritten.str().arg(QDir::toNativeSeparators(written)));
 }
 
 void OutputActions::showDrillList()

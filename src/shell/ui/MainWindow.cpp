@@ -33,15 +33,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace tracora {
+
+namespace {
+
+// The help line: a long hint ends in "…" where the status bar runs out of room, instead of
+// being cut off in the middle of a word. text() keeps the whole hint.
+class HelpLine : public QLabel {
+public:
+    explicit HelpLine(const QString &text) : QLabel(text) { setMinimumWidth(40); }
+    QSize minimumSizeHint() const override { return {40, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = contentsRect().adjusted(margin(), 0, -margin(), 0);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+};
+
+}  // namespace
 
 TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(parent)
 {
@@ -52,7 +75,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
         dlg.setWindowTitle(QStringLiteral("Tracora"));
         dlg.setLabelText(label);
         dlg.setTextValue(text);
-        if (auto *edit = dlg.findChild<QLineEdit *>()) edit->setMaxLength(30);
+        if (auto *edit = dlg.findChild<QLineEdit *>()) edit->setMaxLength(kMaxBoardName);
         if (dlg.exec() != QDialog::Accepted) return false;
         text = dlg.textValue();
         return true;
@@ -135,14 +158,27 @@ TOptionsDlg *TForm1::optionsDialog() const { return extras_->optionsDialog(); }
 void TForm1::createGroups()
 {
     auto *central = new QWidget;
-    auto *column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto *column = new QVBoxLayout;
     column->setSpacing(0);
     view_ = new BoardView(project_, state_, &settings_.view);
     renderer_ = new BoardRenderer(*view_, project_, state_, this);
     tabs_ = new BoardTabBar;
     column->addWidget(view_, 1);
     column->addWidget(tabs_);
+    // The tool panel at the left: the board thumbnail for now; the mode buttons and tool
+    // fields join it.
+    toolPanel_ = new QWidget;
+    toolPanel_->setObjectName(QStringLiteral("P_Werkzeug"));
+    toolPanel_->setFixedWidth(101);
+    auto *tools = new QVBoxLayout(toolPanel_);
+    tools->setContentsMargins(2, 2, 2, 2);
+    tools->addStretch(1);
+    tools->addWidget(view_->createThumbnail(toolPanel_));
+    row->addWidget(toolPanel_);
+    row->addLayout(column, 1);
     setCentralWidget(central);
 
     files_ = new FileActions(this, project_, state_, places_, message, askNewBoard);
@@ -190,7 +226,7 @@ void TForm1::buildMenus()
 
 void TForm1::buildStatusBar()
 {
-    helpLine_ = new QLabel(kReady.str());
+    helpLine_ = new HelpLine(kReady.str());
     helpLine_->setObjectName(QStringLiteral("L_Hilfetext"));
     boardInfo_ = new QLabel;
     boardInfo_->setObjectName(QStringLiteral("L_Platine"));
@@ -199,6 +235,9 @@ void TForm1::buildStatusBar()
     statusBar()->addWidget(viewActions_->layerBar());
     statusBar()->addWidget(viewActions_->planePanel());
     statusBar()->addWidget(viewActions_->antialiasSwitch());
+    statusBar()->addWidget(viewActions_->unitButton());
+    statusBar()->addWidget(viewActions_->snapButton());
+    statusBar()->addWidget(viewActions_->transparentButton());
     statusBar()->addWidget(helpLine_, 1);
     statusBar()->addPermanentWidget(boardInfo_);
 }
@@ -213,7 +252,9 @@ void TForm1::connectGroups()
         view_->zoomBoard();
     });
     connect(files_, &FileActions::recentFilesChanged, this, [this] { files_->showRecentFiles(fileMenu_, exitAction_); });
-    connect(files_, &FileActions::status, this, [this](const QString &t) { helpLine_->setText(t.isEmpty() ? kReady.str() : t); });
+    const auto showStatus = [this](const QString &t) { helpLine_->setText(t.isEmpty() ? kReady.str() : t); };
+    connect(files_, &FileActions::status, this, showStatus);
+    connect(boards_, &BoardActions::status, this, showStatus);
     connect(boards_, &BoardActions::boardSwitched, this, &TForm1::boardSwitched);
     connect(boards_, &BoardActions::boardsChanged, this, &TForm1::refreshTabs);
     connect(edit_, &EditActions::boardChanged, this, [this] {
@@ -222,6 +263,7 @@ void TForm1::connectGroups()
     });
     connect(edit_, &EditActions::historyChanged, this, &TForm1::updateTitle);
     connect(edit_, &EditActions::helpText, helpLine_, &QLabel::setText);
+    connect(viewActions_, &ViewActions::unitChanged, this, &TForm1::updateTitle);
     connect(viewActions_, &ViewActions::modified, this, [this] {
         project_.modified = true;
         updateTitle();
@@ -267,6 +309,10 @@ void TForm1::applyPreferences()
     plane->setMil(state_.unitMil);
     plane->setClearance(state_.defaultClearance);
     viewActions_->grid().refreshCaptions();
+    viewActions_->showSwitches();
+    renderer_->overlay().options = {settings_.fkDiagonal, settings_.fkTextBox, settings_.fkTextBig,
+                                    settings_.fkTransparent, settings_.fkTextBlack};
+    renderer_->invalidate();
     if (!autoSaveTimer_) {
         autoSaveTimer_ = new QTimer(this);
         connect(autoSaveTimer_, &QTimer::timeout, files_, &FileActions::autoSaveTick);

@@ -112,6 +112,7 @@ private:
     ViewActions *viewActions_ = nullptr;
     OutputActions *output_ = nullptr;
     ExtrasActions *extras_ = nullptr;
+    QWidget *toolPanel_ = nullptr;
     QLabel *helpLine_ = nullptr;
     QLabel *boardInfo_ = nullptr;
     QMenu *fileMenu_ = nullptr;

@@ -112,6 +112,7 @@ DrawContext BoardRenderer::context() const
     c.gridMark = view_.options().gridMark;
     c.grid = view_.effectiveGrid();
     c.photoView = view_.options().photoView;
+    c.transparent = view_.options().transparent;
     return c;
 }
 

@@ -1,8 +1,8 @@
 #include "view/ui/GridMenu.h"
 
+#include "base/ui/HelpButton.h"
 #include "base/Rounding.h"
 #include "model/BoardList.h"
-#include "model/Undo.h"
 #include "view/Texts.h"
 #include "view/ui/BoardView.h"
 
@@ -99,10 +99,28 @@ void GridMenu::removeUserGrid(int index)
     rebuild();
 }
 
-QAction *GridMenu::gridAction(QMenu *m, int code)
+namespace {
+// Keyboard letters of the value entries, in menu order: digits, then letters that no fixed
+// entry of the grid menus takes in any language.
+QString valueAccelerator(int index)
+{
+    static const QString keys = QStringLiteral("123456789bcfgijlnopquwxyz");
+    return index < keys.size() ? QStringLiteral("&") + keys.at(index) + QStringLiteral("  ") : QString();
+}
+}  // namespace
+
+QAction *GridMenu::gridAction(QMenu *m, int code, int index)
 {
     const double mm = *DecodeGridCode(code);
-    QAction *a = m->addAction(GridMenuCaption(mm, state_.unitMil));
+    QString text = valueAccelerator(index) + GridMenuCaption(mm, state_.unitMil);
+    // The key that selects the same grid shows beside it.
+    const auto &keys = view_.options().gridHotkeys;
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (keys[k] == code) {
+            text += QStringLiteral("\t%1").arg(k + 1);
+            break;
+        }
+    QAction *a = m->addAction(text);
     a->setCheckable(true);
     a->setChecked(GridMatches(mm, state_.board.Grid));
     a->setData(code);
@@ -115,13 +133,15 @@ void GridMenu::rebuild()
     menu_->clear();
     // clear() leaves the submenus, which are children of the menu: they go with their actions.
     qDeleteAll(menu_->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
-    for (int code : kInchGrids) gridAction(menu_, code);
+    int index = 0;
+    for (int code : kInchGrids) gridAction(menu_, code, index++);
     QMenu *metric = menu_->addMenu(kMetric.str());
     metric->setObjectName(QStringLiteral("Metrisch"));
-    for (int code : kMetricGrids) gridAction(metric, code);
+    int metricIndex = 0;
+    for (int code : kMetricGrids) gridAction(metric, code, metricIndex++);
     if (!view_.options().userGrids.empty()) {
         menu_->addSeparator();
-        for (int code : view_.options().userGrids) gridAction(menu_, code);
+        for (int code : view_.options().userGrids) gridAction(menu_, code, index++);
     }
     menu_->addSeparator();
     QAction *define = menu_->addAction(kDefineGrid.str());
@@ -136,7 +156,7 @@ void GridMenu::rebuild()
     for (size_t i = 0; i < view_.options().userGrids.size(); ++i) {
         const QString caption = GridMenuCaption(*DecodeGridCode(view_.options().userGrids[i]), state_.unitMil);
         // Queued: the removal rebuilds the menu that holds the triggered action.
-        remove->addAction(caption, this, [this, i] {
+        remove->addAction(valueAccelerator(int(i)) + caption, this, [this, i] {
             QMetaObject::invokeMethod(
                 this,
                 [this, i] {
@@ -170,7 +190,7 @@ void GridMenu::rebuild()
     QMenu *mark = menu_->addMenu(kGridMark.str());
     auto *markGroup = new QActionGroup(mark);
     for (int n : {0, 2, 4, 5, 10}) {
-        QAction *a = mark->addAction(n == 0 ? kGridMarkOff.str() : QString::number(n));
+        QAction *a = mark->addAction(n == 0 ? kGridMarkOff.str() : n == 10 ? QStringLiteral("1&0") : QStringLiteral("&%1").arg(n));
         a->setCheckable(true);
         a->setChecked(o.gridMark == n);
         markGroup->addAction(a);
@@ -202,6 +222,8 @@ bool GridMenu::handleKey(int key, Qt::KeyboardModifiers m)
 }
 
 namespace {
+constexpr int kGridHelpTopic = 7;  // the help page of the grid
+
 struct Limits {
     double factorToMm;
     const char *small, *large;
@@ -236,6 +258,7 @@ GridDialog::GridDialog(QWidget *parent) : QDialog(parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &GridDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &GridDialog::reject);
+    addHelpButton(buttons, this, kGridHelpTopic);
     form->addRow(buttons);
 }
 
@@ -300,6 +323,7 @@ GridHotkeyDialog::GridHotkeyDialog(const std::array<int, 9> &codes, bool mil, QW
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addHelpButton(buttons, this, kGridHelpTopic);
     grid->addWidget(buttons, 9, 0, 1, 3);
 }
 

@@ -54,7 +54,7 @@ signals:
 
 private:
     void rebuild();
-    QAction *gridAction(QMenu *m, int code);
+    QAction *gridAction(QMenu *m, int code, int index);
 
     BoardView &view_;
     Project &project_;

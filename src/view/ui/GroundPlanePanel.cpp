@@ -96,6 +96,14 @@ GroundPlanePanel::GroundPlanePanel(QWidget *parent) : QWidget(parent)
     lay->addWidget(clearanceEdit_);
     lay->addWidget(cutoutPolygon_);
     lay->addWidget(cutoutRect_);
+    // The controls of the plane keep their place while hidden: switching the plane must not
+    // move the switch or anything right of the panel.
+    for (QWidget *w : std::initializer_list<QWidget *>{clearanceEdit_, cutoutPolygon_, cutoutRect_}) {
+        QSizePolicy sp = w->sizePolicy();
+        sp.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(sp);
+    }
+    setFixedWidth(90);
     setLayerState(activeLayer_, false);
 }
 
@@ -110,7 +118,6 @@ void GroundPlanePanel::setLayerState(int activeLayer, bool planeOn)
     clearanceEdit_->setVisible(planeOn_);
     cutoutPolygon_->setVisible(planeOn_);
     cutoutRect_->setVisible(planeOn_);
-    setFixedWidth(planeOn_ ? 90 : 38);
     // With the plane on the panel gets its own background, so the switch reads as "on".
     setBackgroundRole(planeOn_ ? QPalette::Midlight : QPalette::Window);
 }

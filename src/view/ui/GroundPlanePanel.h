@@ -18,8 +18,8 @@ public:
     explicit GroundPlanePanel(QWidget *parent = nullptr);
 
     // After every change of the active layer or of its plane flag. The button works only on
-    // copper layers; with the plane on the clearance edit and the cutout buttons show and the
-    // panel is 90 pixels wide, otherwise 38.
+    // copper layers; with the plane on the clearance edit and the cutout buttons show. The
+    // panel is 90 pixels wide either way.
     void setLayerState(int activeLayer, bool planeOn);
 
     // Shows a clearance (board units) without signalling. `ofSelection` marks the value as

@@ -9,9 +9,60 @@
 #include "view/ui/GroundPlanePanel.h"
 #include "view/ui/LayerBar.h"
 
+#include "view/ui/Hint.h"
+
 #include <QMenu>
+#include <QPainter>
+#include <QToolButton>
 
 namespace tracora {
+
+namespace {
+
+QToolButton *switchButton(const char *name, const Text3 &hint, const std::function<void(QPainter &)> &glyph)
+{
+    auto *b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoRaise(true);
+    b->setFixedSize(22, 20);
+    setHint(b, hint);
+    if (glyph) {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        glyph(p);
+        b->setIcon(QIcon(pm));
+    }
+    return b;
+}
+
+// A magnet pulling a point: objects catch the pointer.
+void snapGlyph(QPainter &p)
+{
+    p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(QRectF(3, 1, 10, 10), 0, 180 * 16);
+    p.drawLine(QPointF(3, 6), QPointF(3, 11));
+    p.drawLine(QPointF(13, 6), QPointF(13, 11));
+    p.setPen(QPen(QColor(90, 90, 90), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(3, 11), QPointF(3, 13));
+    p.drawLine(QPointF(13, 11), QPointF(13, 13));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 106, 249));
+    p.drawEllipse(QPointF(8, 14), 1.6, 1.6);
+}
+
+// Two layers, one seen through the other.
+void transparentGlyph(QPainter &p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 106, 249, 200));
+    p.drawRect(QRectF(1, 1, 10, 10));
+    p.setBrush(QColor(0, 185, 0, 140));
+    p.drawRect(QRectF(5, 5, 10, 10));
+}
+
+}  // namespace
 
 ViewActions::ViewActions(QWidget *window, BoardView &view, BoardRenderer &renderer, Project &project,
                          EditingState &state)
@@ -46,6 +97,39 @@ ViewActions::ViewActions(QWidget *window, BoardView &view, BoardRenderer &render
         emit modified();
         layersChanged();
     });
+
+    unit_ = switchButton("SB_Einheit", kHintUnit, {});
+    unit_->setFixedWidth(34);
+    connect(unit_, &QToolButton::clicked, this, &ViewActions::toggleUnit);
+    snap_ = switchButton("SB_Fang", kHintSnap, snapGlyph);
+    snap_->setCheckable(true);
+    connect(snap_, &QToolButton::toggled, this, [this](bool on) { view_.options().snapToObjects = on; });
+    transparent_ = switchButton("TB_Transparent", kHintTransparent, transparentGlyph);
+    transparent_->setCheckable(true);
+    connect(transparent_, &QToolButton::toggled, this, [this](bool on) {
+        view_.options().transparent = on;
+        renderer_.invalidate();
+    });
+    connect(grid_, &GridMenu::viewOptionsChanged, &renderer_, &BoardRenderer::invalidate);
+    showSwitches();
+}
+
+void ViewActions::showSwitches()
+{
+    unit_->setText(state_.unitMil ? QStringLiteral("mil") : QStringLiteral("mm"));
+    snap_->setChecked(view_.options().snapToObjects);
+    transparent_->setChecked(view_.options().transparent);
+}
+
+void ViewActions::toggleUnit()
+{
+    state_.unitMil = !state_.unitMil;
+    showSwitches();
+    plane_->setMil(state_.unitMil);
+    grid_->refreshCaptions();
+    view_.showCoordinates(view_.pointerBoard());
+    view_.refresh();
+    emit unitChanged(state_.unitMil);
 }
 
 QMenu *ViewActions::createViewMenu(QWidget *parent)

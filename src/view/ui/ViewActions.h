@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace tracora {
@@ -28,16 +29,25 @@ public:
     LayerBar *layerBar() const { return layers_; }
     GroundPlanePanel *planePanel() const { return plane_; }
     AntialiasSwitch *antialiasSwitch() const { return antialias_; }
+    QToolButton *unitButton() const { return unit_; }                // SB_Einheit
+    QToolButton *snapButton() const { return snap_; }                // SB_Fang
+    QToolButton *transparentButton() const { return transparent_; }  // TB_Transparent
 
     QMenu *createViewMenu(QWidget *parent);
     // Whether the Test mode is on (hiding a layer then keeps the selection).
     void setTestMode(std::function<bool()> f) { testMode_ = std::move(f); }
     // The layer buttons and the plane panel show the active board; the view repaints.
     void layersChanged();
+    // SetUnit: mm ↔ mil for every length the window shows.
+    void toggleUnit();
+    // The buttons show the live unit and view switches (after the options dialog).
+    void showSwitches();
 
 signals:
     // A board setting of the project changed (a plane was switched).
     void modified();
+    // The unit of lengths changed: fields and captions elsewhere follow.
+    void unitChanged(bool mil);
 
 private:
     BoardView &view_;
@@ -48,6 +58,7 @@ private:
     LayerBar *layers_ = nullptr;
     GroundPlanePanel *plane_ = nullptr;
     AntialiasSwitch *antialias_ = nullptr;
+    QToolButton *unit_ = nullptr, *snap_ = nullptr, *transparent_ = nullptr;
     std::function<bool()> testMode_;
 };
 

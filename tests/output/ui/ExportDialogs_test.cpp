@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "base/HelpRequest.h"
 #include "base/Language.h"
 #include "output/ui/BohrInfoDlg.h"
 #include "output/ui/GerberDateinamenDlg.h"
@@ -108,6 +109,20 @@ private slots:
             d.hide();
         }
         QVERIFY(!child<QLineEdit>(d, "E_K2Name")->isVisibleTo(&d));
+        {
+            // Ticking layers shows their names in room kept for them: the dialog keeps its size.
+            d.show();
+            d.layout()->activate();
+            const QSize before = d.size();
+            const QRect rowBefore = child<QCheckBox>(d, "CB_B1")->geometry();
+            for (const char *n : {"CB_K1", "CB_LS1", "CB_U"}) child<QCheckBox>(d, n)->setChecked(false);
+            QCoreApplication::processEvents();
+            d.layout()->activate();
+            QCOMPARE(d.size(), before);
+            QCOMPARE(child<QCheckBox>(d, "CB_B1")->geometry(), rowBefore);
+            d.hide();
+            for (const char *n : {"CB_K1", "CB_LS1"}) child<QCheckBox>(d, n)->setChecked(true);
+        }
 
         p.boards.push_back(board("Board 2"));
         p.activeIndex = 1;
@@ -115,6 +130,20 @@ private slots:
         d.prepare(&p, "/x/name.trc6", "/tmp");
         QCOMPARE(child<QLineEdit>(d, "E_Prefix")->text(), QString("name-[Board 2]"));
         QVERIFY(!child<QCheckBox>(d, "CB_Rahmen")->isChecked());
+    }
+
+    void gerberOffsetsFollowTheUnit()
+    {
+        IniFile ini;
+        TGerberDlg d(ini, false);
+        auto *pads = child<QDoubleSpinBox>(d, "SE_LS_LA");
+        pads->setValue(0.3);
+        d.setMil(true);
+        QCOMPARE(pads->suffix(), QString(" mil"));
+        QCOMPARE(pads->value(), 11.8);
+        d.setMil(false);
+        QCOMPARE(pads->value(), 0.3);
+        QCOMPARE(d.options().offsetPads, 30);
     }
 
     void gerberRunAsksBeforeOverwritingAndReports()
@@ -132,6 +161,7 @@ private slots:
         child<QCheckBox>(d, "CB_K1")->setChecked(true);
         child<QCheckBox>(d, "CB_U")->setChecked(true);
         QCOMPARE(d.runExport(false), 0);
+        QVERIFY(d.exportedFolder().isEmpty());  // nothing went anywhere: no folder to remember
         QCOMPARE(a.texts.size(), 1);
         QVERIFY(a.texts[0].startsWith("The directory: \"" + dir.filePath("missing") + "\" does not exist."));
 
@@ -150,6 +180,9 @@ private slots:
         QVERIFY(memo.contains("-> " + dir.path() + "/s_copper_top.gbr"));
         QVERIFY(memo.endsWith("1 files created."));
         QCOMPARE(d.folder(), dir.path());
+        QCOMPARE(d.exportedFolder(), dir.path());
+        d.prepare(&p, "/x/s.trc6", dir.path());
+        QVERIFY(d.exportedFolder().isEmpty());
     }
 
     void offsetsAndSuffixesLiveInTheSettings()
@@ -229,7 +262,7 @@ private slots:
         const QString written = d.runCommand(p, "/x/name.trc6", folder, false);
         QVERIFY(shown);
         QCOMPARE(a.texts, QStringList({"There are 1 drillings on the silkscreen layer.\rThese drillings will be ignored."}));
-        QCOMPARE(suggested, QString("/somewhere/name.xln"));
+        QCOMPARE(suggested, QString("/somewhere/name.drl"));  // the name the preselected filter gives
         QCOMPARE(written, dir.filePath("out.drl"));
         QCOMPARE(folder, dir.path());
         QCOMPARE(test::readFile(written), QByteArray("M48\r\nMETRIC,LZ\r\nT01C0.8\r\n%\r\nG05\r\nG90\r\nT01\r\nX01000Y01000\r\nM30\r\n"));
@@ -246,12 +279,17 @@ private slots:
         addPad(*b, 20, 10, 0.8, C1, true);
         addPad(*b, 30, 10, 1.0, C1, true);
         d.setBoard(b.get(), true);
-        QCOMPARE(d.text(), QString("   2 x       31 mil\n   1 x       39 mil\n----------------\n   3 drilings"));
+        QCOMPARE(d.text(), QString("   2 x       31 mil\n   1 x       39 mil\n----------------\n   3 drillings"));
         child<QCheckBox>(d, "CB_Vias")->click();
-        QCOMPARE(d.text(), QString("   1 x       31 mil\n----------------\n   1 drilings"));
+        QCOMPARE(d.text(), QString("   1 x       31 mil\n----------------\n   1 drillings"));
         child<QPushButton>(d, "B_Clipboard")->click();
         QCOMPARE(QApplication::clipboard()->text(), d.text());
         QCOMPARE(a.texts, QStringList({"The text is now in the clipboard"}));
+        int asked = -1;
+        setHelpHandler([&asked](int topic) { asked = topic; });
+        child<QPushButton>(d, "B_Help")->click();
+        QCOMPARE(asked, 46);
+        setHelpHandler({});
     }
 };
 

@@ -8,18 +8,27 @@
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OptionsDlg.h"
+#include "model/Undo.h"
+#include "view/GridCode.h"
+#include "view/ui/BoardRenderer.h"
+#include "view/ui/GridMenu.h"
+#include "view/ui/ValueSpinEdit.h"
+#include "view/ui/ViewActions.h"
 #include "TestSupport.h"
 
+#include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace tracora;
@@ -117,7 +126,10 @@ private slots:
         QCOMPARE(w.project().activeIndex, 1);
         QCOMPARE(w.state().board.Width, 2000000);
         QVERIFY(w.project().modified);
-        QCOMPARE(a.texts.last(), QStringLiteral("Es wurde eine neue Platine namens \"Second\" hinzugefügt."));
+        // The new tab is in view: the report goes to the help line instead of a box.
+        QVERIFY(a.texts.isEmpty());
+        QCOMPARE(w.findChild<QLabel *>(QStringLiteral("L_Hilfetext"))->text(),
+                 QStringLiteral("Es wurde eine neue Platine namens \"Second\" hinzugefügt."));
 
         // Pads joined on the second board stay joined only among the copies.
         Board &b = *w.project().active();
@@ -169,16 +181,127 @@ private slots:
         QVERIFY(!w.project().modified);
     }
 
-    void newProjectCancelledGivesTheDefaultBoard()
+    void newProjectCancelledKeepsTheOpenProject()
     {
         test::ScopedDataDir dir;
         TForm1 w({});
+        Answers a;
+        install(w, a);
+        Board &b = *w.project().active();
+        TObjekt pad = NewObject();
+        InitPad(pad, {100000, -100000}, C1, 1, 9000, 3000);
+        RecordUndoStep(w.project(), w.state());
+        b.add(pad);
+        a.reply = QMessageBox::No;  // "Save changes?" No, then Cancel at the new-board page
         w.askNewBoard = [](QString &, NewBoardInput &) { return false; };
         w.files()->newProject();
+        QCOMPARE(a.texts.size(), 1);
         QCOMPARE(w.project().boards.size(), size_t(1));
-        QCOMPARE(w.state().board.Width, 1600000);
-        QCOMPARE(w.state().board.Height, 1000000);
-        QVERIFY(!w.project().modified);
+        QCOMPARE(w.project().active(), &b);
+        QCOMPARE(b.objects.size(), size_t(1));
+        QCOMPARE(b.undo.size(), size_t(1));
+        QVERIFY(w.project().modified);
+    }
+
+    // OK in the options dialog applies what the dialog edits and nothing else: values changed
+    // in the session elsewhere stay.
+    void optionsOkKeepsWhatTheSessionChanged()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *clearance = w.findChild<ValueSpinEdit *>(QStringLiteral("SE_FreistanzOffset"));
+        QVERIFY(clearance);
+        w.state().board.PlaneOn[size_t(w.state().board.ActiveLayer - 1)] = 1;  // the field shows with the plane on
+        w.viewActions()->layersChanged();
+        QVERIFY(clearance->isVisible());
+        clearance->edit()->setFocus();
+        clearance->edit()->selectAll();
+        QTest::keyClicks(clearance->edit(), "0,25");
+        QTest::keyClick(clearance->edit(), Qt::Key_Return);
+        QCOMPARE(w.state().defaultClearance, 2500);
+        QMenu *grid = w.gridMenu()->menu();
+        emit grid->aboutToShow();
+        const auto action = [&](QMenu *m, const QString &text) {
+            for (QAction *x : m->actions())
+                if (x->text().remove(u'&') == text) return x;
+            return static_cast<QAction *>(nullptr);
+        };
+        action(grid, QStringLiteral("Raster sichtbar"))->trigger();
+        for (QMenu *m : grid->findChildren<QMenu *>())
+            if (QAction *x = action(m, QStringLiteral("Punkte"))) x->trigger();
+        w.gridMenu()->addUserGrid(*EncodeGridCode("0.7", GridUnit::Mm));
+        w.settings().view.gridHotkeys[8] = *EncodeGridCode("0.7", GridUnit::Mm);
+
+        QTimer::singleShot(0, &w, [&w] { w.optionsDialog()->accept(); });
+        w.extras()->openOptions(TOptionsDlg::PageGeneral);
+        QCOMPARE(w.state().defaultClearance, 2500);
+        QCOMPARE(clearance->value(), 0.25);
+        const ViewOptions &v = w.settings().view;
+        QVERIFY(!v.gridVisible);
+        QVERIFY(v.gridPoints);
+        QCOMPARE(v.userGrids, std::vector<int>{*EncodeGridCode("0.7", GridUnit::Mm)});
+        QCOMPARE(v.gridHotkeys[8], *EncodeGridCode("0.7", GridUnit::Mm));
+    }
+
+    void statusBarSwitchesUnitSnapAndTransparency()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *unit = w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"));
+        auto *snap = w.findChild<QToolButton *>(QStringLiteral("SB_Fang"));
+        auto *transparent = w.findChild<QToolButton *>(QStringLiteral("TB_Transparent"));
+        QVERIFY(unit && snap && transparent);
+        QVERIFY(unit->isVisible() && snap->isVisible() && transparent->isVisible());
+        QCOMPARE(unit->text(), QStringLiteral("mm"));
+        unit->click();
+        QVERIFY(w.state().unitMil);
+        QCOMPARE(unit->text(), QStringLiteral("mil"));
+        QVERIFY(w.findChild<QLabel *>(QStringLiteral("L_Platine"))->text().endsWith(QStringLiteral("mil")));
+        QVERIFY(w.findChild<QToolButton *>(QStringLiteral("SB_Raster"))->text().contains(QStringLiteral("mil")));
+        unit->click();
+        QVERIFY(!w.state().unitMil);
+
+        QVERIFY(snap->isChecked());
+        snap->click();
+        QVERIFY(!w.settings().view.snapToObjects);
+        QVERIFY(!transparent->isChecked());
+        transparent->click();
+        QVERIFY(w.settings().view.transparent);
+        QVERIFY(w.renderer()->context().transparent);
+
+        // The plane switch keeps its place and the panel its width whether the plane is on or off.
+        QWidget *plane = w.findChild<QWidget *>(QStringLiteral("P_AutoMasse"));
+        QWidget *button = w.findChild<QWidget *>(QStringLiteral("SB_AutoMasse"));
+        const int width = plane->width();
+        const QPoint at = button->mapTo(&w, QPoint());
+        static_cast<QToolButton *>(button)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(plane->width(), width);
+        QCOMPARE(button->mapTo(&w, QPoint()), at);
+        QCOMPARE(unit->mapTo(&w, QPoint()).x() > plane->mapTo(&w, QPoint()).x(), true);
+    }
+
+    void thumbnailAndCrosshairFollowTheOptions()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget *thumb = w.findChild<QWidget *>(QStringLiteral("SH_Platine"));
+        QVERIFY(thumb);
+        QVERIFY(!thumb->isVisible());
+        QTimer::singleShot(0, &w, [&w] {
+            w.optionsDialog()->findChild<QCheckBox *>(QStringLiteral("CB_PlatinenZoom"))->setChecked(true);
+            w.optionsDialog()->findChild<QCheckBox *>(QStringLiteral("CB_FK_Diagonal"))->setChecked(false);
+            w.optionsDialog()->accept();
+        });
+        w.extras()->openOptions(TOptionsDlg::PageGeneral);
+        QVERIFY(thumb->isVisible());
+        QVERIFY(!w.renderer()->overlay().options.diagonal);
     }
 
     void newBoardDialogRefusesTooBigBoards()
@@ -277,6 +400,39 @@ private slots:
         QStatusTipEvent none{QString()};
         QApplication::sendEvent(button, &none);
         QCOMPARE(help->text(), kReady.str());
+    }
+
+    // Every menu item can be reached with the keyboard: one letter each, none twice in a menu.
+    void everyMenuItemHasItsOwnAcceleratorInEachLanguage()
+    {
+        for (const char *language : {"0", "1", "2"}) {
+            test::ScopedDataDir dir;
+            qputenv("TRACORA_LANGUAGE", language);
+            TForm1 w({});
+            qunsetenv("TRACORA_LANGUAGE");
+            QStringList problems;
+            std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+                emit menu->aboutToShow();  // menus that fill themselves when opened
+                QMap<QChar, QString> taken;
+                for (QAction *a : menu->actions()) {
+                    if (a->isSeparator() || a->text().isEmpty()) continue;
+                    const QString text = a->text().section(u'\t', 0, 0);
+                    const qsizetype amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                    if (amp < 0) {
+                        problems << menu->title() + QStringLiteral(" › ") + text + QStringLiteral(": no letter");
+                    } else {
+                        const QChar key = text.at(amp + 1).toLower();
+                        if (taken.contains(key))
+                            problems << menu->title() + QStringLiteral(" › ") + text + QStringLiteral(" and ") + taken[key];
+                        taken[key] = text;
+                    }
+                    if (a->menu()) walk(a->menu());
+                }
+            };
+            for (QAction *a : w.menuBar()->actions()) walk(a->menu());
+            for (const QString &p : problems) qWarning("language %s: %s", language, qPrintable(p));
+            QVERIFY2(problems.isEmpty(), language);
+        }
     }
 
     void messageBoxButtonsSpeakTheChosenLanguage()

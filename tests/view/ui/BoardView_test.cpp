@@ -1,3 +1,4 @@
+#include "base/HelpRequest.h"
 #include "model/BoardList.h"
 #include "model/Undo.h"
 #include "view/Texts.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -223,7 +225,7 @@ private slots:
         QStringList checked;
         for (QAction *a : grid.menu()->actions())
             if (a->isChecked() && a->data().isValid()) checked << a->text();
-        QCOMPARE(checked, QStringList{"0.635 mm (25 mil)"});
+        QCOMPARE(checked, QStringList{"&5  0.635 mm (25 mil)\t3"});  // the fifth entry; key 3 selects it too
         QVERIFY(!grid.menu()->findChild<QMenu *>("RemoveGrid")->menuAction()->isVisible());
 
         grid.addUserGrid(*EncodeGridCode("0.7", GridUnit::Mm));
@@ -288,6 +290,20 @@ private slots:
         e->setFocus();
         QTest::keyClicks(e, "1a2,5.4x1234567");
         QCOMPARE(e->text(), QString("12.5412"));
+    }
+
+    void gridDialogsAskForTheGridHelpPage()
+    {
+        int asked = -1;
+        setHelpHandler([&asked](int topic) { asked = topic; });
+        GridDialog d;
+        QTest::mouseClick(d.findChild<QPushButton *>("B_Help"), Qt::LeftButton);
+        QCOMPARE(asked, 7);
+        GridHotkeyDialog h(kDefaultGridHotkeys, false);
+        asked = -1;
+        QTest::mouseClick(h.findChild<QPushButton *>("B_Help"), Qt::LeftButton);
+        QCOMPARE(asked, 7);
+        setHelpHandler({});
     }
 
     void everyViewTextHasThreeLanguages()

@@ -28,7 +28,7 @@ private slots:
         panel.setLayerState(C1, false);
         QVERIFY(button->isEnabled());
         QVERIFY(!edit->isVisible());
-        QCOMPARE(panel.width(), 38);
+        QCOMPARE(panel.width(), 90);  // the room of the hidden controls is kept
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(toggled.count(), 1);
         QCOMPARE(toggled.at(0).at(0).toInt(), int(C1));
