@@ -6,6 +6,7 @@
 #include "view/ui/BoardView.h"
 
 #include <QAction>
+#include <QPainter>
 
 namespace tracora {
 
@@ -24,7 +25,17 @@ UndoActions::UndoActions(Project &project, EditingState &state, BoardView *view,
     for (const QKeySequence &k : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
         if (!redoKeys.contains(k)) redoKeys << k;
     redo_->setShortcuts(redoKeys);
+    // Curved arrows, to the left for undo and to the right for redo.
     for (QAction *a : {undo_, redo_}) {
+        const bool back = a == undo_;
+        a->setIcon(DrawnIcon([back](QPainter &p) {
+            if (!back) p.scale(-1, 1), p.translate(-24, 0);
+            p.setPen(QPen(QColor(40, 90, 170), 2.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(6, 7, 13, 12), 90 * 16, -200 * 16);
+            p.setBrush(QColor(40, 90, 170));
+            p.setPen(Qt::NoPen);
+            p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(11, 2.5), QPointF(11, 11.5)}));
+        }));
         a->setToolTip(a->text().remove(u'&'));
         ShowKeyInTip(a);
     }

@@ -286,7 +286,9 @@ void TForm1::restoreWindowPlacement()
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1920, 1080);
     if (!settings_.windowX) {
-        if (screen.width() < 1600 || screen.height() < 1000) {
+        // The window frame adds to the 1600 × 1000: a screen of just that size gets a
+        // maximised window rather than one whose status bar hangs below the screen.
+        if (screen.width() <= 1600 || screen.height() <= 1000) {
             resize(std::min(1600, screen.width()), std::min(1000, screen.height()));
             setWindowState(Qt::WindowMaximized);
         } else {
@@ -310,6 +312,8 @@ void TForm1::applyPreferences()
     plane->setClearance(state_.defaultClearance);
     viewActions_->grid().refreshCaptions();
     viewActions_->showSwitches();
+    // The tool panel holds only the thumbnail until the mode buttons join it.
+    toolPanel_->setVisible(settings_.view.thumbnailVisible);
     renderer_->overlay().options = {settings_.fkDiagonal, settings_.fkTextBox, settings_.fkTextBig,
                                     settings_.fkTransparent, settings_.fkTextBlack};
     renderer_->invalidate();
