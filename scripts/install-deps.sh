@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tracora needs to build, run and test, only those missing.
+#   scripts/install-deps.sh          what the program and its tests need
+#   scripts/install-deps.sh --fuzz   also clang and libFuzzer for scripts/fuzz.sh
 set -euo pipefail
 
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-translations-l10n
   libagg-dev libgtest-dev libgmock-dev libbenchmark-dev
-  gerbv hp2xx xvfb xdotool imagemagick xauth
+  gerbv hp2xx xvfb xdotool imagemagick xauth desktop-file-utils libxml2-utils shared-mime-info
   fonts-dejavu-core
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,6 +2,8 @@
 
 #include "base/Codec1252.h"
 
+#include <algorithm>
+
 namespace tracora {
 
 void ByteWriter::storedString(const QString &s)
@@ -27,7 +29,9 @@ QString ByteReader::storedString()
     const int32_t n = i32();
     if (n < 0) throw FormatError("negative string length");
     need(n);
-    QString s = fromCp1252(data_ + pos_, n);
+    // Stored strings hold at most 255 characters; a longer one is cut as the writer would
+    // cut it, and never converted whole.
+    QString s = fromCp1252(data_ + pos_, std::min(n, 255));
     pos_ += n;
     return s;
 }

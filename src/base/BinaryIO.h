@@ -58,7 +58,7 @@ public:
     float f32() { return get<float>(); }
     double f64() { return get<double>(); }
     QByteArray bytes(qsizetype n) { need(n); QByteArray b(data_ + pos_, n); pos_ += n; return b; }
-    QString storedString();
+    QString storedString();  // the first 255 characters of a longer one
     // A count that announces items of at least itemSize bytes each must fit in what is left.
     int32_t count(qsizetype itemSize);
 

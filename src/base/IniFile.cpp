@@ -4,12 +4,18 @@
 #include <QSaveFile>
 
 namespace tracora {
+namespace {
+
+QString folded(const QString &name) { return name.toCaseFolded(); }
+
+}  // namespace
 
 IniFile::IniFile(const QString &path) : path_(path) { load(); }
 
 bool IniFile::load()
 {
     sections_.clear();
+    sectionIndex_.clear();
     QFile f(path_);
     if (path_.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
     parse(f.readAll());
@@ -19,6 +25,7 @@ bool IniFile::load()
 void IniFile::parse(const QByteArray &bytes)
 {
     sections_.clear();
+    sectionIndex_.clear();
     Section *current = nullptr;
     for (QByteArray rawLine : bytes.split('\n')) {
         const QString line = QString::fromUtf8(rawLine).trimmed();
@@ -30,11 +37,7 @@ void IniFile::parse(const QByteArray &bytes)
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0 || !current) continue;
         const QString key = line.left(eq).trimmed();
-        const QString value = line.mid(eq + 1).trimmed();
-        bool found = false;
-        for (Entry &e : current->entries)
-            if (e.key.compare(key, Qt::CaseInsensitive) == 0) { found = true; break; }
-        if (!found) current->entries.push_back({key, value});  // first occurrence wins
+        if (!current->find(key)) current->add(key, line.mid(eq + 1).trimmed());  // first occurrence wins
     }
 }
 
@@ -61,19 +64,43 @@ bool IniFile::save() const
     return f.commit();
 }
 
+const IniFile::Entry *IniFile::Section::find(const QString &key) const
+{
+    const auto it = index.constFind(folded(key));
+    return it == index.constEnd() ? nullptr : &entries[*it];
+}
+
+IniFile::Entry *IniFile::Section::find(const QString &key)
+{
+    const auto it = index.constFind(folded(key));
+    return it == index.constEnd() ? nullptr : &entries[*it];
+}
+
+void IniFile::Section::add(const QString &key, const QString &value)
+{
+    index.insert(folded(key), entries.size());
+    entries.push_back({key, value});
+}
+
 const IniFile::Section *IniFile::findSection(const QString &name) const
 {
-    for (const Section &s : sections_)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0) return &s;
-    return nullptr;
+    const auto it = sectionIndex_.constFind(folded(name));
+    return it == sectionIndex_.constEnd() ? nullptr : &sections_[*it];
 }
 
 IniFile::Section &IniFile::sectionFor(const QString &name)
 {
-    for (Section &s : sections_)
-        if (s.name.compare(name, Qt::CaseInsensitive) == 0) return s;
-    sections_.push_back({name, {}});
+    const QString f = folded(name);
+    if (const auto it = sectionIndex_.constFind(f); it != sectionIndex_.constEnd()) return sections_[*it];
+    sectionIndex_.insert(f, sections_.size());
+    sections_.push_back({name, {}, {}});
     return sections_.back();
+}
+
+void IniFile::reindexSections()
+{
+    sectionIndex_.clear();
+    for (size_t i = 0; i < sections_.size(); ++i) sectionIndex_.insert(folded(sections_[i].name), i);
 }
 
 bool IniFile::hasSection(const QString &section) const { return findSection(section) != nullptr; }
@@ -81,10 +108,7 @@ bool IniFile::hasSection(const QString &section) const { return findSection(sect
 bool IniFile::hasKey(const QString &section, const QString &key) const
 {
     const Section *s = findSection(section);
-    if (!s) return false;
-    for (const Entry &e : s->entries)
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return s && s->find(key);
 }
 
 QStringList IniFile::keys(const QString &section) const
@@ -98,10 +122,8 @@ QStringList IniFile::keys(const QString &section) const
 QString IniFile::readString(const QString &section, const QString &key, const QString &def) const
 {
     const Section *s = findSection(section);
-    if (!s) return def;
-    for (const Entry &e : s->entries)
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0) return e.value;
-    return def;
+    const Entry *e = s ? s->find(key) : nullptr;
+    return e ? e->value : def;
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int def) const
@@ -122,9 +144,8 @@ bool IniFile::readBool(const QString &section, const QString &key, bool def) con
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
     Section &s = sectionFor(section);
-    for (Entry &e : s.entries)
-        if (e.key.compare(key, Qt::CaseInsensitive) == 0) { e.value = value; return; }
-    s.entries.push_back({key, value});
+    if (Entry *e = s.find(key)) e->value = value;
+    else s.add(key, value);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value)
@@ -139,14 +160,24 @@ void IniFile::writeBool(const QString &section, const QString &key, bool value)
 
 void IniFile::eraseSection(const QString &section)
 {
-    std::erase_if(sections_, [&](const Section &s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    const auto it = sectionIndex_.constFind(folded(section));
+    if (it == sectionIndex_.constEnd()) return;
+    sections_.erase(sections_.begin() + qsizetype(*it));
+    reindexSections();
 }
+
+void IniFile::ensureSection(const QString &section) { sectionFor(section); }
 
 void IniFile::deleteKey(const QString &section, const QString &key)
 {
-    for (Section &s : sections_)
-        if (s.name.compare(section, Qt::CaseInsensitive) == 0)
-            std::erase_if(s.entries, [&](const Entry &e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; });
+    const auto it = sectionIndex_.constFind(folded(section));
+    if (it == sectionIndex_.constEnd()) return;
+    Section &s = sections_[*it];
+    if (!s.find(key)) return;
+    const QString f = folded(key);
+    std::erase_if(s.entries, [&](const Entry &e) { return folded(e.key) == f; });
+    s.index.clear();
+    for (size_t i = 0; i < s.entries.size(); ++i) s.index.insert(folded(s.entries[i].key), i);
 }
 
 }  // namespace tracora

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -28,19 +29,33 @@ public:
     void writeInteger(const QString &section, const QString &key, int value);
     void writeBool(const QString &section, const QString &key, bool value);
     void eraseSection(const QString &section);
+    // Keeps the section even without keys, so that "no entries" survives a save.
+    void ensureSection(const QString &section);
     void deleteKey(const QString &section, const QString &key);
 
     QByteArray toBytes() const;
     void parse(const QByteArray &bytes);
 
 private:
+    // Sections and keys keep their file order for writing; the hashes (keyed by the
+    // case-folded name) make every lookup constant-time, so a file of many keys reads in
+    // linear time.
     struct Entry { QString key, value; };
-    struct Section { QString name; std::vector<Entry> entries; };
+    struct Section {
+        QString name;
+        std::vector<Entry> entries;
+        QHash<QString, size_t> index;
+        const Entry *find(const QString &key) const;
+        Entry *find(const QString &key);
+        void add(const QString &key, const QString &value);
+    };
     const Section *findSection(const QString &name) const;
     Section &sectionFor(const QString &name);
+    void reindexSections();
 
     QString path_;
     std::vector<Section> sections_;
+    QHash<QString, size_t> sectionIndex_;
 };
 
 }  // namespace tracora

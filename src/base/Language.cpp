@@ -18,7 +18,11 @@ QString layerLabel(int layer)
 
 uint8_t readLanguageFile(const QString &folder)
 {
-    IniFile ini(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")));
+    return languageFromIni(IniFile(QDir(folder).filePath(QStringLiteral("SPRACHE.INI"))));
+}
+
+uint8_t languageFromIni(const IniFile &ini)
+{
     const int v = ini.readInteger(QStringLiteral("Sprache"), QStringLiteral("Sprache"), 0);
     return static_cast<uint8_t>(v >= 0 && v <= 2 ? v : 0);
 }

@@ -30,5 +30,8 @@ QString layerLabel(int layer);
 
 // Reads "SPRACHE.INI" ([Sprache] Sprache=) from the given folder; missing file or key gives 0.
 uint8_t readLanguageFile(const QString &folder);
+class IniFile;
+// The same for the file's contents; values other than 0, 1 and 2 give 0.
+uint8_t languageFromIni(const IniFile &ini);
 
 }  // namespace tracora

@@ -1,5 +1,6 @@
 #include "base/Rounding.h"
 #include "model/StrokeFont.h"
+#include "model/LayoutBounds.h"
 #include "model/LayoutFile.h"
 #include "model/LayoutReaderInternal.h"
 
@@ -223,12 +224,16 @@ bool convertLegacyText(TObjekt &o, const LayoutReadOptions &opt)
 
 }  // namespace
 
-void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt)
+void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt, size_t &strokes)
 {
     std::vector<const TObjekt *> doomed;
     std::unordered_set<uint16_t> withMembers;
     for (auto &o : b.objects) {
-        if (o->Kind == LEGACYTEXT && !convertLegacyText(*o, opt)) doomed.push_back(o.get());
+        if (o->Kind == LEGACYTEXT) {
+            if (!convertLegacyText(*o, opt)) doomed.push_back(o.get());
+            strokes += o->Strokes.size();
+            if (strokes > kMaxLegacyTextStrokes) throw TooMuchTextError("legacy texts need too many strokes");
+        }
         if (o->ComponentNo && !IsIdText(*o) && !IsValueText(*o)) withMembers.insert(o->ComponentNo);
     }
     for (auto &o : b.objects) {

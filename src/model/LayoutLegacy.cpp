@@ -1,6 +1,7 @@
 // Readers of the layout versions 0 to 4: old board records, integer object headers,
 // two-pad vias and straight lines, converted into the current model.
 #include "base/Language.h"
+#include "model/LayoutBounds.h"
 #include "model/LayoutReaderInternal.h"
 
 #include <algorithm>
@@ -288,6 +289,9 @@ std::unique_ptr<Board> readBoardV012(ByteReader &r, int version)
     b->record.Width = scaledInt(r.i32(), 100);
     b->record.Height = scaledInt(r.i32(), 100);
     b->record.OriginX = 0;
+    b->record.OriginY = 0;
+    // A size clamped on scaling is no size any board has, and its negation would overflow.
+    if (!RecordWithinBounds(b->record)) throw OutOfBoundsError("board size out of bounds");
     b->record.OriginY = -b->record.Height;
     const int m = r.u16();
     const int headerSize = version == 2 ? 49 + 2 : 49;

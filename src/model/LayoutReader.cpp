@@ -1,5 +1,6 @@
 #include "base/Codec1252.h"
 #include "model/BoardList.h"
+#include "model/LayoutBounds.h"
 #include "model/LayoutFile.h"
 #include "model/LayoutReaderInternal.h"
 #include "model/ObjectBlock.h"
@@ -86,13 +87,20 @@ void readRouteReferences(ByteReader &r, ObjectList &objects)
     }
 }
 
-// Old files kept arc angles in whole degrees.
+// Old files kept arc angles in whole degrees. A negative angle is then turned into the same
+// direction within one turn: left negative it would count as whole degrees again at the next
+// read and grow a thousandfold with every save (found by fuzzing).
 void applyCircleAngleRule(ObjectList &objects)
 {
+    auto positive = [](int32_t a) { return a >= 0 ? a : int32_t((int64_t(a) % 360000 + 360000) % 360000); };
     for (auto &o : objects) {
-        if (o->Kind != CIRCLE || o->ParamA >= 1000 || o->ParamB >= 1000) continue;
-        o->ParamA = scaledInt(o->ParamA, 1000);
-        o->ParamB = scaledInt(o->ParamB, 1000);
+        if (o->Kind != CIRCLE) continue;
+        if (o->ParamA < 1000 && o->ParamB < 1000) {
+            o->ParamA = scaledInt(o->ParamA, 1000);
+            o->ParamB = scaledInt(o->ParamB, 1000);
+        }
+        o->ParamA = positive(o->ParamA);
+        o->ParamB = positive(o->ParamB);
     }
 }
 
@@ -195,7 +203,7 @@ QString readComment(ByteReader &r)
     return c;
 }
 
-// Fills `pl` as far as it gets; the version is known even when a later part is damaged.
+// Fills `pl` as far as it gets, so that a failure still knows the version it read.
 void parse(const QByteArray &data, ParsedLayout &pl)
 {
     ByteReader r(data);
@@ -258,18 +266,34 @@ void showInnerLayersAsFlagged(BoardRecord &rec)
     rec.LayerVisible[5] = rec.InnerLayers ? 1 : 0;
 }
 
-LayoutReadResult failure(const QString &name, int version)
+LayoutReadResult failure(const QString &name, int version, const Text3 &text = kLayoutDamaged)
 {
     LayoutReadResult res;
     res.version = version;
-    res.message = kLayoutDamaged.str().arg(name);
+    res.message = text.str().arg(name);
     return res;
 }
 
-bool parseChecked(const QByteArray &data, const QString &name, ParsedLayout &pl, LayoutReadResult &res)
+// Reads the file and finishes its boards (legacy texts, orphaned role texts, references),
+// all before the open project is touched, then checks every value against what a board can
+// hold.
+bool parseChecked(const QByteArray &data, const QString &name, ParsedLayout &pl, LayoutReadResult &res,
+                  const LayoutReadOptions &opt)
 {
     try {
         parse(data, pl);
+        size_t legacyStrokes = 0;
+        for (auto &b : pl.boards) {
+            fixNewBoard(*b);
+            layoutio::finishBoardAfterRead(*b, opt, legacyStrokes);
+            CheckBoardBounds(*b);
+        }
+    } catch (const OutOfBoundsError &) {
+        res = failure(name, pl.version, kLayoutOutOfBounds);
+        return false;
+    } catch (const TooMuchTextError &) {
+        res = failure(name, pl.version, kLayoutTooMuchText);
+        return false;
     } catch (const FormatError &) {
         res = failure(name, pl.version);
         return false;
@@ -289,13 +313,11 @@ LayoutReadResult ReadLayout(const QByteArray &data, const QString &name, Project
 {
     LayoutReadResult res;
     ParsedLayout pl;
-    if (!parseChecked(data, name, pl, res)) return res;
+    if (!parseChecked(data, name, pl, res, opt)) return res;
     Project p;
     p.boards = std::move(pl.boards);
-    for (auto &b : p.boards) fixNewBoard(*b);
     p.activeIndex = pl.activeIndex;
     showInnerLayersAsFlagged(p.active()->record);
-    for (auto &b : p.boards) layoutio::finishBoardAfterRead(*b, opt);
     p.info = pl.info;
     p.modified = false;
     out = std::move(p);
@@ -307,12 +329,10 @@ LayoutReadResult ReadLayoutAppend(const QByteArray &data, const QString &name, P
 {
     LayoutReadResult res;
     ParsedLayout pl;
-    if (!parseChecked(data, name, pl, res)) return res;
-    for (auto &b : pl.boards) fixNewBoard(*b);
+    if (!parseChecked(data, name, pl, res, opt)) return res;
     showInnerLayersAsFlagged(pl.boards.back()->record);
-    // The clean-up after reading concerns the appended boards only: the open ones keep
-    // their objects (and their undo history describes them as they are).
-    for (auto &b : pl.boards) layoutio::finishBoardAfterRead(*b, opt);
+    // The clean-up after reading (in parseChecked) concerned the appended boards only: the
+    // open ones keep their objects, and their undo history describes them as they are.
     StoreBoardState(p, s);
     for (auto &b : pl.boards) p.boards.push_back(std::move(b));
     p.activeIndex = -1;  // the state was stored above

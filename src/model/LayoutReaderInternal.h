@@ -30,7 +30,9 @@ void applyThermalDefaults(TObjekt &o);
 
 // Per board, after all boards are read: legacy texts become TEXT objects, orphaned
 // component ID and value texts lose their role (or go, when hidden), references are repaired.
-void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt);
+// `strokes` counts the strokes made from legacy texts over the whole file; past
+// kMaxLegacyTextStrokes it throws TooMuchTextError.
+void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt, size_t &strokes);
 
 // Saturating helpers for values that old files may hold at any size.
 int32_t scaledInt(int64_t v, int64_t factor);

@@ -67,7 +67,7 @@ LayoutVersionCheck CheckLayoutVersionWord(uint32_t word, const QString &name)
     if (c.version >= 0 && c.version <= kLayoutVersion) {
         c.accepted = true;
     } else if (c.version >= 7 && c.version <= 11) {
-        c.message = kNewerLayoutVersion.str().arg(name).arg(c.version);
+        c.message = kNewerLayoutVersion.str().arg(name, QString::number(c.version));  // one call: a "%2" in the name stays
     } else {
         c.message = kNotLayoutFile.str().arg(name);
     }

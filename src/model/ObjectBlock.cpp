@@ -140,8 +140,9 @@ TObjekt ReadObjectBlock(ByteReader &r)
     o.Groups.reserve(size_t(groups));
     for (int32_t i = 0; i < groups; ++i) o.Groups.push_back(r.i32());
     if (o.hasPointList()) {
-        int32_t n = r.i32();
-        if (CountsPlusOne(o)) --n;
+        const int32_t stored = r.i32();
+        if (stored < 0) throw FormatError("negative point count");
+        const int32_t n = CountsPlusOne(o) ? stored - 1 : stored;
         if (n < 0) throw FormatError("negative point count");
         o.Points = readPoints(r, n);
     }

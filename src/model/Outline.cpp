@@ -361,7 +361,8 @@ Contour Capsule(IPoint p, IPoint q, int32_t w, bool flatEnd, bool flatStart)
 {
     const double phi = direction(p, q);
     const int32_t sx = rnd(std::sin(phi) * w / 2.0), cy = rnd(std::cos(phi) * w / 2.0);
-    const int k = std::min(w / 3000 + 3, kMaxArcPoints);
+    // At least three points per end: a width shrunk below zero must not give a negative count.
+    const int k = std::clamp(w / 3000 + 3, 3, kMaxArcPoints);
     // Square-end corner offsets, needed only for flat ends.
     int32_t sp = 0, cp = 0, sm = 0, cm = 0;
     if (flatEnd || flatStart) {

@@ -19,6 +19,17 @@ inline constexpr Text3 kLayoutDamaged{
     "\"%1\" ist beschädigt oder unvollständig und kann nicht gelesen werden.",
     "\"%1\" is damaged or incomplete and can not be read.",
     "\"%1\" est endommagé ou incomplet et ne peut pas être lu."};
+inline constexpr Text3 kLayoutOutOfBounds{
+    "\"%1\" ist beschädigt: die Datei enthält Koordinaten, Größen oder Winkel, die keine Platine haben "
+    "kann, und wird nicht geöffnet.",
+    "\"%1\" is damaged: it holds coordinates, sizes or angles that no board can have, and is not opened.",
+    "\"%1\" est endommagé : il contient des coordonnées, des tailles ou des angles qu’aucune carte ne peut "
+    "avoir, et n’est pas ouvert."};
+inline constexpr Text3 kLayoutTooMuchText{
+    "\"%1\" ist beschädigt: die Texte der alten Datei ergäben mehr Striche, als eine Platine tragen kann.",
+    "\"%1\" is damaged: the texts of this old file would make more strokes than a board can carry.",
+    "\"%1\" est endommagé : les textes de cet ancien fichier donneraient plus de traits qu’une carte ne "
+    "peut porter."};
 inline constexpr Text3 kCannotWrite{"Die Datei \"%1\" kann nicht geschrieben werden.",
                                     "The file \"%1\" can not be written.",
                                     "Le fichier \"%1\" n´a pas pu être sauvé."};
@@ -130,7 +141,7 @@ inline constexpr Text3 kHintAddBoard{"Neue Platine|Fügt dem Projekt eine neue P
 inline constexpr Text3 kAutosaving{"Autosave...", "Autosave...", "Sauvegarde automatique..."};
 
 inline constexpr Text3 kModelTexts[] = {
-    kOpenTitle, kNotLayoutFile, kNewerLayoutVersion, kLayoutDamaged, kCannotWrite, kOlderLayoutVersion,
+    kOpenTitle, kNotLayoutFile, kNewerLayoutVersion, kLayoutDamaged, kLayoutOutOfBounds, kLayoutTooMuchText, kCannotWrite, kOlderLayoutVersion,
     kFileNotFound, kRecentFileNotFound, kKeepOldFile, kReplaceExisting, kCannotDelete, kSaveChanges,
     kLayoutFilter, kAllFilesFilter, kSaveBoardCaption, kLoadBoardsCaption, kSaveAsCaption, kAutoSaveHint,
     kBoardAdded1, kBoardAdded2, kDeleteBoard1, kDeleteBoard2, kLastBoard, kCopyOf, kTooBig, kNewBoardName,

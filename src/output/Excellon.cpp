@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace tracora {
 namespace {
@@ -42,18 +43,29 @@ void ExcellonOptions::write(IniFile &ini) const
     ini.writeBool(kSection, "Kommentare", noComments);
 }
 
+namespace {
+
+// The coordinate at the formats' resolution: 0.001 inch or 0.01 mm.
+double steps(double v, const ExcellonOptions &opt)
+{
+    return opt.format == ExcellonOptions::Inch24 ? v / 254000.0 * 1000.0 : v / 100.0;
+}
+
+constexpr double kMaxSteps = 99999;  // five digits; 2.4 and 3.3 append a sixth, always 0
+
+}  // namespace
+
+bool ExcellonFits(double v, const ExcellonOptions &opt)
+{
+    return std::abs(roundEven(steps(v, opt))) <= kMaxSteps;  // false for a value that is not a number
+}
+
 QString ExcellonCoordinate(double v, const ExcellonOptions &opt)
 {
     // The resolution is 0.001 inch or 0.01 mm in every format; 2.4 and 3.3 end in a 0.
-    int64_t n;
-    QString tail;
-    if (opt.format == ExcellonOptions::Inch24) {
-        n = roundToInt64(v / 254000.0 * 1000.0);
-        tail = "0";
-    } else {
-        n = roundToInt64(v / 100.0);
-        if (opt.format == ExcellonOptions::MM33) tail = "0";
-    }
+    if (!ExcellonFits(v, opt)) return {};
+    const int64_t n = roundToInt64(steps(v, opt));
+    const QString tail = opt.format == ExcellonOptions::MM32 ? QString() : QStringLiteral("0");
     const bool negative = n < 0;
     QString digits = QString::number(negative ? -n : n) + tail;
     const int decimals = decimalsOf(opt);
@@ -74,9 +86,11 @@ QString ExcellonToolSize(int32_t d, const ExcellonOptions &opt)
     return s;
 }
 
-QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const ExportFrame &frame)
+QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const ExportFrame &frame, bool *fits)
 {
     const DrillList list = BuildDrillList(board, opt.simpleHoles, opt.vias, false, 0);
+    bool allFit = true;
+    for (const DrillTool &t : list) allFit = allFit && ExcellonFits(t.diameter, opt);
     const bool inch = opt.format == ExcellonOptions::Inch24;
     QStringList out;
     if (!opt.noComments) {
@@ -86,13 +100,19 @@ QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const Ex
                                                       : "; Format: 2.4 (00.0000)");
     }
     out << "M48";
-    // Without leading zeros and without a point, 3.2 digits cannot be told from 3.3
-    // digits by the header alone: readers take the format from this line.
-    if (opt.format == ExcellonOptions::MM32 && opt.deleteLeadingZeros && !opt.decimalPoint)
+    if (opt.m71)
+        out << (inch ? "M72" : "M71");
+    else  // the unit line carries the zero mode, so that readers need not guess it
+        out << QString(inch ? "INCH" : "METRIC") + (opt.deleteLeadingZeros ? ",TZ" : ",LZ");
+    // Readers take millimetres as 3.3 digits. 3.2 digits without a point read the same only
+    // while leading zeros are kept and the unit line says so; otherwise the digits must be
+    // stated, and no Excellon command does that in a way readers follow (gerbv ignores the
+    // digits of "METRIC,TZ,000.00", M71 has none). The line readers do follow is this one,
+    // a comment in form only: it stays even with "Suppress comments", since without it every
+    // hole would land ten times too close to the origin. It must follow the unit line, which
+    // resets the digits in some readers.
+    if (opt.format == ExcellonOptions::MM32 && !opt.decimalPoint && (opt.deleteLeadingZeros || opt.m71))
         out << ";FILE_FORMAT=3:2";
-    if (opt.m71) out << (inch ? "M72" : "M71");
-    // The unit line always carries the zero mode, so that readers need not guess it.
-    out << QString(inch ? "INCH" : "METRIC") + (opt.deleteLeadingZeros ? ",TZ" : ",LZ");
     for (size_t i = 0; i < list.size(); ++i)
         out << "T" + QString::number(i + 1).rightJustified(2, '0') + "C" + ExcellonToolSize(list[i].diameter, opt);
 
@@ -120,17 +140,22 @@ QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const Ex
                 xw = (frame.originInUse ? 0 : frame.width) - x;
             else if (opt.mirror == ExcellonOptions::BottomHpgl)
                 xw = right - x + left;
+            allFit = allFit && ExcellonFits(roundEven(xw), opt) && ExcellonFits(roundEven(y + frame.height), opt);
             out << "X" + ExcellonCoordinate(roundEven(xw), opt) + "Y" + ExcellonCoordinate(roundEven(y + frame.height), opt);
         }
     }
     out << "M30";
+    if (fits) *fits = allFit;
     return (out.join("\r\n") + "\r\n").toLatin1();
 }
 
 QString WriteExcellon(const QString &path, const Board &board, const ExcellonOptions &opt, const ExportFrame &frame)
 {
+    bool fits = true;
+    const QByteArray text = ExcellonText(board, opt, frame, &fits);
+    if (!fits) return kExcellonOutOfFormat.str() + path;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ExcellonText(board, opt, frame)) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) < 0 || !f.commit())
         return kWriteFailed.str() + path + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");
     return {};
 }

@@ -31,13 +31,19 @@ struct ExcellonOptions {
 
 // One coordinate in the file's number format (board units in).
 QString ExcellonCoordinate(double v, const ExcellonOptions &opt);
+// Whether the format holds the coordinate: five digits at its resolution, that is below
+// 1000 mm (3.2, 3.3) or 100 inch (2.4), with or without leading zeros or a point.
+bool ExcellonFits(double v, const ExcellonOptions &opt);
 // A tool diameter in the file's unit: at most 4 significant digits, always with a point.
 QString ExcellonToolSize(int32_t diameter, const ExcellonOptions &opt);
 
-// The complete drill file of a board, CR LF line ends.
-QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const ExportFrame &frame);
+// The complete drill file of a board, CR LF line ends. *fits (when given) tells whether every
+// hole and tool fitted the number format.
+QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const ExportFrame &frame,
+                        bool *fits = nullptr);
 
-// Writes the drill file atomically; returns an empty string or the error text.
+// Writes the drill file atomically; returns an empty string or the error text. A file whose
+// holes or tools do not fit the number format is not written at all.
 QString WriteExcellon(const QString &path, const Board &board, const ExcellonOptions &opt, const ExportFrame &frame);
 
 // "There are n drillings on the silkscreen layer..." for n > 0, empty otherwise.

@@ -23,7 +23,7 @@ bool isRegionForm(int f) { return f == 2 || f == 3 || f == 5 || f == 6 || f == 8
 
 }  // namespace
 
-QString GerberSize(int32_t units)
+QString GerberSize(int64_t units)
 {
     // QString::number ignores the locale; the replace guards the format against any change there.
     return QString::number(units / 10000.0, 'f', 3).replace(',', '.');
@@ -43,7 +43,21 @@ void TGerberFile::BeginFile(const QString &layerName)
 
 GPoint TGerberFile::toFile(double x, double y) const
 {
-    return {roundToInt64(x + frame_.shiftX), roundToInt64(y + frame_.shiftY + frame_.height)};
+    const double fx = x + frame_.shiftX, fy = y + frame_.shiftY + frame_.height;
+    const double limit = double(kGerberMaxCoordinate) + 0.5;
+    if (!(std::abs(fx) < limit && std::abs(fy) < limit)) {  // also catches a value that is not a number
+        fits_ = false;
+        return {};
+    }
+    return checked({roundToInt64(fx), roundToInt64(fy)});
+}
+
+GPoint TGerberFile::checked(GPoint p) const
+{
+    if (std::abs(p.x) > kGerberMaxCoordinate || std::abs(p.y) > kGerberMaxCoordinate ||
+        std::abs(mirrored(p.x)) > kGerberMaxCoordinate)
+        fits_ = false;
+    return p;
 }
 
 void TGerberFile::MoveTo(GPoint p) { body_ << "X" + num(mirrored(p.x)) + "Y" + num(p.y) + "D02*"; }
@@ -155,7 +169,13 @@ void TGerberFile::BoardRectangle()
 {
     const double ox = frame_.frameOriginX(), oy = frame_.frameOriginY(), w = frame_.width, h = frame_.height;
     // Already frame coordinates: no shift and no Y offset is added again.
-    auto p = [](double x, double y) { return GPoint{roundToInt64(x), roundToInt64(y)}; };
+    auto p = [this](double x, double y) {
+        if (!(std::abs(x) <= double(kGerberMaxCoordinate) && std::abs(y) <= double(kGerberMaxCoordinate))) {
+            fits_ = false;
+            return GPoint{};
+        }
+        return checked({roundToInt64(x), roundToInt64(y)});
+    };
     MoveTo(p(-ox, -oy));
     DrawTo(p(w - ox, -oy));
     DrawTo(p(w - ox, -h - oy));
@@ -269,8 +289,10 @@ void TGerberFile::circle(const TObjekt &o, int32_t offset)
     const bool filled = o.OptA != 0;
     if (outer <= 0 || (w <= 0 && !filled)) return;  // shrunk away; no zero or negative pens
     const double r = w > 0 ? outer - roundToInt(w / 2.0) : outer;
-    const int32_t start = o.ParamB, stop = o.ParamA;
-    const int32_t span = std::abs(stop - start);
+    // The arc's I and J are radius components and use the coordinate format as well.
+    if (!(r <= double(kGerberMaxCoordinate))) fits_ = false;
+    const int64_t start = o.ParamB, stop = o.ParamA;
+    const int64_t span = std::abs(stop - start);
     double a0 = 0, a1 = 0;
     if (!(span < 100 || span > 359900)) {
         a0 = start / 1000.0 * kPi / 180.0;
@@ -363,7 +385,7 @@ QByteArray TGerberFile::text() const
         const QString d = "%ADD" + num(a.dcode);
         switch (a.kind) {
         case TBlende::Stroke: lines << d + "C," + GerberSize(a.size) + "*%"; break;
-        case TBlende::RoundPad: lines << d + "C," + GerberSize(2 * a.size) + "*%"; break;
+        case TBlende::RoundPad: lines << d + "C," + GerberSize(2 * int64_t(a.size)) + "*%"; break;
         default: lines << d + "R," + GerberSize(a.width) + "X" + GerberSize(a.height) + "*%"; break;
         }
     }
@@ -373,6 +395,7 @@ QByteArray TGerberFile::text() const
 
 QString TGerberFile::Finish()
 {
+    if (!fits_) return kGerberOutOfFormat.str() + path_;
     QSaveFile f(path_);
     if (!f.open(QIODevice::WriteOnly) || f.write(text()) < 0 || !f.commit())
         return kWriteFailed.str() + path_ + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");

@@ -11,6 +11,9 @@
 
 namespace tracora {
 
+// The largest coordinate the files' number format 3.4 (mm) holds, in board units (999.9999 mm).
+inline constexpr int64_t kGerberMaxCoordinate = 9999999;
+
 // One aperture of a Gerber file.
 struct TBlende {
     enum Kind : uint8_t { Stroke = 0, RoundPad = 1, Rect = 3 };
@@ -62,6 +65,8 @@ public:
 
     // Board coordinates to file coordinates: shift, Y offset, rounding (no mirror yet).
     GPoint toFile(double x, double y) const;
+    // False once any coordinate did not fit the number format; Finish then writes nothing.
+    bool fitsFormat() const { return fits_; }
     // The board rectangle as a closed path from the frame origin.
     void BoardRectangle();
 
@@ -75,6 +80,8 @@ public:
 private:
     void select(const TBlende &a);
     int64_t mirrored(int64_t x) const { return mirror_ ? mirrorWidth_ - x : x; }
+    // Notes a file point (mirror still to come) that the number format cannot hold.
+    GPoint checked(GPoint p) const;
     void region(const std::vector<GPoint> &pts, bool closeOnlyIfNeeded);
     void padRule(const TObjekt &pad, int32_t offset);
     void smdRule(const TObjekt &pad, int32_t offset);
@@ -96,9 +103,10 @@ private:
     std::vector<TBlende> apertures_;
     uint32_t nextDcode_ = 10;
     int32_t pen_ = -1;
+    mutable bool fits_ = true;
 };
 
 // Sizes in the aperture table: mm with three decimals and a point whatever the locale.
-QString GerberSize(int32_t units);
+QString GerberSize(int64_t units);
 
 }  // namespace tracora

@@ -257,7 +257,7 @@ int RunBatchExport(const Project &project, const QString &layoutPath, const QStr
     if (!QFileInfo(layoutPath).isFile()) messages << kInvalidFilename.str() + layoutPath;
     if (!QFileInfo(folder).isDir()) messages << kInvalidExportPath.str() + folder;
     const Board *board = project.active();
-    if (!messages.isEmpty() || !board) return 1;
+    if (!messages.isEmpty() || !board) return 2;
 
     const bool useOrigin = ini.readBool("Optionen", "CAM_Nullpunkt", true);
     const ExportFrame frame = ExportFrame::forBoard(board->record, useOrigin);
@@ -282,12 +282,12 @@ int RunBatchExport(const QString &layoutPath, const QString &folder, const IniFi
 {
     if (!QFileInfo(layoutPath).isFile()) messages << kInvalidFilename.str() + layoutPath;
     if (!QFileInfo(folder).isDir()) messages << kInvalidExportPath.str() + folder;
-    if (!messages.isEmpty()) return 1;
+    if (!messages.isEmpty()) return 2;
     Project project;
     const LayoutReadResult read = ReadLayoutFile(layoutPath, project);
     if (!read.ok) {
         messages << read.message;
-        return 1;
+        return 2;
     }
     return RunBatchExport(project, layoutPath, folder, ini, messages);
 }

@@ -82,11 +82,12 @@ GerberRunResult RunGerberExport(const Board &board, const GerberOptions &opt, co
                                 const std::function<bool(const QString &path)> &mayWrite = {});
 
 // The unattended export of a project the caller has read: every available Gerber job with
-// the stored suffixes and offsets, then "<stem>.xln". Returns the exit status (0 done,
-// 1 bad file or folder, 2 a file could not be written); problems go to messages.
+// the stored suffixes and offsets, then "<stem>.xln". Returns the exit status: 0 when every
+// file was written, 2 on any error (bad file or folder, a file that could not be written or
+// whose numbers its format cannot hold); problems go to messages.
 int RunBatchExport(const Project &project, const QString &layoutPath, const QString &folder, const IniFile &ini,
                    QStringList &messages);
-// The same for a layout file that is read here; a file that cannot be read gives 1.
+// The same for a layout file that is read here; a file that cannot be read gives 2.
 // ini is the settings file (suffixes, offsets, drill options, "CAM_Nullpunkt"); it is only read.
 int RunBatchExport(const QString &layoutPath, const QString &folder, const IniFile &ini, QStringList &messages);
 

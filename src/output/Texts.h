@@ -89,6 +89,20 @@ inline constexpr Text3 kResetNames{"Alle Dateinamen auf Standardwerte zurückset
 inline constexpr Text3 kDefaultButton{"Standard...", "Default...", "Défaut..."};
 inline constexpr Text3 kWriteFailed{"Die Datei konnte nicht geschrieben werden: ", "Could not write the file: ",
                                     "Impossible d’écrire le fichier: "};
+inline constexpr Text3 kGerberOutOfFormat{
+    "Die Datei wurde nicht geschrieben: eine Koordinate liegt außerhalb von ±999,9999 mm, mehr als das "
+    "Zahlenformat 3.4 (mm) der Gerber-Datei fassen kann: ",
+    "The file was not written: a coordinate lies beyond ±999.9999 mm, more than the number format 3.4 (mm) of "
+    "the Gerber file can hold: ",
+    "Le fichier n’a pas été écrit : une coordonnée dépasse ±999,9999 mm, plus que le format de nombres 3.4 (mm) "
+    "du fichier Gerber ne peut contenir : "};
+inline constexpr Text3 kExcellonOutOfFormat{
+    "Die Datei wurde nicht geschrieben: eine Bohrung oder ein Werkzeug liegt außerhalb dessen, was das gewählte "
+    "Zahlenformat fassen kann (999,99 mm bzw. 99,999 Zoll): ",
+    "The file was not written: a hole or a tool lies beyond what the chosen number format can hold "
+    "(999.99 mm or 99.999 inch): ",
+    "Le fichier n’a pas été écrit : un perçage ou un outil dépasse ce que le format de nombres choisi peut "
+    "contenir (999,99 mm ou 99,999 pouces) : "};
 inline constexpr Text3 kInvalidFilename{"Invalid Filename: ", "Invalid Filename: ", "Invalid Filename: "};
 inline constexpr Text3 kInvalidExportPath{"Invalid Exportpath: ", "Invalid Exportpath: ", "Invalid Exportpath: "};
 
@@ -108,7 +122,7 @@ inline constexpr std::array kOutputTexts{
     kJobLS1, kJobLS2, kJobSMD1, kJobSMD2, kMirror, kIncludeFrame, kPunchHoles, kCenterPunch, kMaskPads,
     kMaskSmdPads, kMaskOthers, kInverted, kSolderMaskGroup, kSmdMaskGroup, kChangeDir, kFileExtensions,
     kCreateGerber, kSelectFolder, kCreatedFiles, kFilesCreated, kDirMissingA, kDirMissingB, kFileExistsA,
-    kFileExistsB, kResetNames, kDefaultButton, kWriteFailed, kInvalidFilename, kInvalidExportPath,
+    kFileExistsB, kResetNames, kDefaultButton, kWriteFailed, kGerberOutOfFormat, kExcellonOutOfFormat, kInvalidFilename, kInvalidExportPath,
     kMenuGerber, kMenuDrill, kMenuDrillList, kDrillWritten,
 };
 

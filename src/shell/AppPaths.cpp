@@ -21,7 +21,9 @@ AppPaths AppPaths::detect(const QString &applicationDir, bool create)
         QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         p.dataFolder = base.isEmpty() ? applicationDir : QDir(base).filePath(QStringLiteral("Tracora60"));
     }
-    if (create) QDir().mkpath(p.dataFolder);
+    // The default macro folder exists from the first start, so that "Explorer" and the
+    // macro tree have somewhere to go.
+    if (create) QDir().mkpath(QDir(p.dataFolder).filePath(QStringLiteral("Makros")));
     p.documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (p.documentsFolder.isEmpty() || !QDir(p.documentsFolder).exists()) p.documentsFolder = QDir::homePath();
     return p;
@@ -29,7 +31,14 @@ AppPaths AppPaths::detect(const QString &applicationDir, bool create)
 
 QStringList AppPaths::programFolders(const QString &applicationDir)
 {
-    return {applicationDir, QDir(applicationDir).filePath(QStringLiteral("../share/tracora"))};
+    return {applicationDir, QDir::cleanPath(QDir(applicationDir).filePath(QStringLiteral(TRACORA_DATA_FROM_BIN)))};
+}
+
+QString AppPaths::languageFolder(const QString &applicationDir)
+{
+    for (const QString &folder : programFolders(applicationDir))
+        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")))) return folder;
+    return {};
 }
 
 uint8_t AppPaths::readLanguage(const QString &applicationDir)
@@ -39,27 +48,8 @@ uint8_t AppPaths::readLanguage(const QString &applicationDir)
     bool ok = false;
     const int forced = qEnvironmentVariableIntValue("TRACORA_LANGUAGE", &ok);
     if (ok && forced >= 0 && forced <= 2) return uint8_t(forced);
-    for (const QString &folder : programFolders(applicationDir))
-        if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SPRACHE.INI")))) return readLanguageFile(folder);
-    return 0;
-}
-
-CommandLine CommandLine::parse(const QStringList &arguments)
-{
-    CommandLine c;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString &a = arguments[i];
-        for (const QLatin1String prefix : {QLatin1String("/EXPORT="), QLatin1String("--export=")}) {
-            if (a.startsWith(prefix, Qt::CaseInsensitive)) {
-                c.exportFolder = a.mid(prefix.size()).trimmed();
-                break;
-            }
-        }
-        if (i == 0 && !a.startsWith(QLatin1String("/EXPORT="), Qt::CaseInsensitive) &&
-            !a.startsWith(QLatin1String("--export="), Qt::CaseInsensitive))
-            c.layoutFile = a;
-    }
-    return c;
+    const QString folder = languageFolder(applicationDir);
+    return folder.isEmpty() ? 0 : readLanguageFile(folder);
 }
 
 }  // namespace tracora

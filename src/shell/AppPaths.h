@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,22 +14,18 @@ struct AppPaths {
 
     QString settingsFile() const;  // dataFolder + "TRACORA60.INI"
 
-    // $TRACORA_DATA_DIR when set, else the XDG data home + "Tracora60/"; created if missing
-    // unless `create` is false (the batch export writes nothing there).
+    // $TRACORA_DATA_DIR when set, else the XDG data home + "Tracora60/"; created with its
+    // default macro folder "Makros" if missing, unless `create` is false (the batch export
+    // writes nothing there).
     static AppPaths detect(const QString &applicationDir, bool create = true);
-    // Program folder candidates for SPRACHE.INI and help: the executable's folder, then ../share/tracora.
+    // Program folder candidates for SPRACHE.INI and help: the executable's folder, then the
+    // installed data folder (../share/tracora from bin/).
     static QStringList programFolders(const QString &applicationDir);
+    // The first program folder holding SPRACHE.INI; empty when none does.
+    static QString languageFolder(const QString &applicationDir);
     // LanguageIndex from $TRACORA_LANGUAGE, else from the first "SPRACHE.INI" among the program
     // folders; none gives German.
     static uint8_t readLanguage(const QString &applicationDir);
-};
-
-// The command line: a layout file, and "/EXPORT=folder" (or "--export=folder") for the batch export.
-struct CommandLine {
-    QString layoutFile;
-    QString exportFolder;
-    bool exportMode() const { return !exportFolder.isEmpty(); }
-    static CommandLine parse(const QStringList &arguments);  // arguments without the program name
 };
 
 }  // namespace tracora

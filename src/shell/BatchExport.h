@@ -8,7 +8,12 @@ namespace tracora {
 
 // The unattended export of "/EXPORT=folder": the Gerber set and "<name>.xln" of the active
 // board. No window, no dialog, and the settings file is only read. Problems go to `errors`;
-// the result is the process exit status (0 done, 1 bad file or folder, 2 a write failed).
+// the result is the process exit status (0 done, 2 any error).
 int RunExportMode(const CommandLine &cl, const QString &applicationDir, QStringList &errors);
+
+// Everything a command line asks for that needs no window: the usage, the version, a refused
+// argument and the unattended commands. The language is read first, so every text follows
+// SPRACHE.INI. Standard output goes to `out`, problems to `errors`; returns the exit status.
+int RunUnattended(const CommandLine &cl, const QString &applicationDir, QString &out, QStringList &errors);
 
 }  // namespace tracora

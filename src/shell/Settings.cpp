@@ -82,10 +82,14 @@ const DirKey kDirs[] = {
 
 QString k(const char *s) { return QString::fromLatin1(s); }
 
+// Each list becomes a menu with one entry per item: a hand-made file of thousands of keys
+// would otherwise build menus of tens of thousands of entries at start-up.
+constexpr int kMaxListEntries = 1000;
+
 std::vector<int> readIntList(const IniFile &ini, const QString &section, const QString &prefix)
 {
     std::vector<int> out;
-    for (int i = 0;; ++i) {
+    for (int i = 0; i < kMaxListEntries; ++i) {
         const QString key = prefix + QString::number(i);
         if (!ini.hasKey(section, key)) break;
         out.push_back(ini.readInteger(section, key, 0));
@@ -97,7 +101,7 @@ std::vector<int> readIntList(const IniFile &ini, const QString &section, const Q
 std::vector<std::pair<int, int>> readPairList(const IniFile &ini, const QString &section)
 {
     std::vector<std::pair<int, int>> out;
-    for (int i = 0;; ++i) {
+    for (int i = 0; i < kMaxListEntries; ++i) {
         const QString key = QStringLiteral("S") + QString::number(i);
         if (!ini.hasKey(section, key)) break;
         QString v = ini.readString(section, key);
@@ -112,17 +116,23 @@ std::vector<std::pair<int, int>> readPairList(const IniFile &ini, const QString 
     return out;
 }
 
+// An empty list is written as an empty section: a missing section would bring the
+// defaults back at the next start.
 void writePairList(IniFile &ini, const QString &section, const std::vector<std::pair<int, int>> &list)
 {
     ini.eraseSection(section);
+    ini.ensureSection(section);
     for (size_t i = 0; i < list.size(); ++i)
+        // Built by concatenation: chained arg() would read a first value of 1 or 2 as the
+        // next placeholder ("%%%1x%2" becomes "%%<second>x%2").
         ini.writeString(section, QStringLiteral("S") + QString::number(i),
-                        QStringLiteral("%%%%1x%2").arg(list[i].first).arg(list[i].second));
+                        QStringLiteral("%%%") + QString::number(list[i].first) + u'x' + QString::number(list[i].second));
 }
 
 void writeIntList(IniFile &ini, const QString &section, const std::vector<int> &list)
 {
     ini.eraseSection(section);
+    ini.ensureSection(section);
     for (size_t i = 0; i < list.size(); ++i) ini.writeInteger(section, QStringLiteral("T") + QString::number(i), list[i]);
 }
 

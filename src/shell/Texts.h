@@ -115,6 +115,10 @@ inline constexpr Text3 kMacroRoot{"Hauptordner der Makro-Bibliothek:", "Root fol
 inline constexpr Text3 kMacroChange{"Ändern...", "Change...", "Modifier..."};
 inline constexpr Text3 kMacroReset{"Zurücksetzen", "Reset", "Réinitialiser"};
 inline constexpr Text3 kMacroExplorer{"Explorer", "Explorer", "Explorateur"};
+inline constexpr Text3 kNoFileManager{
+    "Es konnte kein Dateimanager gestartet werden, um den Ordner \"%1\" zu zeigen.",
+    "No file manager could be started to show the folder \"%1\".",
+    "Aucun gestionnaire de fichiers n’a pu être lancé pour afficher le dossier \"%1\"."};
 inline constexpr Text3 kMacroPrompt{"Bitte wählen Sie den Ordner für das neue Makro-Verzeichnis:",
                                     "Please select the folder for the new macro-directory:",
                                     "Veuillez choisir le dossier du nouveau répertoire des macros :"};
@@ -175,37 +179,44 @@ inline constexpr Text3 kAutoSaveHint{"Die Sicherung wird neben dem Layout als <N
                                      "The backup is written next to the layout as <name>.trc6.bak.",
                                      "La copie de sécurité est écrite à côté du layout sous <nom>.trc6.bak."};
 
+// Command line.
+inline constexpr Text3 kUsageHead{
+    "Aufruf: tracora [Layout-Datei] [Optionen]\n"
+    "Öffnet die Layout-Datei (.trc6, .trc) im Fenster oder führt einen Befehl ohne Fenster aus.\n"
+    "Optionen:",
+    "Usage: tracora [layout file] [options]\n"
+    "Opens the layout file (.trc6, .trc) in the window, or runs a command without a window.\n"
+    "Options:",
+    "Utilisation : tracora [fichier de tracé] [options]\n"
+    "Ouvre le fichier de tracé (.trc6, .trc) dans la fenêtre, ou exécute une commande sans fenêtre.\n"
+    "Options :"};
+inline constexpr Text3 kUsageExport{
+    "--export=Ordner, /EXPORT=Ordner  schreibt die Gerber- und Bohrdateien der aktiven Platine in den Ordner",
+    "--export=folder, /EXPORT=folder  writes the Gerber and drill files of the active board into the folder",
+    "--export=dossier, /EXPORT=dossier  écrit les fichiers Gerber et de perçage de la carte active dans le "
+    "dossier"};
+inline constexpr Text3 kUsageHelp{"--help     zeigt diese Hilfe", "--help     shows this help",
+                                  "--help     affiche cette aide"};
+inline constexpr Text3 kUsageVersion{"--version  zeigt die Version", "--version  shows the version",
+                                     "--version  affiche la version"};
+inline constexpr Text3 kUsageExitCodes{
+    "Rückgabewerte: 0 Erfolg, 1 Befund, 2 Fehler (Meldungen auf der Standardfehlerausgabe).",
+    "Exit status: 0 success, 1 finding, 2 error (messages on standard error).",
+    "Code de retour : 0 succès, 1 constat, 2 erreur (messages sur la sortie d’erreur standard)."};
+inline constexpr Text3 kVersionLanguageFile{"Sprachdatei: ", "Language file: ", "Fichier de langue : "};
+inline constexpr Text3 kVersionHelp{"Hilfe: ", "Help: ", "Aide : "};
+inline constexpr Text3 kNotFound{"nicht gefunden", "not found", "introuvable"};
+inline constexpr Text3 kUnknownOption{"Unbekannte Option: %1", "Unknown option: %1", "Option inconnue : %1"};
+inline constexpr Text3 kUnexpectedArgument{"Unerwartetes Argument: %1 (nur eine Layout-Datei ist möglich)",
+                                           "Unexpected argument: %1 (only one layout file is possible)",
+                                           "Argument inattendu : %1 (un seul fichier de tracé est possible)"};
+inline constexpr Text3 kTryHelp{"\"tracora --help\" zeigt die Optionen.", "\"tracora --help\" lists the options.",
+                                "\"tracora --help\" affiche les options."};
+
 // Help window.
 inline constexpr Text3 kHelpTitle{"Tracora - Hilfe", "Tracora - Help", "Tracora - Aide"};
 inline constexpr Text3 kHelpIndex{"Inhalt", "Contents", "Sommaire"};
 inline constexpr Text3 kHelpBack{"Zurück", "Back", "Précédent"};
-
-// Buttons and labels of the standard dialogs (message boxes, file dialogs), which Qt writes
-// in English; StandardTextTranslator hands them out in the chosen language.
-inline constexpr Text3 kStdYes{"&Ja", "&Yes", "&Oui"};
-inline constexpr Text3 kStdNo{"&Nein", "&No", "&Non"};
-inline constexpr Text3 kStdYesToAll{"Ja, &alle", "Yes to &All", "Oui à &tout"};
-inline constexpr Text3 kStdNoToAll{"N&ein, keine", "N&o to All", "N&on à tout"};
-inline constexpr Text3 kStdCancel{"Abbrechen", "Cancel", "Annuler"};
-inline constexpr Text3 kStdClose{"Schließen", "Close", "Fermer"};
-inline constexpr Text3 kStdSave{"Speichern", "Save", "Enregistrer"};
-inline constexpr Text3 kStdSaveAll{"Alle speichern", "Save All", "Tout enregistrer"};
-inline constexpr Text3 kStdOpen{"Öffnen", "Open", "Ouvrir"};
-inline constexpr Text3 kStdHelp{"Hilfe", "Help", "Aide"};
-inline constexpr Text3 kStdApply{"Übernehmen", "Apply", "Appliquer"};
-inline constexpr Text3 kStdDiscard{"Verwerfen", "Discard", "Abandonner"};
-inline constexpr Text3 kStdAbort{"Abbrechen", "Abort", "Interrompre"};
-inline constexpr Text3 kStdRetry{"Wiederholen", "Retry", "Réessayer"};
-inline constexpr Text3 kStdIgnore{"Ignorieren", "Ignore", "Ignorer"};
-inline constexpr Text3 kStdReset{"Zurücksetzen", "Reset", "Réinitialiser"};
-inline constexpr Text3 kStdRestoreDefaults{"Standardwerte", "Restore Defaults", "Valeurs par défaut"};
-inline constexpr Text3 kFileOpen{"Ö&ffnen", "&Open", "&Ouvrir"};
-inline constexpr Text3 kFileSave{"S&peichern", "&Save", "&Enregistrer"};
-inline constexpr Text3 kFileChoose{"&Auswählen", "&Choose", "&Choisir"};
-inline constexpr Text3 kFileLookIn{"Suchen in:", "Look in:", "Regarder dans :"};
-inline constexpr Text3 kFileName{"Datei&name:", "File &name:", "&Nom de fichier :"};
-inline constexpr Text3 kFileTypes{"Dateityp:", "Files of type:", "Type de fichier :"};
-inline constexpr Text3 kFileDirectory{"Verzeichnis:", "Directory:", "Dossier :"};
 
 }  // namespace tracora::shelltexts
 
@@ -230,7 +241,7 @@ inline constexpr const Text3 *kShellTexts[] = {
     &shelltexts::kPickColor, &shelltexts::kDirLayout, &shelltexts::kDirGerber, &shelltexts::kDirBitmap,
     &shelltexts::kDirVorlage, &shelltexts::kDirPlt, &shelltexts::kEqualDir, &shelltexts::kDirsHint,
     &shelltexts::kSelectFolder, &shelltexts::kMacroRoot, &shelltexts::kMacroChange, &shelltexts::kMacroReset,
-    &shelltexts::kMacroExplorer, &shelltexts::kMacroPrompt, &shelltexts::kUndoSteps, &shelltexts::kUndoHint,
+    &shelltexts::kMacroExplorer, &shelltexts::kNoFileManager, &shelltexts::kMacroPrompt, &shelltexts::kUndoSteps, &shelltexts::kUndoHint,
     &shelltexts::kImaxCu, &shelltexts::kImaxDt, &shelltexts::kImaxHint, &shelltexts::kHotkeyMode,
     &shelltexts::kHotkeyKey, &shelltexts::kHotkeyChange, &shelltexts::kHotkeyClashA, &shelltexts::kHotkeyClashB,
     &shelltexts::kModeStandard, &shelltexts::kModeZoom, &shelltexts::kModeTrack, &shelltexts::kModePad,
@@ -240,12 +251,9 @@ inline constexpr const Text3 *kShellTexts[] = {
     &shelltexts::kFkDiagonal, &shelltexts::kFkTextBox, &shelltexts::kFkTextBig, &shelltexts::kFkTransparent,
     &shelltexts::kFkTextBlack, &shelltexts::kAutoSaveOn, &shelltexts::kMinutes, &shelltexts::kAutoSaveHint,
     &shelltexts::kHelpTitle, &shelltexts::kHelpIndex, &shelltexts::kHelpBack,
-    &shelltexts::kStdYes, &shelltexts::kStdNo, &shelltexts::kStdYesToAll, &shelltexts::kStdNoToAll,
-    &shelltexts::kStdCancel, &shelltexts::kStdClose, &shelltexts::kStdSave, &shelltexts::kStdSaveAll,
-    &shelltexts::kStdOpen, &shelltexts::kStdHelp, &shelltexts::kStdApply, &shelltexts::kStdDiscard,
-    &shelltexts::kStdAbort, &shelltexts::kStdRetry, &shelltexts::kStdIgnore, &shelltexts::kStdReset,
-    &shelltexts::kStdRestoreDefaults, &shelltexts::kFileOpen, &shelltexts::kFileSave, &shelltexts::kFileChoose,
-    &shelltexts::kFileLookIn, &shelltexts::kFileName, &shelltexts::kFileTypes, &shelltexts::kFileDirectory,
+    &shelltexts::kUsageHead, &shelltexts::kUsageExport, &shelltexts::kUsageHelp, &shelltexts::kUsageVersion,
+    &shelltexts::kUsageExitCodes, &shelltexts::kUnknownOption, &shelltexts::kUnexpectedArgument,
+    &shelltexts::kTryHelp, &shelltexts::kVersionLanguageFile, &shelltexts::kVersionHelp, &shelltexts::kNotFound,
 };
 
 }  // namespace tracora

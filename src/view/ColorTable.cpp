@@ -84,7 +84,11 @@ ColorTable readSchemeFile(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() != kSchemeFileSize) return ColorTable{};
-    const QByteArray bytes = f.readAll();
+    return schemeFromBytes(f.readAll());
+}
+
+ColorTable schemeFromBytes(const QByteArray &bytes)
+{
     if (bytes.size() != kSchemeFileSize) return ColorTable{};
     ByteReader r(bytes);
     ColorTable t;
@@ -94,12 +98,17 @@ ColorTable readSchemeFile(const QString &path)
     return t;
 }
 
-bool writeSchemeFile(const QString &path, const ColorTable &table, QString *error)
+QByteArray schemeBytes(const ColorTable &table)
 {
     ByteWriter w;
     for (ColorRef c : table.values()) w.i32(c);
+    return w.bytes();
+}
+
+bool writeSchemeFile(const QString &path, const ColorTable &table, QString *error)
+{
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(w.bytes()) != kSchemeFileSize || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(schemeBytes(table)) != kSchemeFileSize || !f.commit()) {
         if (error) *error = f.errorString();
         return false;
     }
@@ -124,10 +133,14 @@ QString customColorsPath(const QString &dataFolder) { return QDir(dataFolder).fi
 
 std::vector<std::pair<int, uint32_t>> readCustomColors(const QString &path)
 {
-    std::vector<std::pair<int, uint32_t>> out;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    const QByteArray text = f.read(64 * 1024);  // the file is tiny; never slurp a huge foreign file
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return customColorsFromText(f.read(64 * 1024));  // the file is tiny; never slurp a huge foreign file
+}
+
+std::vector<std::pair<int, uint32_t>> customColorsFromText(const QByteArray &text)
+{
+    std::vector<std::pair<int, uint32_t>> out;
     for (const QByteArray &raw : text.split('\n')) {
         const QByteArray line = raw.trimmed();
         if (line.size() < 8 || !line.startsWith("Color") || line[6] != '=') continue;
@@ -140,7 +153,7 @@ std::vector<std::pair<int, uint32_t>> readCustomColors(const QString &path)
     return out;
 }
 
-bool writeCustomColors(const QString &path, const std::vector<std::pair<int, uint32_t>> &entries)
+QByteArray customColorsText(const std::vector<std::pair<int, uint32_t>> &entries)
 {
     QByteArray text;
     for (const auto &[slot, value] : entries) {
@@ -148,6 +161,12 @@ bool writeCustomColors(const QString &path, const std::vector<std::pair<int, uin
         text += "Color" + QByteArray(1, char('A' + slot)) + '=' +
                 QByteArray::number(value & 0xFFFFFFu, 16).toUpper().rightJustified(6, '0') + "\r\n";
     }
+    return text;
+}
+
+bool writeCustomColors(const QString &path, const std::vector<std::pair<int, uint32_t>> &entries)
+{
+    const QByteArray text = customColorsText(entries);
     QSaveFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size() && f.commit();
 }

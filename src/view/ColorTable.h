@@ -95,6 +95,10 @@ QString schemeFilePath(const QString &dataFolder, int scheme);
 // via entries become black; those in the other entries are kept.
 ColorTable readSchemeFile(const QString &path);
 
+// The same for the file's bytes.
+ColorTable schemeFromBytes(const QByteArray &bytes);
+QByteArray schemeBytes(const ColorTable &table);
+
 // Writes the 48 bytes of `table` atomically; false (with a reason in *error) when it fails.
 bool writeSchemeFile(const QString &path, const ColorTable &table, QString *error = nullptr);
 
@@ -115,6 +119,8 @@ private:
 // file gives an empty list.
 QString customColorsPath(const QString &dataFolder);
 std::vector<std::pair<int, uint32_t>> readCustomColors(const QString &path);
+std::vector<std::pair<int, uint32_t>> customColorsFromText(const QByteArray &text);
+QByteArray customColorsText(const std::vector<std::pair<int, uint32_t>> &entries);
 bool writeCustomColors(const QString &path, const std::vector<std::pair<int, uint32_t>> &entries);
 
 }  // namespace tracora

@@ -32,21 +32,47 @@ std::optional<double> GridCodeToUnits(int code)
     return *mm * 10000.0;
 }
 
+namespace {
+
+// Digits and the 1-based position of the separator (0 = none) of a plain decimal text.
+struct GridDigits {
+    QString digits;
+    int position = 0;
+};
+
+GridDigits splitAtSeparator(const QString &t)
+{
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    return {QString(t).remove(QLatin1Char('.')), dot < 0 ? 0 : int(dot) + 1};
+}
+
+}  // namespace
+
 std::optional<int> EncodeGridCode(const QString &input, GridUnit unit)
 {
     QString t = input.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // ASCII digits and at most one separator: anything else (letters, other scripts'
+    // digits, a second separator) is refused rather than dropped.
+    for (QChar c : t)
+        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9'))) return std::nullopt;
     if (t.count(QLatin1Char('.')) > 1) return std::nullopt;
     if (t.endsWith(QLatin1Char('.'))) t.chop(1);
-    if (t.startsWith(QLatin1Char('.'))) t = (QLatin1Char('0') + t).left(7);
-    int position = int(t.indexOf(QLatin1Char('.'))) + 1;  // 0 when there is none
-    t.remove(QLatin1Char('.'));
-    if (t.isEmpty() || t.size() > 6) return std::nullopt;
-    for (QChar c : t)
-        if (!c.isDigit()) return std::nullopt;
-    const int added = 6 - int(t.size());
-    if (position > 0) position += added;
-    return int(unit) * 10000000 + t.toInt() * 10 + position;
+    if (t.startsWith(QLatin1Char('.'))) t.prepend(QLatin1Char('0'));
+    GridDigits g = splitAtSeparator(t);
+    if (g.digits.size() > 6) {
+        // Zeros that carry no value (leading ones, trailing ones after the separator) make
+        // room before a digit would be lost; a value that still needs more is refused.
+        if (g.position > 0)
+            while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+        while (t.startsWith(QLatin1Char('0'))) t.remove(0, 1);
+        g = splitAtSeparator(t);
+    }
+    if (g.digits.isEmpty() || g.digits.size() > 6) return std::nullopt;
+    const int added = 6 - int(g.digits.size());
+    if (g.position > 0) g.position += added;
+    return int(unit) * 10000000 + g.digits.toInt() * 10 + g.position;
 }
 
 bool GridMatches(double valueMm, double gridUnits)

@@ -44,6 +44,10 @@ inline constexpr Text3 kGridTooSmallPre{"Das Raster darf ", "The grid must be at
 inline constexpr Text3 kGridTooSmallPost{" nicht unterschreiten.", ".", "."};
 inline constexpr Text3 kGridTooLargePre{"Das Raster darf ", "The grid must not exceed ",
                                         "Le pas de la grille ne doit pas dépasser "};
+inline constexpr Text3 kGridNotANumber{
+    "Der Wert ist keine gültige Zahl: höchstens sechs Ziffern 0 bis 9 und ein Dezimaltrennzeichen.",
+    "The value is not a valid number: at most six digits 0 to 9 and one decimal separator.",
+    "La valeur n'est pas un nombre valide : au plus six chiffres de 0 à 9 et un séparateur décimal."};
 inline constexpr Text3 kGridTooLargePost{" nicht überschreiten.", ".", "."};
 inline constexpr Text3 kHotkeyDialogTitle{"Raster-Hotkeys", "Grid hotkeys", "Raccourcis de grille"};
 inline constexpr Text3 kChange{"Ändern...", "Change...", "Modifier..."};
@@ -114,7 +118,7 @@ inline constexpr std::array kViewTexts{
     &kMetric,          &kDefineGrid,       &kRemoveGrid,       &kGridHotkeys,       &kGridType,
     &kGridLines,       &kGridPoints,       &kGridMark,         &kGridMarkOff,       &kGridVisible,
     &kGridDialogTitle, &kGridDialogValue,  &kGridTooSmallPre,  &kGridTooSmallPost,  &kGridTooLargePre,
-    &kGridTooLargePost, &kHotkeyDialogTitle, &kChange,         &kZoomBoard,        &kZoomAll,           &kZoomSelection,
+    &kGridTooLargePost, &kGridNotANumber, &kHotkeyDialogTitle, &kChange,         &kZoomBoard,        &kZoomAll,           &kZoomSelection,
     &kZoomPrevious,    &kInfoX, &kInfoY, &kInfoDx, &kInfoDy, &kInfoDist, &kInfoAngle,
     &kInfoStart, &kInfoStop, &kInfoDiameter, &kInfoWidest, &kAntialias, &kHintGroundPlane,
     &kHintClearance, &kHintCutoutPolygon, &kHintCutoutRect, &kHintLayerVisible, &kHintLayerActive,

@@ -29,6 +29,29 @@ TEST(IniFile, CaseInsensitiveDefaultsAndAtomicSave)
     EXPECT_FALSE(text.contains("Keep"));
 }
 
+TEST(IniFile, ManyKeysKeepOrderFirstOccurrenceAndCaseRules)
+{
+    // Lookups are hashed; order, the first occurrence of a key and case-blind names must
+    // behave as before.
+    QByteArray text = "[Big]\r\n";
+    for (int i = 0; i < 2000; ++i) text += "K" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    text += "k5=dup\r\n[big]\r\nK7=later\r\n[Empty]\r\n";
+    IniFile ini;
+    ini.parse(text);
+    EXPECT_EQ(ini.keys(QStringLiteral("BIG")).size(), 2000);
+    EXPECT_EQ(ini.readString(QStringLiteral("big"), QStringLiteral("k5")), QStringLiteral("5"));
+    EXPECT_EQ(ini.readString(QStringLiteral("Big"), QStringLiteral("K7")), QStringLiteral("7"));
+    EXPECT_EQ(ini.readInteger(QStringLiteral("Big"), QStringLiteral("K1999"), -1), 1999);
+    EXPECT_TRUE(ini.hasSection(QStringLiteral("empty")));
+    ini.deleteKey(QStringLiteral("BIG"), QStringLiteral("k0"));
+    EXPECT_FALSE(ini.hasKey(QStringLiteral("Big"), QStringLiteral("K0")));
+    EXPECT_EQ(ini.readString(QStringLiteral("Big"), QStringLiteral("K1")), QStringLiteral("1"));
+    ini.eraseSection(QStringLiteral("big"));
+    EXPECT_FALSE(ini.hasSection(QStringLiteral("Big")));
+    ini.writeString(QStringLiteral("EMPTY"), QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_EQ(ini.toBytes(), QByteArray("[Empty]\r\nA=1\r\n\r\n"));
+}
+
 TEST(IniFile, SaveIntoMissingFolderFailsAndLeavesNothing)
 {
     IniFile ini(QStringLiteral("/nonexistent-folder/x.ini"));

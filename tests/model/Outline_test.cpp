@@ -615,3 +615,13 @@ TEST(OutlineCache, BuildsOncePerObjectWithItsGrowth)
     EXPECT_EQ(grown.size(), 0u);
     EXPECT_EQ(grown.get(listed).contours(), OutlinePolygon(listed, 1, ctx, 1990).contours());
 }
+
+TEST(OutlinePolygon, CapsuleOfAWidthShrunkBelowZeroIsSmallNotACrash)
+{
+    // Found by fuzzing: a negative width gave a negative point count and a failed reserve.
+    for (int32_t w : {-100000000, -3000, -1, 0}) {
+        const Contour c = Capsule({0, 0}, {100000, 0}, w, false, false);
+        EXPECT_GE(c.size(), 4u) << w;
+        EXPECT_LE(c.size(), 16u) << w;
+    }
+}

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
@@ -34,6 +35,20 @@ TObjekt &addPad(Board &b, double xMm, double yMm, double drillMm, double padMm =
     InitPad(o, {float(xMm * 10000), float(yMm * 10000 - kH)}, layer, 1, float(padMm * 5000), float(drillMm * 5000));
     o.ThroughPad = via;
     return b.add(std::move(o));
+}
+
+// One combination of the options: bit 0 no leading zeros, 1 decimal point, 2 M71/M72,
+// 3 no G90, 4 no comments.
+ExcellonOptions optionsFromBits(int format, int bits)
+{
+    ExcellonOptions opt;
+    opt.format = format;
+    opt.deleteLeadingZeros = bits & 1;
+    opt.decimalPoint = bits & 2;
+    opt.m71 = bits & 4;
+    opt.noG90 = bits & 8;
+    opt.noComments = bits & 16;
+    return opt;
 }
 
 QString text(const Board &b, const ExcellonOptions &opt, bool origin = false)
@@ -67,7 +82,29 @@ TEST(Excellon, BoardWithoutHolesHasOnlyTheFrameOfTheFile)
     opt.noG90 = true;
     opt.m71 = true;
     opt.deleteLeadingZeros = true;
-    EXPECT_EQ(text(b, opt).toStdString(), "M48\r\nM71\r\nMETRIC,TZ\r\n%\r\nG05\r\nM30\r\n");
+    EXPECT_EQ(text(b, opt).toStdString(), "M48\r\nM71\r\n%\r\nG05\r\nM30\r\n");
+}
+
+TEST(Excellon, UnitLineAndCommentsFollowTheirOptions)
+{
+    // M71/M72 replace the METRIC/INCH line; "Suppress comments" leaves no comment line except
+    // the digits of 3.2 where a reader could not tell them otherwise.
+    Board b = makeBoard();
+    addPad(b, 12.7, 12.7, 0.8);
+    for (int format : {0, 1, 2})
+        for (int bits = 0; bits < 8; ++bits) {
+            ExcellonOptions opt = optionsFromBits(format, bits | 16);
+            const QStringList lines = text(b, opt).split("\r\n");
+            const bool inch = format == ExcellonOptions::Inch24;
+            SCOPED_TRACE(lines.join(" ").toStdString());
+            EXPECT_EQ(lines.contains(inch ? "M72" : "M71"), opt.m71);
+            EXPECT_EQ(lines.filter(QRegularExpression("^(METRIC|INCH)")).size(), opt.m71 ? 0 : 1);
+            const bool digitsNeeded = format == ExcellonOptions::MM32 && !opt.decimalPoint &&
+                                      (opt.deleteLeadingZeros || opt.m71);
+            EXPECT_EQ(lines.filter(QRegularExpression("^;")), digitsNeeded ? QStringList{";FILE_FORMAT=3:2"} : QStringList{});
+            opt.noComments = false;
+            EXPECT_EQ(text(b, opt).split("\r\n").filter(QRegularExpression("^; (Drill file|Format)")).size(), 2);
+        }
 }
 
 TEST(Excellon, CoordinateFormats)
@@ -270,13 +307,7 @@ TEST(Excellon, GerbvReadsEveryFormatAndOptionAtTheSamePlaces)
     int n = 0;
     for (int format : {0, 1, 2})
         for (int bits = 0; bits < 32; ++bits) {
-            ExcellonOptions opt;
-            opt.format = format;
-            opt.deleteLeadingZeros = bits & 1;
-            opt.decimalPoint = bits & 2;
-            opt.m71 = bits & 4;
-            opt.noG90 = bits & 8;
-            opt.noComments = bits & 16;
+            const ExcellonOptions opt = optionsFromBits(format, bits);
             EXPECT_EQ(parsed(opt, QString("f%1_%2").arg(format).arg(bits)), reference) << format << " " << bits;
             ++n;
         }

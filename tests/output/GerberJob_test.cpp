@@ -2,7 +2,9 @@
 #include "TestSupport.h"
 #include "base/Language.h"
 #include "model/LayoutFile.h"
+#include "output/Excellon.h"
 #include "output/GerberJob.h"
+#include "output/Texts.h"
 #include "view/DemoBoard.h"
 #include "model/StrokeFont.h"
 
@@ -254,7 +256,7 @@ TEST(GerberJob, BatchExportWritesEveryAvailableLayerThatGerbvReads)
     EXPECT_FALSE(test::litAt(img, 11.5, 10.5));
 
     messages.clear();
-    EXPECT_EQ(RunBatchExport(p, dir.filePath("missing.trc6"), dir.filePath("nowhere"), ini, messages), 1);
+    EXPECT_EQ(RunBatchExport(p, dir.filePath("missing.trc6"), dir.filePath("nowhere"), ini, messages), 2);
     EXPECT_EQ(messages, QStringList({"Invalid Filename: " + dir.filePath("missing.trc6"),
                                      "Invalid Exportpath: " + dir.filePath("nowhere")}));
 }
@@ -407,7 +409,7 @@ TEST(GerberJob, BatchExportReadsTheLayoutFile)
     junk.write("not a layout");
     junk.close();
     messages.clear();
-    EXPECT_EQ(RunBatchExport(dir.filePath("junk.trc6"), dir.path(), ini, messages), 1);
+    EXPECT_EQ(RunBatchExport(dir.filePath("junk.trc6"), dir.path(), ini, messages), 2);
     EXPECT_EQ(messages.size(), 1);
 }
 
@@ -435,5 +437,59 @@ TEST(GerberJob, DemoBoardExportsCleanlyForGerbv)
             {"-x", "png", "-D", "50", "-B", "0", "-O", "0x0", "-W", "5x4", "-o", dir.filePath("re.png"), dir.filePath(f)});
         EXPECT_EQ(g.exitCode, 0) << f.toStdString();
         EXPECT_TRUE(g.stderrText.isEmpty()) << f.toStdString() << ": " << g.stderrText.toStdString();
+    }
+}
+
+TEST(GerberJob, WritersRefuseWhatTheirNumberFormatCannotHold)
+{
+    // A track 2 m off the board reads fine but fits neither 3.4 mm nor any drill format: no
+    // file may be written with wrapped or cut numbers, and the batch export must fail.
+    LanguageIndex = 1;
+    QTemporaryDir dir;
+    const QString layout = dir.filePath("far.trc6");
+    QFile::copy(QStringLiteral(TRACORA_REGRESSIONS "/export/v6-track-beyond-format.trc6"), layout);
+    IniFile ini;
+    QStringList messages;
+    EXPECT_EQ(RunBatchExport(layout, dir.path(), ini, messages), 2);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.join("\n").contains(kGerberOutOfFormat.str())) << messages.join("\n").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("far_copper_top.gbr")));
+
+    // The limits themselves: 999.9999 mm fits, one unit more does not, mirrored or not.
+    Board b;
+    b.record.Width = 1000000;
+    b.record.Height = 500000;
+    for (const auto &[x, mirror, fits] : {std::tuple{9999999.0, false, true}, {10000000.0, false, false},
+                                          {-9999999.0, false, true}, {-9000001.0, true, false}}) {
+        TGerberFile g(dir.filePath("g.gbr"), ExportFrame::forBoard(b.record, false), mirror);
+        g.BeginFile("X");
+        g.MoveTo(g.toFile(x, -500000));
+        EXPECT_EQ(g.fitsFormat(), fits) << x << " mirror " << mirror;
+        EXPECT_EQ(g.Finish().isEmpty(), fits);
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("g.gbr")), fits);
+        QFile::remove(dir.filePath("g.gbr"));
+    }
+    TObjekt hole = NewObject();
+    InitPad(hole, {9999000, -500000}, C1, 1, 6000, 4000);
+    b.add(hole);
+    struct DrillCase {
+        float x;
+        int format;
+        bool fits;
+    } drills[] = {
+        {9999000, ExcellonOptions::MM32, true},    {9999000, ExcellonOptions::Inch24, true},
+        {10000000, ExcellonOptions::MM32, false},  {10000000, ExcellonOptions::MM33, false},
+        {10000000, ExcellonOptions::Inch24, true},  // 1000 mm is 39.37 inch
+        {25400000, ExcellonOptions::Inch24, false},
+    };
+    for (const DrillCase &c : drills) {
+        b.objects[0]->X = c.x;
+        ExcellonOptions opt;
+        opt.format = c.format;
+        QFile::remove(dir.filePath("d.xln"));
+        const QString err = WriteExcellon(dir.filePath("d.xln"), b, opt, ExportFrame::forBoard(b.record, false));
+        EXPECT_EQ(err.isEmpty(), c.fits) << c.x << " format " << c.format;
+        EXPECT_EQ(QFileInfo::exists(dir.filePath("d.xln")), c.fits);
+        if (!c.fits) EXPECT_TRUE(err.startsWith(kExcellonOutOfFormat.str()));
     }
 }

@@ -1,8 +1,12 @@
+#include "base/Language.h"
 #include "model/EditingState.h"
 #include "model/LayoutFileCommands.h"
 #include "shell/AppPaths.h"
 #include "shell/Settings.h"
 #include "shell/SettingsPlaces.h"
+#include "TestSupport.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -62,21 +66,58 @@ TEST(Settings, ReadRoundTripsAndRepairsHandEditedValues)
     EXPECT_EQ(r.hotkeys, DefaultHotkeys());
 }
 
-TEST(CommandLine, FileAndExportFolder)
+TEST(CommandLine, FileOptionsAndRefusals)
 {
-    struct Case { QStringList args; QString file, folder; };
+    using P = CommandLine::Problem;
+    struct Case {
+        QStringList args;
+        QString file, folder;
+        bool help, version;
+        P problem;
+        QString bad;
+    };
+    const QString b = QStringLiteral("board.trc6");
     const Case cases[] = {
-        {{QStringLiteral("board.trc6")}, QStringLiteral("board.trc6"), {}},
-        {{QStringLiteral("board.trc6"), QStringLiteral("/export= out ")}, QStringLiteral("board.trc6"), QStringLiteral("out")},
-        {{QStringLiteral("b.trc6"), QStringLiteral("/EXPORT=a"), QStringLiteral("--export=b")}, QStringLiteral("b.trc6"), QStringLiteral("b")},
-        {{}, {}, {}},
+        {{b}, b, {}, false, false, P::None, {}},
+        {{b, QStringLiteral("/export= out ")}, b, QStringLiteral("out"), false, false, P::None, {}},
+        {{QStringLiteral("b.trc6"), QStringLiteral("/EXPORT=a"), QStringLiteral("--export=b")}, QStringLiteral("b.trc6"),
+         QStringLiteral("b"), false, false, P::None, {}},
+        {{}, {}, {}, false, false, P::None, {}},
+        {{QStringLiteral("/home/x/board.trc6")}, QStringLiteral("/home/x/board.trc6"), {}, false, false, P::None, {}},
+        {{QStringLiteral("--HELP")}, {}, {}, true, false, P::None, {}},
+        {{b, QStringLiteral("--version")}, b, {}, false, true, P::None, {}},
+        {{QStringLiteral("--frobnicate")}, {}, {}, false, false, P::UnknownOption, QStringLiteral("--frobnicate")},
+        {{b, QStringLiteral("-x"), QStringLiteral("--y")}, b, {}, false, false, P::UnknownOption, QStringLiteral("-x")},
+        {{QStringLiteral("--export")}, {}, {}, false, false, P::UnknownOption, QStringLiteral("--export")},
+        {{QStringLiteral("--help=1")}, {}, {}, false, false, P::UnknownOption, QStringLiteral("--help=1")},
+        {{b, QStringLiteral("other.trc6")}, b, {}, false, false, P::UnexpectedArgument, QStringLiteral("other.trc6")},
+        {{QStringLiteral("--"), QStringLiteral("-odd.trc6")}, QStringLiteral("-odd.trc6"), {}, false, false, P::None, {}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
         const CommandLine cl = CommandLine::parse(c.args);
         EXPECT_EQ(cl.layoutFile, c.file);
         EXPECT_EQ(cl.exportFolder, c.folder);
         EXPECT_EQ(cl.exportMode(), !c.folder.isEmpty());
+        EXPECT_EQ(cl.help, c.help);
+        EXPECT_EQ(cl.version, c.version);
+        EXPECT_EQ(cl.problem, c.problem);
+        EXPECT_EQ(cl.badArgument, c.bad);
+        EXPECT_EQ(cl.unattended(), c.help || c.version || !c.folder.isEmpty() || c.problem != P::None);
     }
+}
+
+TEST(CommandLine, UsageNamesEveryOptionInTheChosenLanguage)
+{
+    const uint8_t saved = LanguageIndex;
+    for (uint8_t lang : {0, 1, 2}) {
+        LanguageIndex = lang;
+        const QString usage = UsageText();
+        for (const CommandOption &o : CommandOptions()) EXPECT_TRUE(usage.contains(QLatin1String(o.longName)));
+        EXPECT_TRUE(usage.startsWith(lang == 0 ? "Aufruf" : lang == 1 ? "Usage" : "Utilisation"));
+    }
+    LanguageIndex = saved;
+    EXPECT_EQ(VersionText(), QStringLiteral("Tracora 6.0"));
 }
 
 TEST(Settings, ShortenedPathsFitIn35Characters)
@@ -126,4 +167,71 @@ TEST(SettingsPlaces, ExportFolderIsKeptWhereItCameFrom)
     EXPECT_EQ(s.lastGerber, QStringLiteral("/out"));
     s.dirGerber = QStringLiteral("/fixed");
     EXPECT_EQ(places.gerberFolder(), QStringLiteral("/fixed"));
+}
+
+TEST(Settings, ListsAreCutAtAThousandEntries)
+{
+    // Each list fills a menu; 50,000 keys must not make 50,000 menu entries at start-up.
+    QByteArray text = "[R_POPUP]\r\n[L_POPUP]\r\n";
+    for (int i = 0; i < 5000; ++i) text += "T" + QByteArray::number(i) + "=" + QByteArray::number(1000 + i) + "\r\n";
+    IniFile ini;
+    ini.parse(text);
+    Settings s;
+    EditingState st;
+    s.read(ini, st);
+    ASSERT_EQ(s.trackPresets.size(), 1000u);
+    EXPECT_EQ(s.trackPresets.back(), 1999);
+    EXPECT_TRUE(s.view.userGrids.empty());
+}
+
+TEST(Settings, PresetPairsOfAnySizeRoundTrip)
+{
+    // Found by fuzzing: a first value of 1 or 2 once turned into a placeholder when written.
+    Settings s;
+    s.padPresets = {{1, 2}, {2, 1}, {10, 20}, {30000, 14000}};
+    s.smdPresets = {{2, 2}};
+    IniFile ini;
+    s.write(ini, EditingState{});
+    EXPECT_TRUE(ini.toBytes().contains("S0=%%%1x2\r\n")) << ini.toBytes().toStdString();
+    Settings r;
+    EditingState st;
+    r.read(ini, st);
+    EXPECT_EQ(r.padPresets, s.padPresets);
+    EXPECT_EQ(r.smdPresets, s.smdPresets);
+}
+
+TEST(Settings, PresetSectionsWithoutValidEntriesStayEmptyAcrossASave)
+{
+    // Hand-edited sections whose entries are all invalid read as empty lists; writing them
+    // back must keep the (empty) sections, or the defaults would return at the next start.
+    IniFile ini;
+    ini.parse("[L_POPUP]\r\n[LA_POPUP]\r\nS0=%%%abc\r\nS1=%%%-5x3\r\n[SMD_POPUP]\r\nS0=junk\r\n");
+    Settings s;
+    EditingState st;
+    s.read(ini, st);
+    EXPECT_TRUE(s.trackPresets.empty());
+    EXPECT_TRUE(s.padPresets.empty());
+    EXPECT_TRUE(s.smdPresets.empty());
+    IniFile saved;
+    s.write(saved, st);
+    IniFile reread;
+    reread.parse(saved.toBytes());
+    Settings again;
+    again.read(reread, st);
+    EXPECT_TRUE(again.trackPresets.empty());
+    EXPECT_TRUE(again.padPresets.empty());
+    EXPECT_TRUE(again.smdPresets.empty());
+    EXPECT_TRUE(saved.toBytes().contains("[LA_POPUP]\r\n\r\n"));
+}
+
+TEST(AppPaths, FirstStartCreatesTheMacroFolderTheBatchExportNothing)
+{
+    test::ScopedDataDir dir;
+    const QString data = dir.file(QStringLiteral("fresh"));
+    qputenv("TRACORA_DATA_DIR", data.toUtf8());
+    AppPaths::detect(QStringLiteral("/nonexistent/bin"), false);
+    EXPECT_FALSE(QFileInfo::exists(data));
+    const AppPaths p = AppPaths::detect(QStringLiteral("/nonexistent/bin"), true);
+    EXPECT_EQ(p.dataFolder, data);
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/Makros")).isDir());
 }

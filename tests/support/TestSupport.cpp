@@ -1,9 +1,14 @@
 #include "TestSupport.h"
 
+#include "base/Language.h"
+
 #include <QDir>
 #include <QFile>
 
 namespace tracora::test {
+
+ScopedLanguage::ScopedLanguage(uint8_t language) : saved_(LanguageIndex) { LanguageIndex = language; }
+ScopedLanguage::~ScopedLanguage() { LanguageIndex = saved_; }
 
 ScopedDataDir::ScopedDataDir()
 {

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <cstdint>
 
 namespace tracora::test {
 
@@ -18,6 +19,16 @@ private:
     QTemporaryDir dir_;
     QByteArray previous_;
     bool hadPrevious_ = false;
+};
+
+// Sets LanguageIndex for the lifetime of the object.
+class ScopedLanguage {
+public:
+    explicit ScopedLanguage(uint8_t language);
+    ~ScopedLanguage();
+
+private:
+    uint8_t saved_;
 };
 
 QByteArray readFile(const QString &path);

@@ -44,8 +44,25 @@ TEST(GridCode, EveryMenuAndHotkeyCodeDecodesToItsValue)
 TEST(GridCode, RejectsWhatIsNotAGridCode)
 {
     for (int bad : {0, 1, 9999999, 40000001, 10002549, -10002545}) EXPECT_FALSE(DecodeGridCode(bad)) << bad;
-    for (const char *bad : {"", ".", "1234567", "1.2.3", "abc", "1e5"})
+    for (const char *bad : {"", ".", "1234567", "1.2.3", "abc", "1e5", ",12345x", "1.234567", "-1", "1 2"})
         EXPECT_FALSE(EncodeGridCode(QString::fromLatin1(bad), GridUnit::Mm)) << bad;
+    // Digits of other scripts are digits to Qt, but not to the grid code.
+    EXPECT_FALSE(EncodeGridCode(QStringLiteral("\u0661\u0662"), GridUnit::Mm));
+    EXPECT_FALSE(EncodeGridCode(QStringLiteral("1\uff15"), GridUnit::Mm));
+}
+
+TEST(GridCode, SixSignificantDigitsAreKeptNeverCut)
+{
+    // ".123456" needs all six digits: the value must come back whole, not as 0.12345.
+    struct Case { const char *text; double mm; } cases[] = {
+        {".123456", 0.123456}, {",123456", 0.123456}, {"0.123456", 0.123456},
+        {"000012.5", 12.5}, {"1.500000", 1.5}, {"0.000010", 0.00001},
+    };
+    for (const Case &c : cases) {
+        const auto code = EncodeGridCode(QString::fromLatin1(c.text), GridUnit::Mm);
+        ASSERT_TRUE(code) << c.text;
+        EXPECT_NEAR(*DecodeGridCode(*code), c.mm, 1e-12) << c.text;
+    }
 }
 
 TEST(GridCode, CaptionsAndCheckMarks)

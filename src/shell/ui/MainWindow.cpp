@@ -12,7 +12,7 @@
 #include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
 #include "output/ui/OutputActions.h"
-#include "shell/StandardTextTranslator.h"
+#include "shell/QtTranslations.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/Help.h"
@@ -95,8 +95,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     // 2. The language, read once from the program folder.
     const QString appDir = QCoreApplication::applicationDirPath();
     LanguageIndex = AppPaths::readLanguage(appDir);
-    // Message-box buttons and file-dialog labels in the same language.
-    installStandardTextTranslator();
+    // Message-box buttons and file-dialog labels in the same language, from Qt's own catalogue.
+    installQtTranslations(LanguageIndex);
     // 3. Data folder and settings file.
     paths_ = AppPaths::detect(appDir);
     ini_ = IniFile(paths_.settingsFile());

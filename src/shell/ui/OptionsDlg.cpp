@@ -64,7 +64,7 @@ TOptionsDlg::TOptionsDlg(const QString &dataFolder, QWidget *parent) : QDialog(p
     pickFolder = [](QWidget *parent, const QString &caption, const QString &start) {
         return QFileDialog::getExistingDirectory(parent, caption, start);
     };
-    openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    openFolder = [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 
     tabs_ = new QTreeWidget(this);
     tabs_->setObjectName(QStringLiteral("TV_Tabs"));

@@ -60,7 +60,7 @@ public:
     std::function<bool(QWidget *, const QString &)> askYesNo;
     std::function<std::optional<QColor>(QWidget *, const QColor &)> pickColor;
     std::function<QString(QWidget *, const QString &caption, const QString &start)> pickFolder;
-    std::function<void(const QString &folder)> openFolder;
+    std::function<bool(const QString &folder)> openFolder;  // false: no file manager could be started
 
 signals:
     // The colours to show on the board now: after every pick, scheme change and reset, after

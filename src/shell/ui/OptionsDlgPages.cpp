@@ -230,7 +230,9 @@ QWidget *TOptionsDlg::buildMacroPage()
     });
     connect(made[1], &QPushButton::clicked, this,
             [this] { setMacroRoot(QDir(dataFolder_).filePath(QStringLiteral("Makros"))); });
-    connect(made[2], &QPushButton::clicked, this, [this] { openFolder(macroRoot_); });
+    connect(made[2], &QPushButton::clicked, this, [this] {
+        if (!openFolder(macroRoot_)) showMessage(this, kNoFileManager.str().arg(macroRoot_));
+    });
     return page;
 }
 

@@ -71,10 +71,16 @@ const std::vector<int> &GridMenu::userGrids() const { return view_.options().use
 
 void GridMenu::setUserGrids(const std::vector<int> &codes)
 {
-    std::vector<int> valid;
+    // Each code is decoded once: a settings file may hold very many of them.
+    std::vector<std::pair<double, int>> decoded;
+    decoded.reserve(codes.size());
     for (int c : codes)
-        if (DecodeGridCode(c)) valid.push_back(c);
-    std::stable_sort(valid.begin(), valid.end(), [](int a, int b) { return *DecodeGridCode(a) < *DecodeGridCode(b); });
+        if (const auto mm = DecodeGridCode(c)) decoded.emplace_back(*mm, c);
+    std::stable_sort(decoded.begin(), decoded.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<int> valid;
+    valid.reserve(decoded.size());
+    for (const auto &d : decoded) valid.push_back(d.second);
     view_.options().userGrids = std::move(valid);
 }
 
@@ -238,9 +244,9 @@ GridDialog::GridDialog(QWidget *parent) : QDialog(parent)
     value_ = new QLineEdit(this);
     value_->setObjectName(QStringLiteral("E_Raster"));
     value_->setMaxLength(7);
-    // Digits and one separator; at most six digits.
+    // ASCII digits and one separator (\d would also let other scripts' digits in).
     value_->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^(\\d{0,6}|(?=\\d*[.,]\\d*$)[\\d.,]{0,7})$")), value_));
+        QRegularExpression(QStringLiteral("^([0-9]{0,6}|(?=[0-9]*[.,][0-9]*$)[0-9.,]{0,7})$")), value_));
     connect(value_, &QLineEdit::textEdited, this, [this](const QString &t) {
         if (t.contains(QLatin1Char(','))) {
             const int pos = value_->cursorPosition();
@@ -280,7 +286,8 @@ QString GridDialog::problem() const
 {
     const int unit = std::clamp(unit_->currentIndex(), 0, 2);
     const auto c = code();
-    const double mm = c ? DecodeGridCode(*c).value_or(0) : 0;  // unparsable counts as 0
+    if (!c || !DecodeGridCode(*c)) return kGridNotANumber.str();
+    const double mm = *DecodeGridCode(*c);
     const QString small = QString::fromUtf8(kLimits[unit].small), large = QString::fromUtf8(kLimits[unit].large);
     if (mm < 0.001 - 1e-12) return kGridTooSmallPre.str() + small + kGridTooSmallPost.str();
     if (mm > 10 + 1e-12) return kGridTooLargePre.str() + large + kGridTooLargePost.str();

@@ -41,7 +41,10 @@ struct Harness {
         };
         dlg.pickColor = [this](QWidget *, const QColor &) { return nextColor; };
         dlg.pickFolder = [this](QWidget *, const QString &, const QString &) { return nextFolder; };
-        dlg.openFolder = [this](const QString &folder) { opened << folder; };
+        dlg.openFolder = [this](const QString &folder) {
+            opened << folder;
+            return fileManagerStarts;
+        };
         QObject::connect(&dlg, &TOptionsDlg::colorTableChanged, [this](const ColorTable &t) {
             live = t;
             ++notifications;
@@ -65,6 +68,7 @@ struct Harness {
     int notifications = 0;
     QStringList messages, questions, opened;
     bool answerYes = false;
+    bool fileManagerStarts = true;
     std::optional<QColor> nextColor;
     QString nextFolder;
 };
@@ -313,6 +317,11 @@ private slots:
         QTest::mouseClick(h.find<QPushButton>("B_MakroAendern"), Qt::LeftButton);
         QTest::mouseClick(h.find<QPushButton>("B_MakroExplorer"), Qt::LeftButton);
         QCOMPARE(h.opened, QStringList{QStringLiteral("/chosen")});
+        QVERIFY(h.messages.isEmpty());
+        h.fileManagerStarts = false;  // no file manager: the user is told, not stderr
+        QTest::mouseClick(h.find<QPushButton>("B_MakroExplorer"), Qt::LeftButton);
+        QCOMPARE(h.messages.size(), 1);
+        QVERIFY(h.messages[0].contains(QStringLiteral("/chosen")));
         QTest::mouseClick(h.find<QPushButton>("B_MakroReset"), Qt::LeftButton);
         h.dlg.storeTo(out, st_);
         QCOMPARE(out.makroRoot, QDir(data.path()).filePath(QStringLiteral("Makros")));

@@ -266,7 +266,11 @@ private slots:
         QTest::newRow("20 mm") << "20" << 0 << "The grid must not exceed 10 mm.";
         QTest::newRow("0.5 µm") << "0.5" << 1 << "The grid must be at least 1 µm.";
         QTest::newRow("400 mil") << "400" << 2 << "The grid must not exceed 393.7 mil.";
-        QTest::newRow("empty") << "" << 0 << "The grid must be at least 0.001 mm.";
+        const QString notANumber = "The value is not a valid number: at most six digits 0 to 9 and one decimal separator.";
+        QTest::newRow("empty") << "" << 0 << notANumber;
+        QTest::newRow(",12345x") << ",12345x" << 0 << notANumber;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0661\u0662") << 0 << notANumber;
+        QTest::newRow(".123456 mm, all six digits") << ".123456" << 0 << "";
         QTest::newRow("10000 µm") << "10000" << 1 << "";
         QTest::newRow("0.04 mil") << "0.04" << 2 << "";
     }

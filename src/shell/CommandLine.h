@@ -1,0 +1,53 @@
+#pragma once
+#include "base/Language.h"
+
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace tracora {
+
+// The command line: an optional layout file, then options. Every unattended command
+// (the batch export now; the design rule check, image, HPGL and import runs later) is one
+// entry of the option table in CommandLine.cpp, so they share one parser and one usage text.
+struct CommandLine {
+    QString layoutFile;
+    QString exportFolder;  // "/EXPORT=folder" or "--export=folder"; the last one counts
+    bool help = false;     // "--help": print the usage and exit 0
+    bool version = false;  // "--version": print the version and exit 0
+    // The first unknown option or stray argument; its message is made when shown, in the
+    // language chosen by then.
+    enum class Problem { None, UnknownOption, UnexpectedArgument } problem = Problem::None;
+    QString badArgument;
+
+    bool exportMode() const { return !exportFolder.isEmpty(); }
+    // Whether the run ends without a window: help, version, an unattended command or an error.
+    bool unattended() const { return help || version || exportMode() || problem != Problem::None; }
+    QString problemText() const;
+
+    static CommandLine parse(const QStringList &arguments);  // arguments without the program name
+
+private:
+    void note(Problem p, const QString &argument);
+};
+
+// One option of the table. An option with a value is written "--name=value" (or in the
+// slash form "/NAME=value" where it has one); names compare without regard to case.
+struct CommandOption {
+    const char *longName;   // "--export"
+    const char *slashName;  // "/EXPORT" or nullptr
+    bool takesValue;
+    void (*apply)(CommandLine &c, const QString &value);
+    Text3 help;             // one usage line
+};
+std::span<const CommandOption> CommandOptions();
+
+// "Tracora 6.0"
+QString VersionText();
+// The usage, every option with its line, in the chosen language.
+QString UsageText();
+
+// Exit statuses of every unattended command.
+enum ExitStatus : int { ExitSuccess = 0, ExitFinding = 1, ExitError = 2 };
+
+}  // namespace tracora
