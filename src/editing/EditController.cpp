@@ -1,9 +1,16 @@
 #include "editing/EditController.h"
 
 #include "editing/Texts.h"
+#include "editing/tools/MeasureTool.h"
+#include "editing/tools/PlaceTool.h"
+#include "editing/tools/RectangleTool.h"
+#include "editing/tools/RingTool.h"
 #include "editing/tools/StandardTool.h"
+#include "editing/tools/TrackTool.h"
 #include "editing/tools/ZoomTool.h"
+#include "editing/Selection.h"
 #include "model/Board.h"
+#include "model/EditingState.h"
 #include "view/Overlay.h"
 
 #include <QtGlobal>
@@ -33,6 +40,13 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     switch (m) {
     case EditMode::Standard: return std::make_unique<StandardTool>();
     case EditMode::Zoom: return std::make_unique<ZoomTool>();
+    case EditMode::Track: return std::make_unique<TrackTool>(false);
+    case EditMode::Zone: return std::make_unique<TrackTool>(true);
+    case EditMode::Pad: return std::make_unique<PlaceTool>(false);
+    case EditMode::SmdPad: return std::make_unique<PlaceTool>(true);
+    case EditMode::Ring: return std::make_unique<RingTool>();
+    case EditMode::Rectangle: return std::make_unique<RectangleTool>();
+    case EditMode::Measure: return std::make_unique<MeasureTool>();
     default: return nullptr;
     }
 }
@@ -124,14 +138,50 @@ bool EditController::setMode(EditMode m)
     if (!next) return false;
     run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::ModeChange); });
     if (gesture_.active()) apply(ToolResponse::revert());
+    const EditMode from = mode_;
     mode_ = m;
     tool_ = std::move(next);
+    enterMode(from, m);
     run([](Tool &t, ToolContext &c) { return t.begin(c); });
+    host_.modeChanged(m);
     return true;
+}
+
+// What every change of mode does before the new tool begins.
+void EditController::enterMode(EditMode from, EditMode to)
+{
+    ClearGestureDecorations(host_.overlay());
+    host_.overlay().preview.clear();
+    host_.overlayChanged();
+    const auto between = [&](EditMode a, EditMode b) { return (from == a && to == b) || (from == b && to == a); };
+    const bool keepSelection =
+        between(EditMode::Standard, EditMode::Zoom) || (from == EditMode::Test && to == EditMode::Standard);
+    if (Board *b = p_.active(); b && !keepSelection && DeselectAll(*b)) {
+        b->touch();
+        host_.boardChanged();
+    }
+    switch (to) {
+    case EditMode::Track: s_.trackWidth = s_.defaultTrackWidth; break;
+    case EditMode::Pad:
+        s_.padDiameter = s_.defaultPadDiameter;
+        s_.padDrill = s_.defaultPadDrill;
+        s_.padForm = s_.defaultPadForm;
+        break;
+    case EditMode::SmdPad:
+        s_.smdX = s_.defaultSmdX;
+        s_.smdY = s_.defaultSmdY;
+        break;
+    default: break;
+    }
+    s_.defaultClearance = kDefaultClearance;
+    if (to != EditMode::Zone) s_.cutoutPolygon = false;
+    if (to != EditMode::Rectangle) s_.cutoutRect = false;
+    host_.setCursor(ToolCursor::Arrow);
 }
 
 void EditController::pointer(const PointerEvent &e)
 {
+    leftHeld_ = e.leftHeld;
     if (e.type == PointerEvent::Type::Press) finishFieldSession();
     run([&e](Tool &t, ToolContext &c) { return t.pointer(c, e); });
 }
@@ -142,15 +192,39 @@ bool EditController::key(const KeyEvent &e)
     bool taken = false;
     run([&](Tool &t, ToolContext &c) { return t.key(c, e, taken); });
     if (taken) return true;
+    if (e.key == Qt::Key_Space) return spaceKey(e);
     if (e.type != KeyEvent::Type::Press || e.key != Qt::Key_Escape) return false;
+    spaceReturn_.reset();
     run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::Escape); });
     if (gesture_.active()) apply(ToolResponse::revert());
     setMode(EditMode::Standard);
     return true;
 }
 
+// SPACE held: Zoom mode until it is released, except where a zoom would disturb (Zoom itself,
+// the dialog modes, a left drag in progress). Repeats of the key are ignored.
+bool EditController::spaceKey(const KeyEvent &e)
+{
+    if (e.autoRepeat) return true;
+    if (e.type == KeyEvent::Type::Release) {
+        if (!spaceReturn_) return false;
+        const EditMode back = *std::exchange(spaceReturn_, std::nullopt);
+        setMode(back);
+        return true;
+    }
+    if (spaceReturn_ || leftHeld_ || mode_ == EditMode::Zoom || mode_ == EditMode::SpecialShape ||
+        mode_ == EditMode::TextPlacement)
+        return false;
+    const EditMode back = mode_;
+    if (!setMode(EditMode::Zoom)) return false;
+    spaceReturn_ = back;
+    return true;
+}
+
 void EditController::focusLost()
 {
+    // A SPACE release lost to another window still ends the temporary zoom.
+    if (spaceReturn_) setMode(*std::exchange(spaceReturn_, std::nullopt));
     if (!busy()) return;
     run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::FocusLost); });
     if (gesture_.active()) apply(ToolResponse::revert());

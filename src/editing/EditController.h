@@ -55,6 +55,8 @@ public:
     void abandon();
 
     bool busy() const { return tool_->busy() || gesture_.active(); }
+    // SPACE holds Zoom mode for the time being; this is the mode it returns to.
+    std::optional<EditMode> spaceZoomReturn() const { return spaceReturn_; }
 
     // A value field of the window edits the board in sessions (a typing session, a drag, a
     // click): the first change of a session opens a transaction, its later changes join it,
@@ -65,6 +67,8 @@ public:
 
 private:
     template <class Call> void run(Call &&call);
+    bool spaceKey(const KeyEvent &e);
+    void enterMode(EditMode from, EditMode to);
     void apply(const ToolResponse &r);
     ToolContext context();
 
@@ -76,6 +80,8 @@ private:
     ToolFactory makeTool_;
     EditMode mode_ = EditMode::Standard;
     std::unique_ptr<Tool> tool_;
+    std::optional<EditMode> spaceReturn_;
+    bool leftHeld_ = false;
 };
 
 }  // namespace tracora

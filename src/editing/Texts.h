@@ -12,6 +12,98 @@ inline constexpr Text3 kHelpStandard{"STANDARD:  Objekte anklicken, markieren, v
 inline constexpr Text3 kHelpZoom{"ZOOM:  Linksklick = Zoom + | Rechtsklick = Zoom - | Links drücken und ziehen = Bereich wählen",
                                  "ZOOM:  Left=Zoom +  |  Right=Zoom -  |  Press left and draw frame = Select zoom range",
                                  "ZOOM:  Gauche=Zoom +  |  Droit=Zoom -  |  Clic gauche et dessiner zone = Sélectionner zone à zoomer"};
+inline constexpr Text3 kHelpNode{"Knotenpunkte anklicken und verschieben, löschen mit rechter Maustaste",
+                                 "EDIT:  Click and move nodes, use right mouse button to delete nodes",
+                                 "EDITER:  Cliquez et déplacer les noeuds, utilisez le bouton droit de la souris pour effacer les noeuds"};
+inline constexpr Text3 kHelpSelectRect{"STANDARD:  Markierungsrechteck wählen", "EDIT:  Draw a frame to select objects",
+                                       "EDITER:  Dessinez une zone pour sélectionner les objets"};
+inline constexpr Text3 kHelpTrack{"LEITERBAHN:  Startpunkt mit linker Maustaste anklicken",
+                                  "TRACK:  Click left to select start point",
+                                  "PISTE: Clic gauche de souris pour sélectionner le point de départ"};
+inline constexpr Text3 kHelpTrackDrawing{
+    "LEITERBAHN:  Nächsten Eckpunkt anklicken, oder beenden mit rechter Maustaste.",
+    "TRACK:  Click left to place next node or abort with right mouse button",
+    "PISTE:  Clic gauche de souris pour placer le prochain noeud ou quitter avec un clic droit de souris"};
+inline constexpr Text3 kHelpPad{"LÖTAUGE:  Platzieren mit linker Maustaste, abbrechen mit rechter Maustaste",
+                                "PAD:  Place with left mouse button, abort with right mouse button",
+                                "PASTILLE:  Placez avec clic gauche de souris, sortir avec clic droit de souris"};
+inline constexpr Text3 kHelpZone{"FLÄCHE:  Startpunkt mit linker Maustaste anklicken", "ZONE:  Click left to select start point",
+                                 "ZONE: Clic gauche de souris pour sélectionner le point de départ"};
+inline constexpr Text3 kHelpZoneDrawing{
+    "FLÄCHE:  Nächsten Eckpunkt anklicken, oder beenden mit rechter Maustaste",
+    "ZONE:  Click left to place next node or abort with right mouse button",
+    "ZONE: Clic gauche de souris pour placer le prochain noeud ou quitter avec un clic droit de souris"};
+inline constexpr Text3 kHelpRing{"KREISRING:  Mittelpunkt anklicken, gedrückt halten und Kreisring aufziehen",
+                                 "CIRCLE:  Left click to select center, hold button and draw radius",
+                                 "CERCLE:  Clic gauche de souris pour sélectionner le centre, maintenir le bouton et dessiner le rayon"};
+inline constexpr Text3 kHelpText{"TEXT:  Platzieren mit linker Maustaste, abbrechen mit rechter Maustaste",
+                                 "TEXT:  Place with left mouse button, abort with right mouse button",
+                                 "TEXT:  Placez avec clic gauche de souris, sortir avec clic droit de souris"};
+inline constexpr Text3 kHelpTest{"TEST:  Testpunkt anklicken um verbundene Layoutelemente zu sehen",
+                                 "TEST:  Click to highlight connected elements",
+                                 "TEST:  Cliquez pour surligner les éléments connectés"};
+inline constexpr Text3 kHelpConnection{"LUFTLINIE:  Erstes Lötauge mit linker Maustaste anklicken",
+                                       "CONNECTION:  Select first pad", "CONNEXION:  Sélectionner la première pastille"};
+inline constexpr Text3 kHelpConnectionSecond{
+    "LUFTLINIE:  Nächstes Lötauge auswählen, oder beenden mit rechter Maustaste",
+    "CONNECTION:  Select second pad for connection, abort with right mouse button",
+    "CONNEXION:  Sélectionnez une seconde pastille pour la connexion, sortir avec clic droit de souris"};
+inline constexpr Text3 kHelpAutoroute{
+    "AUTOROUTE:  Klicke auf eine Luftlinie zum Autorouten, oder auf eine Autoroute zum Auflösen",
+    "AUTOROUTE:  Click on a connection to autoroute, or on an existing autoroute to resolve it",
+    "ROUTEUR AUTO:  Cliquez sur une connexion à router automatiquement, ou sur une piste routée automatiquement à résoudre"};
+inline constexpr Text3 kHelpPaste{"EINFÜGEN:  Platzieren mit linker Maustaste, abbrechen mit rechter Maustaste",
+                                  "PASTE:  Place with left mouse button, abort with right mouse button",
+                                  "COLLER:  Placez avec un clic gauche de souris, sortir avec clic droit de souris"};
+inline constexpr Text3 kHelpMeasure{"MESSEN:  Startpunkt anklicken und mit gedrückter Maustaste Ziel anfahren",
+                                    "DISTANCE:  Click to starting point, hold button and move the mouse",
+                                    "MESURE:  Cliquez sur un point de départ, maintenir le bouton et déplacer la souris"};
+inline constexpr Text3 kHelpSmd{"SMD-PAD:  Platzieren mit linker Maustaste, abbrechen mit rechter Maustaste",
+                                "SMD-PAD:  Place with left mouse button, abort with right mouse button",
+                                "PASTILLE CMS: Placez avec clic gauche de souris, sortir avec clic droit de souris"};
+inline constexpr Text3 kHelpSolderMask{
+    "LÖTSTOPP:  Element anklicken um es zur Lötstoppmaske hinzuzufügen oder entfernen",
+    "SOLDER-MASK:  Select an element to add or delete it from the solder mask",
+    "MASQUE DE SOUDURE:  Sélectionnez un élément à ajouter ou à effacer du masque de soudure"};
+inline constexpr Text3 kHelpRectangle{"RECHTECK:  Startpunkt anklicken, gedrückt halten und Rechteck aufziehen",
+                                      "RECTANGLE:  Left click to select start point, hold button and draw rectangle",
+                                      "RECTANGLE: Clic gauche de souris pour point de départ, maintenir le bouton et dessiner le rectangle"};
+
+// Captions of the mode buttons of the tool panel.
+inline constexpr Text3 kButtonStandard{"Standard", "Standard", "Standard"};
+inline constexpr Text3 kButtonTrack{"Leiterbahn", "Track", "Piste"};
+inline constexpr Text3 kButtonPad{"Lötauge", "Pad", "Pastille"};
+inline constexpr Text3 kButtonZoom{"Zoom", "Zoom", "Zoom"};
+inline constexpr Text3 kButtonZone{"Fläche", "Zone", "Zone"};
+inline constexpr Text3 kButtonRing{"Kreisring", "Circle", "Cercle"};
+inline constexpr Text3 kButtonText{"Text", "Text", "Texte"};
+inline constexpr Text3 kButtonMeasure{"Messen", "Measure", "Mesure"};
+inline constexpr Text3 kButtonSmd{"SMD-Pad", "SMD pad", "Pastille CMS"};
+inline constexpr Text3 kButtonSolderMask{"Lötstopp", "Solder mask", "Masque soudure"};
+inline constexpr Text3 kButtonRectangle{"Rechteck", "Rectangle", "Rectangle"};
+
+// The key help panel.
+inline constexpr Text3 kKeyCtrl{" = Fangen aus ", " = Snap off ", " = Aimantation désactivée "};
+inline constexpr Text3 kKeyShift{" = Halbes Raster ", " = Half grid ", " = Demi-grille "};
+inline constexpr Text3 kKeySpaceName{" LEER ", " SPACE ", " ESPACE "};
+inline constexpr Text3 kKeySpace{" = Abknickmodus wechseln ", " = Change bend mode ", " = Changer le mode de coude "};
+
+// Tracks and vias.
+inline constexpr Text3 kMakeVia{"Soll das Lötauge in eine Durchkontaktierung (Via) gewandelt werden?",
+                                "Change the pad into a throughhole-pad (via)?",
+                                "Changer la pastille en pastille de liaison (via)?"};
+inline constexpr Text3 kResetMaskQuestion{
+    "Diese Funktion macht alle manuellen Änderungen der Lötstoppmaske rückgängig,\nund setzt die Lötstoppmaske wieder auf "
+    "den Standard (alle Lötaugen und SMD-Pads).\n\nMöchten Sie fortfahren?",
+    "This function will undo all manual changes to the solder mask,\nand reset the solder mask to default (all Pads and "
+    "SMD-Pads).\n\nContinue?",
+    "Cette fonction annule toutes les modifications manuelles du masque soudure,\net remet le masque soudure à sa valeur "
+    "par défaut (toutes les pastilles et pastilles CMS).\n\nContinuer ?"};
+inline constexpr Text3 kResetMaskDone{"Die Lötstoppmaske wurde zurückgesetzt.", "The solder mask has been reset.",
+                                      "Le masque soudure a été réinitialisé."};
+inline constexpr Text3 kResetMaskMenu{"Lötstoppmaske &zurücksetzen...", "&Reset solder mask...",
+                                      "&Réinitialiser le masque soudure..."};
+
 inline constexpr Text3 kGestureFailed{"Der Vorgang ist fehlgeschlagen und wurde zurückgenommen: ",
                                       "The operation failed and was taken back: ",
                                       "L'opération a échoué et a été annulée : "};
@@ -31,8 +123,14 @@ inline constexpr Text3 kRedo{"&Wiederherstellen", "&Redo",
 
 inline constexpr Text3 kMenuEdit{"&Bearbeiten", "&Edit", "É&dition"};
 
-inline constexpr std::array kEditingTexts{&kHelpStandard, &kHelpZoom,         &kGestureFailed, &kOriginMenu,
-                                          &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo,
-                                          &kRedo,          &kMenuEdit};
+inline constexpr std::array kEditingTexts{
+    &kHelpStandard, &kHelpZoom, &kHelpNode, &kHelpSelectRect, &kHelpTrack, &kHelpTrackDrawing, &kHelpPad,
+    &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
+    &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
+    &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kKeyShift,
+    &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
+    &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
+    &kMenuEdit};
 
 }  // namespace tracora

@@ -72,6 +72,8 @@ public:
     virtual bool busy() const = 0;
     // The help line for the current state.
     virtual QString helpText() const = 0;
+    // A track or zone is being drawn: SPACE cycles the editing state's bend mode.
+    virtual bool bending() const { return false; }
 };
 
 }  // namespace tracora

@@ -1,7 +1,9 @@
 #pragma once
+#include "editing/EditMode.h"
 #include "editing/ToolEvents.h"
 
 #include <QString>
+#include <cmath>
 
 namespace tracora {
 
@@ -24,6 +26,10 @@ public:
     virtual QPointF toPixel(DPoint board) const = 0;
     // A drawing point: snapped to pads, track nodes and the grid as the modifiers allow.
     virtual DPoint snap(DPoint board, Modifiers m) const = 0;
+    // A point on the grid through the origin (unless CTRL is held); no object capture.
+    virtual DPoint snapToGrid(DPoint board, Modifiers m) const { return snap(board, m); }
+    // Pixels per board unit.
+    virtual double zoom() const { return std::abs(toPixel({1000, 0}).x() - toPixel({0, 0}).x()) / 1000; }
     // The grid in force (halved while SHIFT is held where the half grid is offered).
     virtual double grid() const = 0;
 
@@ -43,6 +49,8 @@ public:
     // An OK/Cancel question; true for OK.
     virtual bool confirm(const QString &question) = 0;
 
+    // The mode changed (the window shows it on its buttons and fields).
+    virtual void modeChanged(EditMode) {}
     // The board's objects, origin or size changed (repaint), or its history did (undo buttons).
     virtual void boardChanged() = 0;
     virtual void historyChanged() = 0;

@@ -39,8 +39,8 @@ const BoolKey kBoolOptions[] = {
     {"AutoSave", &Settings::autoSave}, {"PlatinenZoom", nullptr, &ViewOptions::thumbnailVisible},
     {"BlinkTest", &Settings::blinkTest}, {"TestLuftlinien", &Settings::testLuftlinien},
     {"SchrifthoeheBegrenzen", &Settings::schrifthoeheBegrenzen}, {"BezWertFlip", &Settings::bezWertFlip},
-    {"TracksOptimieren", &Settings::tracksOptimieren}, {"NullpunktOben", nullptr, nullptr, &EditingState::originTop},
-    {"StrgZumFangen", &Settings::strgZumFangen}, {"DoppelklickZumFangen", &Settings::doppelklickZumFangen},
+    {"TracksOptimieren", nullptr, nullptr, &EditingState::optimiseTracks}, {"NullpunktOben", nullptr, nullptr, &EditingState::originTop},
+    {"StrgZumFangen", &Settings::strgZumFangen}, {"DoppelklickZumFangen", nullptr, nullptr, &EditingState::doubleClickTakesSizes},
     {"AutoMasseDunkel", &Settings::autoMasseDunkel}, {"AlleAutoMassen", &Settings::alleAutoMassen},
     {"CAM_Nullpunkt", &Settings::camNullpunkt}, {"FK_Diagonal", &Settings::fkDiagonal},
     {"FK_TextBox", &Settings::fkTextBox}, {"FK_TextBig", &Settings::fkTextBig},
@@ -64,9 +64,10 @@ const IntKey kIntOptions[] = {
 
 // [Settings]: the sizes of new objects.
 const IntKey kToolSizes[] = {
-    {"Track", nullptr, nullptr, &EditingState::trackWidth}, {"Circle1", nullptr, nullptr, &EditingState::padDiameter},
-    {"Circle2", nullptr, nullptr, &EditingState::padDrill}, {"SMDX", nullptr, nullptr, &EditingState::smdX},
-    {"SMDY", nullptr, nullptr, &EditingState::smdY},
+    {"Track", nullptr, nullptr, &EditingState::defaultTrackWidth},
+    {"Circle1", nullptr, nullptr, &EditingState::defaultPadDiameter},
+    {"Circle2", nullptr, nullptr, &EditingState::defaultPadDrill}, {"SMDX", nullptr, nullptr, &EditingState::defaultSmdX},
+    {"SMDY", nullptr, nullptr, &EditingState::defaultSmdY},
 };
 
 // Rotation angles are kept in tenths of a degree.
@@ -193,6 +194,7 @@ void Settings::read(const IniFile &ini, EditingState &st)
     hotkeys = ValidHotkeys(hk) ? hk : DefaultHotkeys();
 
     for (const IntKey &i : kToolSizes) ref(i, *this, st) = ini.readInteger(kSet, k(i.key), ref(i, *this, st));
+    RestoreToolDefaults(st);
 
     for (const DirKey &d : kDirs) {
         this->*d.dir = ini.readString(kDir, k(d.key), this->*d.dir);

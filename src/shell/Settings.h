@@ -31,8 +31,8 @@ struct Settings {
     int imaxCu = 35, imaxDt = 20;
     int bohrlochFarbe = 0;
     bool blinkTest = true, testLuftlinien = false, schrifthoeheBegrenzen = false;
-    bool bezWertFlip = true, tracksOptimieren = true;
-    bool strgZumFangen = true, doppelklickZumFangen = true;
+    bool bezWertFlip = true;
+    bool strgZumFangen = true;
     bool autoMasseDunkel = true, alleAutoMassen = true, camNullpunkt = true;
     bool fkDiagonal = true, fkTextBox = true, fkTextBig = false, fkTransparent = true, fkTextBlack = true;
     QString hotkeys;  // 15 characters

@@ -168,6 +168,7 @@ void ClearGestureDecorations(OverlayState &s)
     s.moving.clear();
     s.moveDx = s.moveDy = 0;
     s.placementLines.clear();
+    s.preview.clear();
 }
 
 QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const DrawContext &ctx) const
@@ -177,6 +178,11 @@ QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const Dr
     if (out.format() != QImage::Format_ARGB32_Premultiplied) out.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (s.blinkDim) drawBlink(out, board, ctx);
     if (!s.moving.empty()) drawMovePreview(out, s, board, ctx);
+    if (!s.preview.empty()) {
+        std::unique_ptr<Canvas> cv = MakeCanvas(out, ctx.antialias);
+        for (const TObjekt &o : s.preview) DrawObjectInColour(*cv, o, ctx, ObjectColour(o, ctx), true);
+        for (const TObjekt &o : s.preview) DrawDrillHole(*cv, o, ctx);
+    }
     QPainter p(&out);
     if (s.measureStart) drawMeasure(p, s, ctx);
     if (s.selectionRect) {

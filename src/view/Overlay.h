@@ -43,6 +43,10 @@ struct OverlayState {
     double moveDx = 0, moveDy = 0;
     std::vector<std::pair<QPointF, QPointF>> placementLines;
 
+    // Objects a drawing tool shows before they exist: the segment to the pointer, the pad
+    // or ring that follows it (board units, drawn in their layers' colours).
+    std::vector<TObjekt> preview;
+
     // Blinking: the selected objects redrawn in the dimmed selection colour.
     bool blinkDim = false;
 };

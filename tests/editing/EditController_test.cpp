@@ -1,3 +1,4 @@
+#include "FakeToolHost.h"
 #include "editing/ClearanceCommands.h"
 #include "editing/EditController.h"
 #include "editing/OriginCommands.h"
@@ -11,62 +12,9 @@
 #include <stdexcept>
 
 using namespace tracora;
+using namespace tracora::test;
 
 namespace {
-
-// A host without a window: 1 pixel = 1000 board units, y down on screen, a 1.27 mm grid.
-struct FakeHost : ToolHost {
-    OverlayState overlayState;
-    std::vector<std::pair<DPoint, double>> zoomsAt;
-    std::vector<double> centredZooms;
-    std::vector<std::pair<QPointF, QPointF>> rects;
-    QStringList messages;
-    ToolCursor cursor = ToolCursor::Arrow;
-    int boardChanges = 0, historyChanges = 0;
-
-    DPoint toBoard(QPointF p) const override { return {p.x() * 1000, -p.y() * 1000}; }
-    QPointF toPixel(DPoint b) const override { return {b.x / 1000, -b.y / 1000}; }
-    DPoint snap(DPoint b, Modifiers m) const override
-    {
-        if (m.ctrl) return b;
-        return {std::round(b.x / 12700) * 12700, std::round(b.y / 12700) * 12700};
-    }
-    double grid() const override { return 12700; }
-    void zoomAtPoint(DPoint b, double f) override { zoomsAt.push_back({b, f}); }
-    void zoomCentred(double f) override { centredZooms.push_back(f); }
-    bool zoomToRect(QPointF a, QPointF b) override
-    {
-        if (std::abs(a.x() - b.x()) <= 8 || std::abs(a.y() - b.y()) <= 8) return false;
-        rects.push_back({a, b});
-        return true;
-    }
-    OverlayState &overlay() override { return overlayState; }
-    void overlayChanged() override {}
-    void setCursor(ToolCursor c) override { cursor = c; }
-    void setHelpText(const QString &) override {}
-    void message(MessageKind, const QString &text) override { messages << text; }
-    bool confirm(const QString &) override { return true; }
-    void boardChanged() override { ++boardChanges; }
-    void historyChanged() override { ++historyChanges; }
-};
-
-PointerEvent at(PointerEvent::Type type, QPointF pixel, PointerButton button = PointerButton::None)
-{
-    PointerEvent e;
-    e.type = type;
-    e.pixel = pixel;
-    e.board = {pixel.x() * 1000, -pixel.y() * 1000};
-    e.button = button;
-    e.leftHeld = button == PointerButton::Left && type != PointerEvent::Type::Release;
-    return e;
-}
-
-KeyEvent escape()
-{
-    KeyEvent k;
-    k.key = Qt::Key_Escape;
-    return k;
-}
 
 struct EditFixture : ::testing::Test {
     Project p;

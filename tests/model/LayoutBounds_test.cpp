@@ -133,7 +133,9 @@ TEST(LayoutBounds, EveryCoordinateSizeAndAngleIsChecked)
         Project p;
         const LayoutReadResult r = ReadLayout(v6File({c.o}), QStringLiteral("x.trc6"), p);
         EXPECT_EQ(r.ok, c.ok) << r.message.toStdString();
-        if (!c.ok) EXPECT_EQ(r.message, kLayoutOutOfBounds.str().arg(QStringLiteral("x.trc6")));
+        if (!c.ok) {
+            EXPECT_EQ(r.message, kLayoutOutOfBounds.str().arg(QStringLiteral("x.trc6")));
+        }
     }
 }
 

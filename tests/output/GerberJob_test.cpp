@@ -490,6 +490,8 @@ TEST(GerberJob, WritersRefuseWhatTheirNumberFormatCannotHold)
         const QString err = WriteExcellon(dir.filePath("d.xln"), b, opt, ExportFrame::forBoard(b.record, false));
         EXPECT_EQ(err.isEmpty(), c.fits) << c.x << " format " << c.format;
         EXPECT_EQ(QFileInfo::exists(dir.filePath("d.xln")), c.fits);
-        if (!c.fits) EXPECT_TRUE(err.startsWith(kExcellonOutOfFormat.str()));
+        if (!c.fits) {
+            EXPECT_TRUE(err.startsWith(kExcellonOutOfFormat.str()));
+        }
     }
 }

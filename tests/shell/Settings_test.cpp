@@ -37,7 +37,9 @@ TEST(Settings, ReadRoundTripsAndRepairsHandEditedValues)
     s.view.gridVisible = false;
     s.view.userGrids = {10000505};
     EditingState st;
-    st.trackWidth = 1234;
+    st.defaultTrackWidth = 1234;
+    st.trackWidth = 999;  // a session value: the file keeps the mode's default
+    st.optimiseTracks = false;
     st.unitMil = true;
     st.originTop = true;
     st.userRotAngle = 12.5;
@@ -52,7 +54,9 @@ TEST(Settings, ReadRoundTripsAndRepairsHandEditedValues)
     EditingState rst;
     r.read(ini, rst);
     // Each value lands where it lives while the program runs.
+    EXPECT_EQ(rst.defaultTrackWidth, 1234);
     EXPECT_EQ(rst.trackWidth, 1234);
+    EXPECT_FALSE(rst.optimiseTracks);
     EXPECT_TRUE(rst.unitMil);
     EXPECT_TRUE(rst.originTop);
     EXPECT_DOUBLE_EQ(rst.userRotAngle, 12.5);

@@ -1,10 +1,14 @@
 #pragma once
+#include "editing/HitTest.h"
 #include "editing/Tool.h"
 
 namespace tracora {
 
-// Standard mode: for now the origin marker, which is dragged to a new place (snapped like a
-// drawing point, held inside the work area) and kept as one undo step at the release.
+// Standard mode: clicks select (SHIFT toggles, ALT takes a single member of a group or
+// component, empty space deselects), the origin marker is dragged to a new place (snapped
+// like a drawing point, held inside the work area, one undo step at the release), the
+// pointer shows the name of the object under it, and a double click takes the sizes of an
+// object as the tool values.
 class StandardTool : public Tool {
 public:
     EditMode mode() const override { return EditMode::Standard; }
@@ -16,8 +20,18 @@ public:
 private:
     bool overOrigin(const ToolContext &c, QPointF pixel) const;
     ToolResponse dragOrigin(ToolContext &c, const PointerEvent &e);
+    ToolResponse press(ToolContext &c, const PointerEvent &e);
+    ToolResponse hover(ToolContext &c, const PointerEvent &e);
+    ToolResponse doubleClick(ToolContext &c, const PointerEvent &e);
+    Hit hitAt(ToolContext &c, DPoint p);
 
+    HitTester hits_;
     bool draggingOrigin_ = false;
+    bool overNode_ = false;
 };
+
+// A double click on an object makes its sizes the current and default tool values: the
+// width of a track, zone or ring, the diameter and drill of a pad, the size of an SMD pad.
+void TakeToolValues(EditingState &s, const TObjekt &o);
 
 }  // namespace tracora

@@ -138,7 +138,7 @@ void BoardRenderer::paint(QPainter &p, const QRect &)
         frameRevision_ = board->revision();
     }
     const OverlayState &s = overlayState_;
-    const bool plain = !s.crosshair && !s.measureStart && !s.selectionRect && !s.originDrag && s.nameLabel.isEmpty() &&
+    const bool plain = !s.crosshair && !s.measureStart && !s.selectionRect && !s.originDrag && s.nameLabel.isEmpty() && s.preview.empty() &&
                        s.moving.empty() && !s.blinkDim;
     p.drawImage(0, 0, plain ? overlay_.frame() : overlay_.compose(s, *board, ctx));
 }

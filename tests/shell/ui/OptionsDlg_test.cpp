@@ -101,10 +101,12 @@ private slots:
         // Every edited boolean away from its default, so a control wired to the wrong key shows.
         st_.unitMil = true;
         st_.originTop = true;
+        st_.optimiseTracks = false;
+        st_.doubleClickTakesSizes = false;
         in.view.thumbnailVisible = true;
         for (bool Settings::*f : {&Settings::schrifthoeheBegrenzen,
-                                  &Settings::bezWertFlip, &Settings::tracksOptimieren, &Settings::strgZumFangen,
-                                  &Settings::doppelklickZumFangen, &Settings::autoMasseDunkel,
+                                  &Settings::bezWertFlip, &Settings::strgZumFangen,
+                                  &Settings::autoMasseDunkel,
                                   &Settings::alleAutoMassen, &Settings::testLuftlinien, &Settings::blinkTest,
                                   &Settings::camNullpunkt, &Settings::fkDiagonal,
                                   &Settings::fkTextBox, &Settings::fkTextBig, &Settings::fkTransparent,

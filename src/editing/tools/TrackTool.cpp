@@ -1,0 +1,171 @@
+#include "editing/tools/TrackTool.h"
+
+#include "editing/EditController.h"
+#include "editing/Texts.h"
+#include "editing/TrackEditing.h"
+#include "model/Board.h"
+#include "model/EditingState.h"
+#include "view/Overlay.h"
+
+#include <algorithm>
+
+namespace tracora {
+
+namespace {
+
+FPoint fp(DPoint p) { return {float(p.x), float(p.y)}; }
+DPoint dp(FPoint p) { return {p.x, p.y}; }
+
+// A track through the points, in the look of the object being drawn.
+TObjekt previewTrack(int32_t width, int layer, std::vector<FPoint> pts)
+{
+    TObjekt t = NewObject();
+    InitTrack(t, width, layer);
+    t.Points = std::move(pts);
+    return t;
+}
+
+}  // namespace
+
+QString TrackTool::helpText() const
+{
+    if (zone_) return (drawing_ ? kHelpZoneDrawing : kHelpZone).str();
+    return (drawing_ ? kHelpTrackDrawing : kHelpTrack).str();
+}
+
+ToolResponse TrackTool::begin(ToolContext &c)
+{
+    c.host.setCursor(ToolCursor::Arrow);
+    return ToolResponse::nothing();
+}
+
+void TrackTool::showPreview(ToolContext &c)
+{
+    OverlayState &ov = c.host.overlay();
+    ov.preview.clear();
+    const EditingState &s = c.state;
+    const TObjekt *o = drawing_ ? c.board()->find(*drawing_) : nullptr;
+    if (!o || o->Points.empty()) {
+        // A disc of the track's width (at least 2 pixels across the radius) at the pointer.
+        const double minWidth = 4 / std::max(c.host.zoom(), 1e-9);
+        const int32_t w = std::max(s.trackWidth, int32_t(std::min(minWidth, 1e7)));
+        ov.preview.push_back(previewTrack(w, s.board.ActiveLayer, {fp(pointer_), fp(pointer_)}));
+        return;
+    }
+    const DPoint last = dp(o->Points.back());
+    std::vector<FPoint> pts{fp(last)};
+    if (auto q = BendPoint(last, pointer_, c.state.bendMode)) pts.push_back(fp(*q));
+    pts.push_back(fp(pointer_));
+    ov.preview.push_back(previewTrack(o->ParamA, o->Layer, std::move(pts)));
+}
+
+ToolResponse TrackTool::pointer(ToolContext &c, const PointerEvent &e)
+{
+    Board *b = c.board();
+    if (!b) return ToolResponse::nothing();
+    if (drawing_ && !b->find(*drawing_)) drawing_.reset();  // replaced from outside
+    if (e.type == PointerEvent::Type::Move) {
+        pointer_ = c.host.snap(e.board, e.modifiers);
+        showPreview(c);
+        return ToolResponse::overlay();
+    }
+    if (e.isPress(PointerButton::Right)) {
+        if (drawing_) return finish(c);
+        return ToolResponse::switchTo(EditMode::Standard);
+    }
+    if (!e.isPress(PointerButton::Left)) return ToolResponse::nothing();
+    pointer_ = c.host.snap(e.board, e.modifiers);
+    return drawing_ ? addNode(c, pointer_) : start(c, pointer_);
+}
+
+ToolResponse TrackTool::start(ToolContext &c, DPoint p)
+{
+    const EditingState &s = c.state;
+    c.gesture.begin();
+    TObjekt o = NewObject();
+    int layer = s.board.ActiveLayer;
+    if (zone_) {
+        InitZone(o, s.trackWidth, layer);
+        if (s.cutoutPolygon || s.cutoutRect) {
+            o.Cutout = 1;
+            if (layer == S1) layer = C1;
+            if (layer == S2) layer = C2;
+            o.Layer = uint8_t(layer);
+        }
+        o.Closed = 0;
+    } else {
+        InitTrack(o, s.trackWidth, layer);
+    }
+    o.Clearance = s.defaultClearance;
+    o.Points.push_back(fp(p));
+    drawing_ = c.board()->add(std::move(o)).Id;
+        showPreview(c);
+    return ToolResponse::changed();
+}
+
+ToolResponse TrackTool::addNode(ToolContext &c, DPoint p)
+{
+    TObjekt *o = c.board()->find(*drawing_);
+    const FPoint last = o->Points.back();
+    if (fp(p) == last) return ToolResponse::nothing();
+    if (zone_ && o->Points.size() >= 3 && fp(p) == o->Points.front()) return finish(c);
+    if (auto q = BendPoint(dp(last), p, c.state.bendMode); q && !(fp(*q) == last)) o->Points.push_back(fp(*q));
+    o->Points.push_back(fp(p));
+    showPreview(c);
+    return ToolResponse::changed();
+}
+
+ToolResponse TrackTool::finish(ToolContext &c)
+{
+    Board *b = c.board();
+    const std::optional<ObjectId> id = std::exchange(drawing_, std::nullopt);
+    c.host.overlay().preview.clear();
+    TObjekt *o = id ? b->find(*id) : nullptr;
+    if (!o) return ToolResponse::commit();
+    const size_t needed = zone_ ? 3 : 2;
+    if (o->Points.size() < needed) {
+        DeleteObject(*b, o);
+        return ToolResponse::commit();
+    }
+    CleanTrackNodes(*o, *b, c.state.optimiseTracks, c.state.board.InnerLayers != 0);
+    if (zone_) o->Closed = 1;
+    return ToolResponse::commit();
+}
+
+ToolResponse TrackTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
+{
+    taken = false;
+    if (!drawing_ || e.type != KeyEvent::Type::Press) return ToolResponse::nothing();
+    if (e.key == Qt::Key_Space) {
+        taken = true;
+        if (e.autoRepeat) return ToolResponse::nothing();
+        c.state.bendMode = (c.state.bendMode + 1) % kBendModes;
+        showPreview(c);
+        return ToolResponse::overlay();
+    }
+    if (e.key == Qt::Key_Delete) {
+        taken = true;
+        TObjekt *o = c.board()->find(*drawing_);
+        if (!o || o->Points.size() < 2) return ToolResponse::nothing();
+        o->Points.pop_back();
+        showPreview(c);
+        return ToolResponse::changed();
+    }
+    return ToolResponse::nothing();
+}
+
+ToolResponse TrackTool::end(ToolContext &c, EndReason why)
+{
+    if (why == EndReason::Abandon) {
+        drawing_.reset();
+        c.host.overlay().preview.clear();
+        return ToolResponse::revert();
+    }
+    if (!drawing_) {
+        c.host.overlay().preview.clear();
+        return ToolResponse::overlay();
+    }
+    return finish(c);
+}
+
+}  // namespace tracora

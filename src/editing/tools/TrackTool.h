@@ -1,0 +1,35 @@
+#pragma once
+#include "editing/Tool.h"
+#include "model/ObjectId.h"
+
+#include <optional>
+
+namespace tracora {
+
+// Track and Zone modes: each left click fixes a node (with the bend of the bend mode before
+// it), a right click, ESC or another mode finishes the object; a zone also closes on its
+// first node. SPACE cycles the bend, DELETE takes the last node back.
+class TrackTool : public Tool {
+public:
+    explicit TrackTool(bool zone) : zone_(zone) {}
+    EditMode mode() const override { return zone_ ? EditMode::Zone : EditMode::Track; }
+    ToolResponse begin(ToolContext &c) override;
+    ToolResponse pointer(ToolContext &c, const PointerEvent &e) override;
+    ToolResponse key(ToolContext &c, const KeyEvent &e, bool &taken) override;
+    ToolResponse end(ToolContext &c, EndReason why) override;
+    bool busy() const override { return drawing_.has_value(); }
+    QString helpText() const override;
+    bool bending() const override { return drawing_.has_value(); }
+
+private:
+    ToolResponse start(ToolContext &c, DPoint p);
+    ToolResponse addNode(ToolContext &c, DPoint p);
+    ToolResponse finish(ToolContext &c);
+    void showPreview(ToolContext &c);
+
+    bool zone_;
+    std::optional<ObjectId> drawing_;  // the object under construction
+    DPoint pointer_;  // snapped pointer
+};
+
+}  // namespace tracora

@@ -1,0 +1,401 @@
+#include "FakeToolHost.h"
+#include "editing/EditController.h"
+#include "editing/HitTest.h"
+#include "editing/TrackEditing.h"
+#include "model/BoardList.h"
+#include "model/LayoutFile.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tracora;
+using namespace tracora::test;
+using T = PointerEvent::Type;
+
+namespace {
+
+constexpr double mm = 10000;
+
+// A 160 × 100 mm board, a 1 mm grid, 1 pixel = 0.1 mm (zoom 0.001); pixel (x, y) is the
+// board point (x, −y) in tenths of a millimetre.
+struct Draw : ::testing::Test {
+    Project p;
+    EditingState s;
+    FakeHost host;
+    EditController c{p, s, host};
+    Draw()
+    {
+        AddBoard(p, s, QStringLiteral("B"), 1600000, 1000000);
+        s.board.ActiveLayer = C1;
+        host.gridUnits = mm;
+    }
+    Board &board() { return *p.active(); }
+    void click(QPointF px, PointerButton b = PointerButton::Left, Modifiers m = {})
+    {
+        PointerEvent e = at(T::Press, px, b);
+        e.modifiers = m;
+        c.pointer(e);
+        e = at(T::Release, px, b);
+        e.modifiers = m;
+        c.pointer(e);
+    }
+    void drag(QPointF from, QPointF to, Modifiers m = {})
+    {
+        PointerEvent e = at(T::Press, from, PointerButton::Left);
+        e.modifiers = m;
+        c.pointer(e);
+        e = at(T::Move, to, PointerButton::Left);
+        e.modifiers = m;
+        c.pointer(e);
+        e = at(T::Release, to, PointerButton::Left);
+        e.modifiers = m;
+        c.pointer(e);
+    }
+    void press(int k, KeyEvent::Type t = KeyEvent::Type::Press) { c.key(key(k, t)); }
+    std::vector<FPoint> points(size_t i = 0) { return board().objects.at(i)->Points; }
+};
+
+std::vector<FPoint> pts(std::initializer_list<std::pair<double, double>> l)
+{
+    std::vector<FPoint> v;
+    for (auto [x, y] : l) v.push_back({float(x), float(y)});
+    return v;
+}
+
+}  // namespace
+
+TEST_F(Draw, TwoClicksAndARightClickMakeOneTrack)
+{
+    s.trackWidth = 1;  // entering the mode restores the default width
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    click({10, 10});
+    click({30, 10});
+    click({30, 10});  // on the last node: nothing
+    EXPECT_TRUE(c.busy());
+    click({30, 10}, PointerButton::Right);
+    EXPECT_FALSE(c.busy());
+    ASSERT_EQ(board().objects.size(), 1u);
+    const TObjekt &t = *board().objects[0];
+    EXPECT_EQ(t.Kind, TRACK);
+    EXPECT_EQ(t.Points, pts({{1 * mm, -1 * mm}, {3 * mm, -1 * mm}}));
+    EXPECT_EQ(t.ParamA, 8000);
+    EXPECT_EQ(t.Clearance, 4000);
+    EXPECT_EQ(t.Layer, C1);
+    EXPECT_EQ(board().undo.size(), 1u);
+    EXPECT_EQ(c.mode(), EditMode::Track);
+    click({50, 50}, PointerButton::Right);  // nothing drawn: back to Standard
+    EXPECT_EQ(c.mode(), EditMode::Standard);
+}
+
+TEST_F(Draw, BendModesCycleWithSpaceAndShapeTheSegment)
+{
+    const struct { int mode; std::optional<std::pair<double, double>> q; } cases[] = {
+        {0, {{6, 0}}}, {1, {{4, 4}}}, {2, {{0, 4}}}, {3, {{10, 0}}}, {4, std::nullopt}};
+    for (const auto &k : cases) {
+        const auto q = BendPoint({0, 0}, {10, 4}, k.mode);
+        ASSERT_EQ(q.has_value(), k.q.has_value()) << k.mode;
+        if (q) EXPECT_EQ((std::pair{q->x, q->y}), *k.q) << k.mode;
+    }
+    // A bend that would coincide with an end is left out.
+    EXPECT_FALSE(BendPoint({0, 0}, {10, 0}, 0));
+    EXPECT_FALSE(BendPoint({0, 0}, {10, 10}, 1));
+
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    s.optimiseTracks = false;
+    for (const auto &k : cases) {
+        s.bendMode = 0;
+        click({0, 0});
+        for (int i = 0; i < k.mode; ++i) press(Qt::Key_Space);
+        EXPECT_TRUE(c.tool().bending());
+        EXPECT_EQ(BendLabel(s.bendMode), QStringLiteral("[%1/5]").arg(k.mode + 1));
+        EXPECT_EQ(c.mode(), EditMode::Track);  // SPACE while drawing is no temporary zoom
+        click({100, -40});
+        click({100, -40}, PointerButton::Right);
+        std::vector<FPoint> want = pts({{0, 0}});
+        if (k.q) want.push_back({float(k.q->first * mm), float(k.q->second * mm)});
+        want.push_back({float(10 * mm), float(4 * mm)});
+        EXPECT_EQ(board().objects.back()->Points, want) << k.mode;
+    }
+    EXPECT_FALSE(c.tool().bending());
+    EXPECT_EQ(s.bendMode, 4);  // kept for the next track
+}
+
+TEST_F(Draw, DeleteTakesTheLastNodeBackAndEmptyFinishesLeaveNoStep)
+{
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    s.bendMode = 4;  // direct lines
+    click({0, 0});
+    press(Qt::Key_Delete);  // a single node stays
+    click({10, 0});
+    click({10, -10});
+    press(Qt::Key_Delete);
+    click({0, 0}, PointerButton::Right);
+    EXPECT_EQ(points(), pts({{0, 0}, {1 * mm, 0}}));
+    ASSERT_TRUE(Undo(p, s));
+    EXPECT_TRUE(board().objects.empty());
+
+    // A one-node track and a two-node zone vanish without an undo step; so does ESC at once.
+    click({5, 5});
+    click({5, 5}, PointerButton::Right);
+    ASSERT_TRUE(c.setMode(EditMode::Zone));
+    click({0, 0});
+    click({10, 0});
+    c.key(escape());
+    EXPECT_EQ(c.mode(), EditMode::Standard);
+    EXPECT_TRUE(board().objects.empty());
+    EXPECT_TRUE(board().undo.empty());
+}
+
+TEST_F(Draw, AZoneClosesOnItsFirstNode)
+{
+    ASSERT_TRUE(c.setMode(EditMode::Zone));
+    s.bendMode = 4;
+    click({0, 0});
+    click({100, 0});
+    click({100, -100});
+    click({0, 0});
+    EXPECT_FALSE(c.busy());
+    ASSERT_EQ(board().objects.size(), 1u);
+    const TObjekt &z = *board().objects[0];
+    EXPECT_EQ(z.Kind, ZONE);
+    EXPECT_EQ(z.Points.size(), 3u);  // no duplicate of the first node
+    EXPECT_EQ(z.Closed, 1);
+    EXPECT_EQ(board().undo.size(), 1u);
+
+    // A cutout zone drawn on a silkscreen layer goes to the copper of its side.
+    s.board.ActiveLayer = S2;
+    s.cutoutPolygon = true;
+    click({0, 0});
+    click({100, 0});
+    click({100, -100});
+    click({0, 0}, PointerButton::Right);
+    EXPECT_EQ(board().objects.back()->Layer, C2);
+    EXPECT_EQ(board().objects.back()->Cutout, 1);
+}
+
+TEST_F(Draw, RingsPadsAndRectangles)
+{
+    ASSERT_TRUE(c.setMode(EditMode::Ring));
+    drag({50, -50}, {80, -60});  // 3 mm right, 1 mm up: the radius is the larger distance
+    ASSERT_EQ(board().objects.size(), 1u);
+    const TObjekt &r = *board().objects[0];
+    EXPECT_EQ(r.Kind, CIRCLE);
+    EXPECT_EQ((std::pair{r.X, r.Y}), (std::pair{float(5 * mm), float(5 * mm)}));
+    EXPECT_EQ(r.SizeA, 34000);
+    EXPECT_EQ(r.SizeB, 26000);
+    drag({50, -50}, {50.5, -50}, {false, true, false});  // 0.05 mm: nothing
+    EXPECT_EQ(board().objects.size(), 1u);
+    EXPECT_EQ(board().undo.size(), 1u);
+
+    ASSERT_TRUE(c.setMode(EditMode::Pad));
+    s.throughPad = true;
+    click({20, -20});
+    const TObjekt &pad = *board().objects.back();
+    EXPECT_EQ(pad.Kind, PAD);
+    EXPECT_EQ(pad.SizeA, 9000);  // radius of the 1.8 mm default
+    EXPECT_EQ(pad.SizeB, 3000);
+    EXPECT_EQ(pad.ThroughPad, 1);
+    ASSERT_TRUE(c.setMode(EditMode::SmdPad));
+    s.board.ActiveLayer = S1;
+    click({40, -20});
+    EXPECT_EQ(board().objects.back()->Kind, SMDPAD);
+    EXPECT_EQ(board().objects.back()->Layer, S1);
+    EXPECT_EQ(board().undo.size(), 3u);
+
+    ASSERT_TRUE(c.setMode(EditMode::Rectangle));
+    s.board.ActiveLayer = C1;
+    s.rectangleZone = false;
+    drag({0, 0}, {20, -10});
+    EXPECT_EQ(board().objects.back()->Kind, TRACK);
+    EXPECT_EQ(points(board().objects.size() - 1),
+              pts({{0, 0}, {2 * mm, 0}, {2 * mm, 1 * mm}, {0, 1 * mm}, {0, 0}}));
+    s.rectangleZone = true;
+    drag({0, 0}, {20, -10});
+    EXPECT_EQ(board().objects.back()->Kind, ZONE);
+    EXPECT_EQ(board().objects.back()->Points.size(), 4u);
+    const size_t before = board().undo.size();
+    drag({0, 0}, {0.5, 0}, {false, true, false});
+    EXPECT_EQ(board().undo.size(), before);
+}
+
+TEST_F(Draw, SpaceHoldsZoomModeUntilReleased)
+{
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    press(Qt::Key_Space);
+    EXPECT_EQ(c.mode(), EditMode::Zoom);
+    KeyEvent repeat = key(Qt::Key_Space);
+    repeat.autoRepeat = true;
+    c.key(repeat);
+    EXPECT_EQ(c.mode(), EditMode::Zoom);
+    press(Qt::Key_Space, KeyEvent::Type::Release);
+    EXPECT_EQ(c.mode(), EditMode::Track);
+
+    // A release lost to another window still ends it.
+    press(Qt::Key_Space);
+    c.focusLost();
+    EXPECT_EQ(c.mode(), EditMode::Track);
+
+    // Not during a left drag.
+    ASSERT_TRUE(c.setMode(EditMode::Ring));
+    c.pointer(at(T::Press, {10, -10}, PointerButton::Left));
+    press(Qt::Key_Space);
+    EXPECT_EQ(c.mode(), EditMode::Ring);
+}
+
+TEST_F(Draw, ModeChangesRestoreDefaultsAndDeselect)
+{
+    TObjekt t = NewObject();
+    InitTrack(t, 5000, C1);
+    t.Points = pts({{0, 0}, {mm, 0}});
+    t.Selected = 1;
+    board().add(t);
+    s.defaultTrackWidth = 6000;
+    s.trackWidth = 1000;
+    s.defaultClearance = 1234;
+    ASSERT_TRUE(c.setMode(EditMode::Zoom));
+    EXPECT_EQ(board().objects[0]->Selected, 1);  // Standard ↔ Zoom keeps the selection
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    EXPECT_EQ(board().objects[0]->Selected, 0);
+    EXPECT_EQ(s.trackWidth, 6000);
+    EXPECT_EQ(s.defaultClearance, kDefaultClearance);
+    EXPECT_EQ(host.modes.back(), EditMode::Track);
+    EXPECT_TRUE(board().undo.empty());
+}
+
+TEST(TrackNodes, CleanUp)
+{
+    Board b;
+    TObjekt pad = NewObject();
+    InitPad(pad, {5000, 3000}, C2, 1, 9000, 3000);
+    b.add(pad);
+    const struct {
+        const char *what;
+        uint8_t kind;
+        bool straighten;
+        bool throughPad;
+        std::vector<FPoint> in, out;
+    } cases[] = {
+        {"coincident node", TRACK, false, false, pts({{0, 0}, {10, 16}, {1000, 0}}), pts({{10, 16}, {1000, 0}})},
+        {"two nodes stay", TRACK, false, false, pts({{0, 0}, {0, 0}}), pts({{0, 0}, {0, 0}})},
+        {"outside the tolerance", TRACK, false, false, pts({{0, 0}, {17, 0}, {1000, 0}}), pts({{0, 0}, {17, 0}, {1000, 0}})},
+        {"straight run", TRACK, true, false, pts({{0, 0}, {5000, 0}, {10000, 0}}), pts({{0, 0}, {10000, 0}})},
+        {"kept without straightening", TRACK, false, false, pts({{0, 0}, {5000, 0}, {10000, 0}}),
+         pts({{0, 0}, {5000, 0}, {10000, 0}})},
+        {"turning back", TRACK, true, false, pts({{0, 0}, {10000, 0}, {5000, 0}}), pts({{0, 0}, {10000, 0}, {5000, 0}})},
+        {"through pad near the node", TRACK, true, true, pts({{0, 0}, {5000, 0}, {10000, 0}}),
+         pts({{0, 0}, {5000, 0}, {10000, 0}})},
+        {"zone edge", ZONE, true, false, pts({{0, 0}, {5000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}),
+         pts({{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}})},
+        {"zone first node", ZONE, true, false, pts({{5000, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}}),
+         pts({{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}})},
+        {"zone last node", ZONE, true, false, pts({{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}, {5000, 0}}),
+         pts({{10000, 0}, {10000, 10000}, {0, 10000}, {0, 0}})},
+        {"zone keeps three", ZONE, false, false, pts({{0, 0}, {0, 0}, {10000, 0}}), pts({{0, 0}, {0, 0}, {10000, 0}})},
+    };
+    for (const auto &k : cases) {
+        b.objects[0]->ThroughPad = k.throughPad;  // the pad is on C2: it counts on C1 only when plated through
+        TObjekt o = NewObject();
+        if (k.kind == TRACK) InitTrack(o, 8000, C1);
+        else InitZone(o, 8000, C1);
+        o.Points = k.in;
+        CleanTrackNodes(o, b, k.straighten, false);
+        EXPECT_EQ(o.Points, k.out) << k.what;
+    }
+}
+
+namespace {
+
+struct Hits : ::testing::Test {
+    Project p;
+    EditingState s;
+    Hits()
+    {
+        AddBoard(p, s, QStringLiteral("B"), 1000000, 1000000);
+        s.board.ActiveLayer = C1;
+    }
+    Board &b() { return *p.active(); }
+    ObjectId track(double y, int layer = C1)
+    {
+        TObjekt t = NewObject();
+        InitTrack(t, 8000, layer);
+        t.Points = pts({{0, y}, {100000, y}});
+        return b().add(t).Id;
+    }
+    ObjectId pad(double x, double y, bool via = false)
+    {
+        TObjekt o = NewObject();
+        InitPad(o, {float(x), float(y)}, C1, 1, 9000, 3000);
+        o.ThroughPad = via;
+        return b().add(o).Id;
+    }
+    ObjectId hit(double x, double y) { return HitTester::scan(b(), s, {x, y}, 0.001).id; }
+};
+
+}  // namespace
+
+TEST_F(Hits, PadsViasSelectionAndMaskOpenings)
+{
+    const ObjectId padId = pad(50000, -50000);
+    const ObjectId trackId = track(-50000);  // later in the list, under the pad
+    EXPECT_EQ(hit(50000, -50000), padId);
+    EXPECT_EQ(hit(20000, -50000), trackId);
+    const ObjectId viaId = pad(50000, -50000, true);
+    const ObjectId pad2 = pad(50000, -50000);  // a later ordinary pad does not beat the via
+    EXPECT_EQ(hit(50000, -50000), viaId);
+    b().find(trackId)->Selected = 1;  // a selected object comes first
+    EXPECT_EQ(hit(50000, -50000), trackId);
+    b().find(trackId)->Selected = 0;
+    EXPECT_EQ(hit(0, 0), ObjectId::None);
+    (void)pad2;
+
+    TObjekt z = NewObject();
+    InitZone(z, 2000, C1);
+    z.SolderMaskCutout = 1;
+    z.Points = pts({{200000, -200000}, {400000, -200000}, {400000, -400000}, {200000, -400000}});
+    const ObjectId zoneId = b().add(z).Id;
+    EXPECT_EQ(hit(300000, -300000), ObjectId::None);  // inside, away from its outline
+    EXPECT_EQ(hit(300000, -200500), zoneId);
+    EXPECT_EQ(hit(300000, -204000), zoneId);  // 1 mm line + 3 pixels
+    EXPECT_EQ(hit(300000, -205000), ObjectId::None);
+
+    // Hidden layers and, in Connection mode, silkscreen do not count.
+    const ObjectId silk = track(-600000, S1);
+    EXPECT_EQ(hit(50000, -600000), silk);
+    EXPECT_EQ(HitTester::scan(b(), s, {50000, -600000}, 0.001, {true}).id, ObjectId::None);
+    s.board.LayerVisible[S1 - 1] = 0;
+    EXPECT_EQ(hit(50000, -600000), ObjectId::None);
+
+    // The single selected track's node handle is a hit too.
+    b().find(trackId)->Selected = 1;
+    EXPECT_EQ(HitTester::scan(b(), s, {100000, -50000}, 0.001).node, 1);
+}
+
+TEST_F(Hits, TheIndexAnswersAsTheListScan)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> xy(0, 1000000);
+    for (int i = 0; i < 600; ++i) {
+        if (i % 3 == 0) pad(xy(rng), -xy(rng), i % 9 == 0);
+        else {
+            TObjekt t = NewObject();
+            InitTrack(t, 6000, i % 2 ? C1 : C2);
+            const double x = xy(rng), y = -xy(rng);
+            t.Points = pts({{x, y}, {x + 30000, y - 20000}});
+            b().add(t);
+        }
+    }
+    b().objects[5]->Selected = 1;
+    HitTester tester;
+    int found = 0;
+    for (int i = 0; i < 500; ++i) {
+        const DPoint q{xy(rng), -xy(rng)};
+        const Hit a = tester.at(b(), s, q, 0.001);
+        EXPECT_EQ(a.id, HitTester::scan(b(), s, q, 0.001).id);
+        found += a ? 1 : 0;
+    }
+    EXPECT_GT(found, 50);  // the sample met objects, not only empty space
+    // After a change the index follows the board.
+    const ObjectId late = pad(1, -1);
+    EXPECT_EQ(tester.at(b(), s, {1, -1}, 0.001).id, late);
+}
