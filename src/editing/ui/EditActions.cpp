@@ -3,6 +3,7 @@
 #include "editing/ClearanceCommands.h"
 #include "editing/OriginCommands.h"
 #include "editing/Texts.h"
+#include "editing/ui/ModePanel.h"
 #include "editing/ui/UndoActions.h"
 #include "editing/ui/ViewToolHost.h"
 #include "view/ui/BoardRenderer.h"
@@ -29,7 +30,7 @@ EditActions::EditActions(QWidget *window, BoardView &view, BoardRenderer &render
         return message(QMessageBox::Question, QStringLiteral("Tracora"), q, QMessageBox::Ok | QMessageBox::Cancel) ==
                QMessageBox::Ok;
     };
-    host_ = new ViewToolHost(view, renderer, tell, confirm, this);
+    host_ = new ViewToolHost(view, renderer, state, tell, confirm, this);
     controller_ = std::make_unique<EditController>(project, state, *host_);
     host_->attach(*controller_);
     undo_ = new UndoActions(project, state, &view, this);
@@ -46,7 +47,11 @@ EditActions::EditActions(QWidget *window, BoardView &view, BoardRenderer &render
         undo_->refresh();
         emit historyChanged();
     });
-    connect(host_, &ViewToolHost::helpTextChanged, this, &EditActions::helpText);
+    connect(host_, &ViewToolHost::helpTextChanged, this, [this](const QString &t) {
+        showKeys();
+        emit helpText(t);
+    });
+    connect(host_, &ViewToolHost::modeChangedSignal, this, &EditActions::modeShown);
     // The half grid is offered in every mode but Standard (Standard offers it while moving,
     // which comes with the move).
     view_.setHalfGridOffered([this] { return controller_->mode() != EditMode::Standard; });
@@ -91,8 +96,52 @@ void EditActions::originMoved(bool moved)
     emit historyChanged();
 }
 
-void EditActions::attachClearanceField(GroundPlanePanel &panel)
+ModePanel *EditActions::createModePanel(QWidget *parent, std::function<QChar(EditMode)> keyOf)
 {
+    modePanel_ = new ModePanel(std::move(keyOf), parent);
+    modePanel_->setRectangleZone(state_.rectangleZone);
+    connect(modePanel_, &ModePanel::modeChosen, this, &EditActions::setMode);
+    connect(modePanel_, &ModePanel::rectangleKindChosen, this, [this](bool zone) {
+        state_.rectangleZone = zone;
+        setMode(EditMode::Rectangle);
+    });
+    return modePanel_;
+}
+
+void EditActions::setMode(EditMode m)
+{
+    controller_->setMode(m);
+    // A mode without a tool in this version leaves the buttons as they were.
+    modeShown(controller_->mode());
+}
+
+// What shows the mode follows it: the buttons, the key help, the cutout buttons (down only
+// while their mode lasts) and the help line.
+void EditActions::modeShown(EditMode m)
+{
+    if (modePanel_) modePanel_->showMode(m);
+    if (planePanel_ && !state_.cutoutPolygon && !state_.cutoutRect) planePanel_->releaseCutoutButtons();
+    showKeys();
+    emit helpText(controller_->tool().helpText());
+}
+
+void EditActions::showKeys()
+{
+    if (modePanel_)
+        modePanel_->showKeys(controller_->mode(), false, state_.bendMode, controller_->tool().bending());
+}
+
+void EditActions::attachPlanePanel(GroundPlanePanel &panel)
+{
+    planePanel_ = &panel;
+    connect(&panel, &GroundPlanePanel::cutoutToolChosen, this, [this](bool polygon) {
+        state_.cutoutPolygon = polygon;
+        state_.cutoutRect = !polygon;
+        setMode(polygon ? EditMode::Zone : EditMode::Rectangle);
+    });
+    connect(&panel, &GroundPlanePanel::cutoutToolReleased, this, [this] {
+        state_.cutoutPolygon = state_.cutoutRect = false;
+    });
     connect(&panel, &GroundPlanePanel::clearanceAboutToChange, this, [this] { controller_->beginFieldSession(); });
     connect(&panel, &GroundPlanePanel::clearanceChanged, this, [this](int32_t c, bool) {
         state_.defaultClearance = c;
@@ -107,6 +156,14 @@ bool EditActions::handleKey(QKeyEvent *e)
         controller_->finishFieldSession();
         originAtPointer(m & Qt::ControlModifier);
         return true;
+    }
+    const bool press = e->type() == QEvent::KeyPress;
+    if (press && modeOfKey_ && !(m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !e->isAutoRepeat() &&
+        e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
+        if (const std::optional<EditMode> mode = modeOfKey_(QChar(u'A' + (e->key() - Qt::Key_A)))) {
+            setMode(*mode);
+            return true;
+        }
     }
     KeyEvent k;
     k.type = e->type() == QEvent::KeyRelease ? KeyEvent::Type::Release : KeyEvent::Type::Press;

@@ -3,7 +3,9 @@
 #include "editing/EditController.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QMenu;
@@ -14,6 +16,7 @@ namespace tracora {
 class BoardView;
 class BoardRenderer;
 class GroundPlanePanel;
+class ModePanel;
 class UndoActions;
 class ViewToolHost;
 
@@ -35,8 +38,14 @@ public:
     QMenu *createEditMenu(QWidget *parent);
     // "Koordinatenursprung": top left, bottom left, at the pointer.
     QMenu *createOriginMenu(QWidget *parent);
-    // The ground-plane panel's clearance field edits the selection in sessions.
-    void attachClearanceField(GroundPlanePanel &panel);
+    // The ground-plane panel's clearance field edits the selection in sessions; its cutout
+    // buttons choose the Zone or Rectangle mode for cutouts.
+    void attachPlanePanel(GroundPlanePanel &panel);
+    // The mode buttons and key help of the tool panel; `keyOf` gives a mode's hotkey.
+    ModePanel *createModePanel(QWidget *parent, std::function<QChar(EditMode)> keyOf);
+    // The letter keys of the modes (not with CTRL or ALT).
+    void setHotkeys(std::function<std::optional<EditMode>(QChar)> modeOfKey) { modeOfKey_ = std::move(modeOfKey); }
+    void setMode(EditMode m);
 
     // Key 0 (origin under the pointer) and the keys of the tools; true when taken.
     bool handleKey(QKeyEvent *e);
@@ -54,6 +63,8 @@ signals:
 private:
     void originAtPointer(bool ctrl);
     void originMoved(bool moved);
+    void modeShown(EditMode m);
+    void showKeys();
 
     BoardView &view_;
     Project &project_;
@@ -61,6 +72,9 @@ private:
     ViewToolHost *host_ = nullptr;
     UndoActions *undo_ = nullptr;
     std::unique_ptr<EditController> controller_;
+    ModePanel *modePanel_ = nullptr;
+    GroundPlanePanel *planePanel_ = nullptr;
+    std::function<std::optional<EditMode>(QChar)> modeOfKey_;
 };
 
 }  // namespace tracora

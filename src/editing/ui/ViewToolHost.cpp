@@ -1,6 +1,8 @@
 #include "editing/ui/ViewToolHost.h"
 
 #include "editing/EditController.h"
+#include "editing/ui/ToolCursors.h"
+#include "view/Snap.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 
@@ -33,27 +35,11 @@ PointerButton buttonOf(Qt::MouseButton b)
     }
 }
 
-Qt::CursorShape shapeOf(ToolCursor c)
-{
-    switch (c) {
-    case ToolCursor::Hand: return Qt::PointingHandCursor;
-    case ToolCursor::Magnifier: return Qt::CrossCursor;
-    case ToolCursor::Move: return Qt::SizeAllCursor;
-    case ToolCursor::Change: return Qt::SizeAllCursor;
-    case ToolCursor::Cut: return Qt::SplitHCursor;
-    case ToolCursor::Ring:
-    case ToolCursor::Test:
-    case ToolCursor::Connect:
-    case ToolCursor::Autoroute: return Qt::CrossCursor;
-    case ToolCursor::Arrow: break;
-    }
-    return Qt::ArrowCursor;
-}
 }  // namespace
 
-ViewToolHost::ViewToolHost(BoardView &view, BoardRenderer &renderer, MessageFn message, ConfirmFn confirm,
-                           QObject *parent)
-    : QObject(parent), view_(view), renderer_(renderer), message_(std::move(message)), confirm_(std::move(confirm))
+ViewToolHost::ViewToolHost(BoardView &view, BoardRenderer &renderer, const EditingState &state, MessageFn message,
+                           ConfirmFn confirm, QObject *parent)
+    : QObject(parent), view_(view), renderer_(renderer), state_(state), message_(std::move(message)), confirm_(std::move(confirm))
 {
 }
 
@@ -86,13 +72,18 @@ void ViewToolHost::attach(EditController &controller)
 DPoint ViewToolHost::toBoard(QPointF pixel) const { return view_.clientToBoard(pixel); }
 QPointF ViewToolHost::toPixel(DPoint board) const { return view_.boardToClient(board); }
 DPoint ViewToolHost::snap(DPoint board, Modifiers m) const { return view_.snapPoint(board, qtModifiers(m)); }
+DPoint ViewToolHost::snapToGrid(DPoint board, Modifiers m) const
+{
+    return m.ctrl ? board : SnapToGrid(state_, view_.effectiveGrid(), board);
+}
+void ViewToolHost::modeChanged(EditMode m) { emit modeChangedSignal(m); }
 double ViewToolHost::grid() const { return view_.effectiveGrid(); }
 void ViewToolHost::zoomAtPoint(DPoint board, double factor) { view_.zoomAtPoint(board, factor); }
 void ViewToolHost::zoomCentred(double factor) { view_.zoomCentred(factor); }
 bool ViewToolHost::zoomToRect(QPointF a, QPointF b) { return view_.zoomToRect(a, b); }
 OverlayState &ViewToolHost::overlay() { return renderer_.overlay(); }
 void ViewToolHost::overlayChanged() { renderer_.overlayChanged(); }
-void ViewToolHost::setCursor(ToolCursor c) { view_.viewport()->setCursor(shapeOf(c)); }
+void ViewToolHost::setCursor(ToolCursor c) { view_.viewport()->setCursor(CursorFor(c)); }
 void ViewToolHost::setHelpText(const QString &text) { emit helpTextChanged(text); }
 void ViewToolHost::message(MessageKind kind, const QString &text)
 {

@@ -11,6 +11,7 @@ namespace tracora {
 class BoardView;
 class BoardRenderer;
 class EditController;
+struct EditingState;
 
 // The main window's side of the tools: the drawing area's mapping, snapping, zoom and
 // pointer, the renderer's overlay, and the window's help line and message boxes. It also
@@ -21,8 +22,8 @@ public:
     using MessageFn = std::function<void(MessageKind, const QString &)>;
     using ConfirmFn = std::function<bool(const QString &)>;
 
-    ViewToolHost(BoardView &view, BoardRenderer &renderer, MessageFn message, ConfirmFn confirm,
-                 QObject *parent = nullptr);
+    ViewToolHost(BoardView &view, BoardRenderer &renderer, const EditingState &state, MessageFn message,
+                 ConfirmFn confirm, QObject *parent = nullptr);
 
     // Feeds the drawing area's pointer events to `controller`.
     void attach(EditController &controller);
@@ -30,6 +31,8 @@ public:
     DPoint toBoard(QPointF pixel) const override;
     QPointF toPixel(DPoint board) const override;
     DPoint snap(DPoint board, Modifiers m) const override;
+    DPoint snapToGrid(DPoint board, Modifiers m) const override;
+    void modeChanged(EditMode m) override;
     double grid() const override;
     void zoomAtPoint(DPoint board, double factor) override;
     void zoomCentred(double factor) override;
@@ -47,12 +50,14 @@ signals:
     void helpTextChanged(const QString &text);
     void historyChangedSignal();
     void boardChangedSignal();
+    void modeChangedSignal(EditMode m);
 
 private:
     PointerEvent convert(QMouseEvent *e, PointerEvent::Type type) const;
 
     BoardView &view_;
     BoardRenderer &renderer_;
+    const EditingState &state_;
     MessageFn message_;
     ConfirmFn confirm_;
 };

@@ -4,6 +4,7 @@
 #include "base/Language.h"
 #include "base/NumberFormat.h"
 #include "editing/ui/EditActions.h"
+#include "editing/ui/ModePanel.h"
 #include "editing/ui/UndoActions.h"
 #include "model/Texts.h"
 #include "model/Undo.h"
@@ -12,6 +13,7 @@
 #include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
 #include "output/ui/OutputActions.h"
+#include "shell/Hotkeys.h"
 #include "shell/QtTranslations.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/ExtrasActions.h"
@@ -168,15 +170,12 @@ void TForm1::createGroups()
     tabs_ = new BoardTabBar;
     column->addWidget(view_, 1);
     column->addWidget(tabs_);
-    // The tool panel at the left: the board thumbnail for now; the mode buttons and tool
-    // fields join it.
+    // The tool panel at the left: the mode buttons with their key help, the board thumbnail.
     toolPanel_ = new QWidget;
     toolPanel_->setObjectName(QStringLiteral("P_Werkzeug"));
     toolPanel_->setFixedWidth(101);
     auto *tools = new QVBoxLayout(toolPanel_);
     tools->setContentsMargins(2, 2, 2, 2);
-    tools->addStretch(1);
-    tools->addWidget(view_->createThumbnail(toolPanel_));
     row->addWidget(toolPanel_);
     row->addLayout(column, 1);
     setCentralWidget(central);
@@ -187,7 +186,21 @@ void TForm1::createGroups()
     viewActions_ = new ViewActions(this, *view_, *renderer_, project_, state_);
     viewActions_->setTestMode([this] { return edit_->controller().mode() == EditMode::Test; });
     renderer_->setEditModeSource([this] { return ModeNumber(edit_->controller().mode()); });
-    edit_->attachClearanceField(*viewActions_->planePanel());
+    edit_->attachPlanePanel(*viewActions_->planePanel());
+    const auto keyOf = [this](EditMode m) {
+        const int slot = ModeHotkeys::slotOfMode(ModeNumber(m));
+        const ModeHotkeys keys(settings_.hotkeys);
+        return slot >= 0 && keys.hasKey(slot) ? keys.key(slot) : QChar();
+    };
+    edit_->setHotkeys([this](QChar letter) -> std::optional<EditMode> {
+        const int slot = ModeHotkeys(settings_.hotkeys).slotOfKey(letter);
+        if (slot < 0) return std::nullopt;
+        return EditModeFromNumber(ModeHotkeys::kEditModes[size_t(slot)]);
+    });
+    tools->addWidget(edit_->createModePanel(toolPanel_, keyOf));
+    tools->addStretch(1);
+    thumbnail_ = view_->createThumbnail(toolPanel_);
+    tools->addWidget(thumbnail_);
     extras_ = new ExtrasActions(this, settings_, state_, colors_, paths_.dataFolder, message);
 }
 
@@ -312,8 +325,7 @@ void TForm1::applyPreferences()
     plane->setClearance(state_.defaultClearance);
     viewActions_->grid().refreshCaptions();
     viewActions_->showSwitches();
-    // The tool panel holds only the thumbnail until the mode buttons join it.
-    toolPanel_->setVisible(settings_.view.thumbnailVisible);
+    thumbnail_->setVisible(settings_.view.thumbnailVisible);
     renderer_->overlay().options = {settings_.fkDiagonal, settings_.fkTextBox, settings_.fkTextBig,
                                     settings_.fkTransparent, settings_.fkTextBlack};
     renderer_->invalidate();
@@ -424,6 +436,12 @@ void TForm1::keyPressEvent(QKeyEvent *e)
     if (viewActions_->grid().handleKey(e->key(), e->modifiers())) return;
     if (edit_->handleKey(e)) return;
     QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent *e)
+{
+    if (edit_->handleKey(e)) return;
+    QMainWindow::keyReleaseEvent(e);
 }
 
 bool TForm1::event(QEvent *e)

@@ -78,6 +78,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
     bool event(QEvent *e) override;
 
 private:
@@ -113,6 +114,7 @@ private:
     OutputActions *output_ = nullptr;
     ExtrasActions *extras_ = nullptr;
     QWidget *toolPanel_ = nullptr;
+    QWidget *thumbnail_ = nullptr;
     QLabel *helpLine_ = nullptr;
     QLabel *boardInfo_ = nullptr;
     QMenu *fileMenu_ = nullptr;

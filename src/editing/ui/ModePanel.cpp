@@ -1,0 +1,240 @@
+#include "editing/ui/ModePanel.h"
+
+#include "base/ui/ActionHelpers.h"
+#include "editing/Texts.h"
+#include "editing/TrackEditing.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tracora {
+
+namespace {
+
+struct ModeButton {
+    EditMode mode;
+    const char *name;
+    const Text3 *caption;
+    const Text3 *hint;
+    void (*draw)(QPainter &);
+};
+
+void pen(QPainter &p, qreal w = 2) { p.setPen(QPen(QColor(30, 30, 30), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+void copper(QPainter &p) { p.setPen(QPen(QColor(180, 90, 20), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+
+const ModeButton kButtons[] = {
+    {EditMode::Standard, "SB_Standard", &kButtonStandard, &kHelpStandard,
+     [](QPainter &p) {
+         QPainterPath a;
+         a.moveTo(6, 3);
+         a.lineTo(6, 19);
+         a.lineTo(10, 15);
+         a.lineTo(13, 21);
+         a.lineTo(15, 20);
+         a.lineTo(12, 14);
+         a.lineTo(17, 14);
+         a.closeSubpath();
+         pen(p, 1.2);
+         p.setBrush(Qt::white);
+         p.drawPath(a);
+     }},
+    {EditMode::Zoom, "SB_Zoom", &kButtonZoom, &kHelpZoom,
+     [](QPainter &p) {
+         pen(p);
+         p.drawEllipse(QRectF(3, 3, 12, 12));
+         p.setPen(QPen(QColor(30, 30, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(14, 14), QPointF(21, 21));
+     }},
+    {EditMode::Track, "SB_Line", &kButtonTrack, &kHelpTrack,
+     [](QPainter &p) {
+         copper(p);
+         p.drawPolyline(QPolygonF({QPointF(3, 20), QPointF(10, 13), QPointF(21, 13)}));
+     }},
+    {EditMode::Zone, "SB_Polygon", &kButtonZone, &kHelpZone,
+     [](QPainter &p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(180, 90, 20));
+         p.drawPolygon(QPolygonF({QPointF(3, 18), QPointF(8, 4), QPointF(21, 7), QPointF(18, 20)}));
+     }},
+    {EditMode::Pad, "SB_Circle", &kButtonPad, &kHelpPad,
+     [](QPainter &p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(180, 90, 20));
+         p.drawEllipse(QRectF(3, 3, 18, 18));
+         p.setBrush(Qt::white);
+         p.drawEllipse(QRectF(9, 9, 6, 6));
+     }},
+    {EditMode::SmdPad, "SB_SMDPad", &kButtonSmd, &kHelpSmd,
+     [](QPainter &p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(180, 90, 20));
+         p.drawRect(QRectF(7, 3, 10, 18));
+     }},
+    {EditMode::Ring, "SB_Ring", &kButtonRing, &kHelpRing,
+     [](QPainter &p) {
+         copper(p);
+         p.setBrush(Qt::NoBrush);
+         p.drawEllipse(QRectF(4, 4, 16, 16));
+     }},
+    {EditMode::Rectangle, "SB_Rechteck", &kButtonRectangle, &kHelpRectangle,
+     [](QPainter &p) {
+         copper(p);
+         p.setBrush(Qt::NoBrush);
+         p.drawRect(QRectF(4, 6, 16, 12));
+     }},
+    {EditMode::Measure, "SB_Messen", &kButtonMeasure, &kHelpMeasure,
+     [](QPainter &p) {
+         pen(p, 1.5);
+         p.drawLine(QPointF(3, 12), QPointF(21, 12));
+         p.drawLine(QPointF(3, 7), QPointF(3, 17));
+         p.drawLine(QPointF(21, 7), QPointF(21, 17));
+         for (int x = 7; x < 21; x += 4) p.drawLine(QPointF(x, 12), QPointF(x, 9));
+     }},
+};
+
+// Modes whose work the key help explains.
+bool keysShown(EditMode m)
+{
+    switch (m) {
+    case EditMode::Track:
+    case EditMode::Pad:
+    case EditMode::Zone:
+    case EditMode::Ring:
+    case EditMode::TextPlacement:
+    case EditMode::SpecialShape:
+    case EditMode::PastePlacement:
+    case EditMode::Measure:
+    case EditMode::SmdPad:
+    case EditMode::Rectangle: return true;
+    default: return false;
+    }
+}
+
+QLabel *keyName(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("QLabel { background: #404040; color: white; border-radius: 2px; }"));
+    return l;
+}
+
+}  // namespace
+
+ModePanel::ModePanel(std::function<QChar(EditMode)> keyOf, QWidget *parent) : QWidget(parent), keyOf_(std::move(keyOf))
+{
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(1);
+    auto *group = new QButtonGroup(this);
+    group->setExclusive(true);
+    for (const ModeButton &b : kButtons) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setText(b.caption->str());
+        button->setIcon(DrawnIcon(b.draw));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        group->addButton(button);
+        v->addWidget(button);
+        buttons_[b.mode] = button;
+        const EditMode mode = b.mode;
+        connect(button, &QToolButton::clicked, this, [this, mode] { emit modeChosen(mode); });
+    }
+    buttons_[EditMode::Standard]->setChecked(true);
+
+    // The rectangle button's menu chooses what a rectangle becomes.
+    auto *rectMenu = new QMenu(this);
+    rectMenu->setObjectName(QStringLiteral("Popup_Rechteck"));
+    auto *kinds = new QActionGroup(rectMenu);
+    rectTrack_ = rectMenu->addAction(kButtonTrack.str());
+    rectZone_ = rectMenu->addAction(kButtonZone.str());
+    for (QAction *a : {rectTrack_, rectZone_}) {
+        a->setCheckable(true);
+        kinds->addAction(a);
+    }
+    rectZone_->setChecked(true);
+    connect(rectTrack_, &QAction::triggered, this, [this] { emit rectangleKindChosen(false); });
+    connect(rectZone_, &QAction::triggered, this, [this] { emit rectangleKindChosen(true); });
+    QToolButton *rect = buttons_[EditMode::Rectangle];
+    rect->setMenu(rectMenu);
+    rect->setPopupMode(QToolButton::MenuButtonPopup);
+
+    keyPanel_ = new QWidget(this);
+    keyPanel_->setObjectName(QStringLiteral("KeyPanel"));
+    auto *keys = new QGridLayout(keyPanel_);
+    keys->setContentsMargins(2, 6, 2, 2);
+    keys->setHorizontalSpacing(2);
+    keys->setVerticalSpacing(2);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    keyPanel_->setFont(small);
+    keys->addWidget(keyName(QStringLiteral(" CTRL "), keyPanel_), 0, 0);
+    auto *ctrl = new QLabel(kKeyCtrl.str(), keyPanel_);
+    ctrl->setWordWrap(true);
+    keys->addWidget(ctrl, 0, 1);
+    keys->addWidget(keyName(QStringLiteral(" SHIFT "), keyPanel_), 1, 0);
+    auto *shift = new QLabel(kKeyShift.str(), keyPanel_);
+    shift->setWordWrap(true);
+    keys->addWidget(shift, 1, 1);
+    spaceName_ = keyName(kKeySpaceName.str(), keyPanel_);
+    keys->addWidget(spaceName_, 2, 0);
+    spaceText_ = new QLabel(kKeySpace.str(), keyPanel_);
+    spaceText_->setWordWrap(true);
+    keys->addWidget(spaceText_, 2, 1);
+    bendLabel_ = new QLabel(keyPanel_);
+    bendLabel_->setObjectName(QStringLiteral("L_Key_Leer3"));
+    keys->addWidget(bendLabel_, 3, 1);
+    v->addWidget(keyPanel_);
+    keyPanel_->hide();
+    refreshTips();
+}
+
+void ModePanel::refreshTips()
+{
+    for (const ModeButton &b : kButtons) {
+        QToolButton *button = buttons_[b.mode];
+        QString tip = b.caption->str();
+        const QChar k = b.mode == EditMode::Standard ? QChar() : keyOf_(b.mode);
+        if (b.mode == EditMode::Standard) tip += QStringLiteral(" (Esc)");
+        else if (!k.isNull()) tip += QStringLiteral(" (%1)").arg(k);
+        button->setToolTip(tip);
+        button->setStatusTip(b.hint->str());
+    }
+}
+
+void ModePanel::showMode(EditMode m)
+{
+    const auto it = buttons_.find(m);
+    if (it != buttons_.end()) {
+        it->second->setChecked(true);
+        return;
+    }
+    // A mode without a button of its own: none is down.
+    for (auto &[mode, b] : buttons_) {
+        if (!b->group()) continue;
+        b->group()->setExclusive(false);
+        b->setChecked(false);
+        b->group()->setExclusive(true);
+    }
+}
+
+void ModePanel::showKeys(EditMode m, bool moving, int bendMode, bool bending)
+{
+    keyPanel_->setVisible(keysShown(m) || (m == EditMode::Standard && moving));
+    spaceName_->setVisible(bending);
+    spaceText_->setVisible(bending);
+    bendLabel_->setVisible(bending);
+    bendLabel_->setText(BendLabel(bendMode));
+}
+
+void ModePanel::setRectangleZone(bool zone) { (zone ? rectZone_ : rectTrack_)->setChecked(true); }
+
+}  // namespace tracora

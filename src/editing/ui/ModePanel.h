@@ -1,0 +1,46 @@
+#pragma once
+#include "editing/EditMode.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+class QLabel;
+class QToolButton;
+class QAction;
+
+namespace tracora {
+
+// The mode buttons of the tool panel ("SB_Standard" … "SB_Rechteck"), one of them down at a
+// time, and the key help below them ("KeyPanel"): what CTRL and SHIFT do, and while a track
+// or zone is drawn what SPACE does with the bend mode "[n/5]".
+class ModePanel : public QWidget {
+    Q_OBJECT
+public:
+    // `keyOf` gives the hotkey letter of a mode (or a null QChar) for the tooltips.
+    explicit ModePanel(std::function<QChar(EditMode)> keyOf, QWidget *parent = nullptr);
+
+    // Shows the mode's button down (without signalling).
+    void showMode(EditMode m);
+    // The key help: shown in the drawing modes, with the bend label while drawing.
+    void showKeys(EditMode m, bool moving, int bendMode, bool bending);
+    // The rectangle kind chosen in the rectangle button's menu.
+    void setRectangleZone(bool zone);
+    void refreshTips();
+
+signals:
+    void modeChosen(EditMode m);
+    void rectangleKindChosen(bool zone);
+
+private:
+    std::function<QChar(EditMode)> keyOf_;
+    std::map<EditMode, QToolButton *> buttons_;
+    QWidget *keyPanel_ = nullptr;
+    QLabel *spaceName_ = nullptr;
+    QLabel *spaceText_ = nullptr;
+    QLabel *bendLabel_ = nullptr;
+    QAction *rectTrack_ = nullptr;
+    QAction *rectZone_ = nullptr;
+};
+
+}  // namespace tracora
