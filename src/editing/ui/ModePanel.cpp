@@ -6,7 +6,6 @@
 
 #include <QActionGroup>
 #include <QButtonGroup>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -169,29 +168,27 @@ ModePanel::ModePanel(std::function<QChar(EditMode)> keyOf, QWidget *parent) : QW
 
     keyPanel_ = new QWidget(this);
     keyPanel_->setObjectName(QStringLiteral("KeyPanel"));
-    auto *keys = new QGridLayout(keyPanel_);
+    auto *keys = new QVBoxLayout(keyPanel_);
     keys->setContentsMargins(2, 6, 2, 2);
-    keys->setHorizontalSpacing(2);
-    keys->setVerticalSpacing(2);
+    keys->setSpacing(1);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     keyPanel_->setFont(small);
-    keys->addWidget(keyName(QStringLiteral(" CTRL "), keyPanel_), 0, 0);
-    auto *ctrl = new QLabel(kKeyCtrl.str(), keyPanel_);
-    ctrl->setWordWrap(true);
-    keys->addWidget(ctrl, 0, 1);
-    keys->addWidget(keyName(QStringLiteral(" SHIFT "), keyPanel_), 1, 0);
-    auto *shift = new QLabel(kKeyShift.str(), keyPanel_);
-    shift->setWordWrap(true);
-    keys->addWidget(shift, 1, 1);
+    // Each key on a line of its own with its meaning below it: the panel is narrow.
+    const auto entry = [this, keys](QLabel *name, const QString &meaning) {
+        keys->addWidget(name, 0, Qt::AlignLeft);
+        auto *text = new QLabel(meaning.trimmed(), keyPanel_);
+        text->setWordWrap(true);
+        keys->addWidget(text);
+        return text;
+    };
+    entry(keyName(QStringLiteral(" CTRL "), keyPanel_), kKeyCtrl.str());
+    entry(keyName(QStringLiteral(" SHIFT "), keyPanel_), kKeyShift.str());
     spaceName_ = keyName(kKeySpaceName.str(), keyPanel_);
-    keys->addWidget(spaceName_, 2, 0);
-    spaceText_ = new QLabel(kKeySpace.str(), keyPanel_);
-    spaceText_->setWordWrap(true);
-    keys->addWidget(spaceText_, 2, 1);
+    spaceText_ = entry(spaceName_, kKeySpace.str());
     bendLabel_ = new QLabel(keyPanel_);
     bendLabel_->setObjectName(QStringLiteral("L_Key_Leer3"));
-    keys->addWidget(bendLabel_, 3, 1);
+    keys->addWidget(bendLabel_);
     v->addWidget(keyPanel_);
     keyPanel_->hide();
     refreshTips();
