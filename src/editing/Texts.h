@@ -88,6 +88,15 @@ inline constexpr Text3 kKeyShift{" = Halbes Raster ", " = Half grid ", " = Demi-
 inline constexpr Text3 kKeySpaceName{" LEER ", " SPACE ", " ESPACE "};
 inline constexpr Text3 kKeySpace{" = Abknickmodus wechseln ", " = Change bend mode ", " = Changer le mode de coude "};
 
+// The value fields of the tool panel.
+inline constexpr Text3 kFieldWidth{"Breite:", "Width:", "Largeur :"};
+inline constexpr Text3 kFieldPadOuter{"Außen-Ø:", "Outer Ø:", "Ø extérieur :"};
+inline constexpr Text3 kFieldPadDrill{"Bohrung:", "Drill:", "Perçage :"};
+inline constexpr Text3 kFieldVia{"Durchkontaktierung", "Through pad", "Via"};
+inline constexpr Text3 kFieldSmdX{"SMD-Breite:", "SMD width:", "Largeur CMS :"};
+inline constexpr Text3 kFieldSmdY{"SMD-Höhe:", "SMD height:", "Hauteur CMS :"};
+inline constexpr Text3 kFieldFlipSmd{"Breite und Höhe tauschen", "Swap width and height", "Échanger largeur et hauteur"};
+
 // Tracks and vias.
 inline constexpr Text3 kMakeVia{"Soll das Lötauge in eine Durchkontaktierung (Via) gewandelt werden?",
                                 "Change the pad into a throughhole-pad (via)?",
@@ -128,7 +137,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};

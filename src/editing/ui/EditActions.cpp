@@ -4,6 +4,7 @@
 #include "editing/OriginCommands.h"
 #include "editing/Texts.h"
 #include "editing/ui/ModePanel.h"
+#include "editing/ui/ToolFields.h"
 #include "editing/ui/UndoActions.h"
 #include "editing/ui/ViewToolHost.h"
 #include "view/ui/BoardRenderer.h"
@@ -108,6 +109,17 @@ ModePanel *EditActions::createModePanel(QWidget *parent, std::function<QChar(Edi
     return modePanel_;
 }
 
+ToolFields *EditActions::createToolFields(QWidget *parent)
+{
+    toolFields_ = new ToolFields(state_, parent);
+    return toolFields_;
+}
+
+void EditActions::refreshFields()
+{
+    if (toolFields_) toolFields_->refresh(controller_->mode());
+}
+
 void EditActions::setMode(EditMode m)
 {
     controller_->setMode(m);
@@ -120,6 +132,7 @@ void EditActions::setMode(EditMode m)
 void EditActions::modeShown(EditMode m)
 {
     if (modePanel_) modePanel_->showMode(m);
+    refreshFields();
     if (planePanel_ && !state_.cutoutPolygon && !state_.cutoutRect) planePanel_->releaseCutoutButtons();
     showKeys();
     emit helpText(controller_->tool().helpText());

@@ -17,6 +17,7 @@ class BoardView;
 class BoardRenderer;
 class GroundPlanePanel;
 class ModePanel;
+class ToolFields;
 class UndoActions;
 class ViewToolHost;
 
@@ -46,6 +47,10 @@ public:
     // The letter keys of the modes (not with CTRL or ALT).
     void setHotkeys(std::function<std::optional<EditMode>(QChar)> modeOfKey) { modeOfKey_ = std::move(modeOfKey); }
     void setMode(EditMode m);
+    // The value fields of the tool panel (sizes of new objects).
+    ToolFields *createToolFields(QWidget *parent);
+    // Shows the current values (after a change of unit or of the values elsewhere).
+    void refreshFields();
 
     // Key 0 (origin under the pointer) and the keys of the tools; true when taken.
     bool handleKey(QKeyEvent *e);
@@ -73,6 +78,7 @@ private:
     UndoActions *undo_ = nullptr;
     std::unique_ptr<EditController> controller_;
     ModePanel *modePanel_ = nullptr;
+    ToolFields *toolFields_ = nullptr;
     GroundPlanePanel *planePanel_ = nullptr;
     std::function<std::optional<EditMode>(QChar)> modeOfKey_;
 };

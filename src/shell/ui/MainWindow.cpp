@@ -5,6 +5,7 @@
 #include "base/NumberFormat.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/ModePanel.h"
+#include "editing/ui/ToolFields.h"
 #include "editing/ui/UndoActions.h"
 #include "model/Texts.h"
 #include "model/Undo.h"
@@ -198,6 +199,7 @@ void TForm1::createGroups()
         return EditModeFromNumber(ModeHotkeys::kEditModes[size_t(slot)]);
     });
     tools->addWidget(edit_->createModePanel(toolPanel_, keyOf));
+    tools->addWidget(edit_->createToolFields(toolPanel_));
     tools->addStretch(1);
     thumbnail_ = view_->createThumbnail(toolPanel_);
     tools->addWidget(thumbnail_);
@@ -276,7 +278,10 @@ void TForm1::connectGroups()
     });
     connect(edit_, &EditActions::historyChanged, this, &TForm1::updateTitle);
     connect(edit_, &EditActions::helpText, helpLine_, &QLabel::setText);
-    connect(viewActions_, &ViewActions::unitChanged, this, &TForm1::updateTitle);
+    connect(viewActions_, &ViewActions::unitChanged, this, [this] {
+        updateTitle();
+        edit_->refreshFields();
+    });
     connect(viewActions_, &ViewActions::modified, this, [this] {
         project_.modified = true;
         updateTitle();
