@@ -2,6 +2,7 @@
 
 #include "editing/Texts.h"
 #include "editing/tools/StandardTool.h"
+#include "editing/tools/TextTool.h"
 #include "editing/tools/ZoomTool.h"
 #include "model/Board.h"
 #include "view/Overlay.h"
@@ -33,6 +34,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     switch (m) {
     case EditMode::Standard: return std::make_unique<StandardTool>();
     case EditMode::Zoom: return std::make_unique<ZoomTool>();
+    case EditMode::TextPlacement: return std::make_unique<TextTool>();
     default: return nullptr;
     }
 }
