@@ -19,11 +19,11 @@ EditActions::EditActions(QWidget *window, BoardView &view, BoardRenderer &render
                          EditingState &state, const MessageFn &message)
     : QObject(window), view_(view), project_(project), state_(state)
 {
-    const auto tell = [&message](MessageKind kind, const QString &text) {
+    const auto tell = [&message](MessageKind kind, const QString &title, const QString &text) {
         const auto icon = kind == MessageKind::Information ? QMessageBox::Information
                           : kind == MessageKind::Warning   ? QMessageBox::Warning
                                                            : QMessageBox::Critical;
-        message(icon, QStringLiteral("Tracora"), text, QMessageBox::Ok);
+        message(icon, title.isEmpty() ? QStringLiteral("Tracora") : title, text, QMessageBox::Ok);
     };
     const auto confirm = [&message](const QString &q) {
         return message(QMessageBox::Question, QStringLiteral("Tracora"), q, QMessageBox::Ok | QMessageBox::Cancel) ==
