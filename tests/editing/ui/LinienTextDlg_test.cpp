@@ -1,6 +1,12 @@
 #include "base/HelpRequest.h"
 #include "base/Language.h"
+#include "editing/EditController.h"
+#include "editing/Texts.h"
 #include "editing/ui/LinienTextDlg.h"
+#include "editing/ui/ViewToolHost.h"
+#include "model/BoardList.h"
+#include "view/ui/BoardRenderer.h"
+#include "view/ui/BoardView.h"
 #include "view/ui/ValueSpinEdit.h"
 
 #include <QCheckBox>
@@ -163,6 +169,57 @@ private slots:
         child<QPushButton>(d, "B_Help")->click();
         setHelpHandler({});
         QCOMPARE(asked, 18);
+    }
+
+    // The window's host opens the dialog for the text tool, with the height limit as the
+    // option says, and shows messages under the title they come with.
+    void windowHostOpensTheDialog()
+    {
+        Project project;
+        EditingState state;
+        AddBoard(project, state, QStringLiteral("B"), 1600000, 1000000);
+        state.board.ActiveLayer = C2;
+        BoardView view(project, state);
+        BoardRenderer renderer(view, project, state);
+        QStringList titles;
+        ViewToolHost host(
+            view, renderer, [&titles](MessageKind, const QString &title, const QString &) { titles << title; },
+            [](const QString &) { return true; });
+        host.setTextHeightLimit([] { return true; });
+        EditController controller(project, state, host);
+
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            auto *d = qobject_cast<TLinienText_Dlg *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            seen = true;
+            QVERIFY(child<QCheckBox>(*d, "CB_Horz")->isChecked());  // the bottom side starts mirrored
+            child<QLineEdit>(*d, "E_Text")->setText(QStringLiteral("Q"));
+            child<QRadioButton>(*d, "RB_Duenn")->setChecked(true);
+            child<TMySpinEdit>(*d, "SE_Hoehe")->setValue(1);
+            child<QPushButton>(*d, "Button1")->click();
+        });
+        QVERIFY(controller.setMode(EditMode::TextPlacement));
+        QVERIFY(seen);
+        QCOMPARE(controller.mode(), EditMode::TextPlacement);
+        QCOMPARE(project.active()->objects.size(), size_t(1));
+        const TObjekt &t = *project.active()->objects[0];
+        QCOMPARE(t.Text, QStringLiteral("Q"));
+        QCOMPARE(t.SizeA, 25000.0f);  // 1 mm thin, raised by the limit
+        QCOMPARE(t.OptB, uint8_t(1));
+
+        // Cancel in the dialog is Cancel for the tool.
+        QTimer::singleShot(0, [] {
+            if (auto *d = QApplication::activeModalWidget()) child<QPushButton>(*d, "Button2")->click();
+        });
+        QVERIFY(controller.setMode(EditMode::Standard));
+        QVERIFY(controller.setMode(EditMode::TextPlacement));
+        QCOMPARE(controller.mode(), EditMode::Standard);
+        QVERIFY(project.active()->objects.empty());
+
+        host.titledMessage(MessageKind::Warning, kTextWarningTitle.str(), kTextNotGenerated.str());
+        host.message(MessageKind::Warning, QStringLiteral("x"));
+        QCOMPARE(titles, (QStringList{QStringLiteral("Layout-Text"), QString()}));
     }
 
     void captionsInThreeLanguages()
