@@ -7,6 +7,7 @@
 #include "editing/tools/RingTool.h"
 #include "editing/tools/StandardTool.h"
 #include "editing/tools/TrackTool.h"
+#include "editing/tools/TextTool.h"
 #include "editing/tools/ZoomTool.h"
 #include "editing/Selection.h"
 #include "model/Board.h"
@@ -47,6 +48,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::Ring: return std::make_unique<RingTool>();
     case EditMode::Rectangle: return std::make_unique<RectangleTool>();
     case EditMode::Measure: return std::make_unique<MeasureTool>();
+    case EditMode::TextPlacement: return std::make_unique<TextTool>();
     default: return nullptr;
     }
 }

@@ -5,6 +5,40 @@
 
 namespace tracora {
 
+// The text dialog and the text tool.
+inline constexpr Text3 kTextDlgCaption{"Texteigenschaften", "Text", "Texte"};
+inline constexpr Text3 kTextDlgText{"Text", "Text", "Texte"};
+inline constexpr Text3 kTextDlgHeight{"Hoehe [mm]", "Height (mm)", "Hauteur (mm)"};
+inline constexpr Text3 kTextDlgWidth{"Stärke", "Width", "Epaisseur"};
+inline constexpr Text3 kTextDlgThin{"Dünn", "&Thin", "&Clair"};
+inline constexpr Text3 kTextDlgNormal{"Normal", "Normal", "Normal"};
+inline constexpr Text3 kTextDlgBold{"Dick", "&Bold", "&Gras"};
+inline constexpr Text3 kTextDlgStyle{"Stil", "Style", "Style"};
+inline constexpr Text3 kTextDlgNarrow{"Eng", "Narrow", "Etroit"};
+inline constexpr Text3 kTextDlgWide{"Weit", "Wide", "Large"};
+inline constexpr Text3 kTextDlgAngle{"Winkel", "Orientation", "Orientation"};
+inline constexpr Text3 kTextDlgMirror{"Spiegeln", "Mirror", "Miroir"};
+inline constexpr Text3 kTextDlgHorizontal{"Horizontal", "Horizontal", "Horizontal"};
+inline constexpr Text3 kTextDlgVertical{"Vertikal", "Vertical", "Vertical"};
+inline constexpr Text3 kTextDlgAutomatic{"Automatik", "Automatic", "Automatique"};
+inline constexpr Text3 kTextDlgAddNumber{"Zahl an Text anhängen", "Add number", "Ajouter numéro"};
+inline constexpr Text3 kTextDlgStartAt{"Beginnen bei:", "Start at:", "Démarrer à:"};
+inline constexpr Text3 kTextDlgOk{"&OK", "&OK", "&OK"};
+inline constexpr Text3 kTextDlgCancel{"&Abbrechen", "&Cancel", "&Annuler"};
+inline constexpr Text3 kHelpTextPlacement{"TEXT:  Platzieren mit linker Maustaste, abbrechen mit rechter Maustaste",
+                                          "TEXT:  Place with left mouse button, abort with right mouse button",
+                                          "TEXT:  Placez avec clic gauche de souris, sortir avec clic droit de souris"};
+inline constexpr Text3 kTextNotGenerated{"Der Text konnte nicht generiert werden.", "The text could not be generated.",
+                                         "Le texte ne peut pas être généré."};
+inline constexpr Text3 kTextWarningTitle{"Layout-Text", "Layout-text", "Layout-text"};
+
+inline constexpr std::array kTextToolTexts{
+    &kTextDlgCaption,  &kTextDlgText,       &kTextDlgHeight,   &kTextDlgWidth,     &kTextDlgThin,
+    &kTextDlgNormal,   &kTextDlgBold,       &kTextDlgStyle,    &kTextDlgNarrow,    &kTextDlgWide,
+    &kTextDlgAngle,    &kTextDlgMirror,     &kTextDlgHorizontal, &kTextDlgVertical, &kTextDlgAutomatic,
+    &kTextDlgAddNumber, &kTextDlgStartAt,   &kTextDlgOk,       &kTextDlgCancel,    &kHelpTextPlacement,
+    &kTextNotGenerated, &kTextWarningTitle};
+
 // Texts of the edit modes: help lines and messages.
 inline constexpr Text3 kHelpStandard{"STANDARD:  Objekte anklicken, markieren, verschieben, löschen, kopieren, einfügen.",
                                      "EDIT:  Click, select, move, delete, copy or paste objects",

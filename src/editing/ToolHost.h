@@ -8,6 +8,7 @@
 namespace tracora {
 
 struct OverlayState;
+struct TextDialogValues;
 
 // Pointer shapes a tool asks for; the window draws them.
 enum class ToolCursor { Arrow, Hand, Magnifier, Ring, Test, Connect, Cut, Autoroute, Change, Move };
@@ -48,6 +49,20 @@ public:
     virtual void message(MessageKind kind, const QString &text) = 0;
     // An OK/Cancel question; true for OK.
     virtual bool confirm(const QString &question) = 0;
+    // A message under a title of its own; hosts without titles show it as message().
+    virtual void titledMessage(MessageKind kind, const QString &title, const QString &text)
+    {
+        (void)title;
+        message(kind, text);
+    }
+
+    // The text dialog, shown filled with `values`; on OK they are written back and true is
+    // returned. A host without the dialog answers Cancel.
+    virtual bool editText(TextDialogValues &values)
+    {
+        (void)values;
+        return false;
+    }
 
     // The mode changed (the window shows it on its buttons and fields).
     virtual void modeChanged(EditMode) {}

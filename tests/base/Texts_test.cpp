@@ -41,7 +41,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     std::map<std::string, int> sizes;
     sizes["model"] = checkTable("kModelTexts", kModelTexts);
     sizes["view"] = checkTable("kViewTexts", kViewTexts);
-    sizes["editing"] = checkTable("kEditingTexts", kEditingTexts);
+    sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);

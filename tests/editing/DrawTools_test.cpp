@@ -399,3 +399,42 @@ TEST_F(Hits, TheIndexAnswersAsTheListScan)
     const ObjectId late = pad(1, -1);
     EXPECT_EQ(tester.at(b(), s, {1, -1}, 0.001).id, late);
 }
+
+TEST_F(Draw, ClicksSelectGroupsAndComponentsAndDoubleClicksTakeSizes)
+{
+    const auto padAt = [this](double x, double y, std::vector<int32_t> groups, uint16_t component) {
+        TObjekt o = NewObject();
+        InitPad(o, {float(x), float(y)}, C1, 1, 12000, 4000);
+        o.Groups = std::move(groups);
+        o.ComponentNo = component;
+        return board().add(o).Id;
+    };
+    const ObjectId a = padAt(100000, -100000, {7, 3}, 0), b = padAt(200000, -100000, {9, 3}, 0);  // outer group 3
+    const ObjectId c1 = padAt(300000, -100000, {}, 5), c2 = padAt(400000, -100000, {}, 5);
+    const ObjectId lone = padAt(500000, -100000, {7}, 0);  // inner number of another group only
+    const auto selected = [this](ObjectId id) { return board().find(id)->Selected != 0; };
+    click({100, 100});
+    EXPECT_TRUE(selected(a) && selected(b));
+    EXPECT_FALSE(selected(lone) || selected(c1));
+    click({300, 100});  // another object: the first selection goes
+    EXPECT_TRUE(selected(c1) && selected(c2));
+    EXPECT_FALSE(selected(a));
+    click({100, 100}, PointerButton::Left, {true, false, false});  // SHIFT adds
+    EXPECT_TRUE(selected(a) && selected(c1));
+    click({100, 100}, PointerButton::Left, {true, false, false});  // and takes away
+    EXPECT_FALSE(selected(a) || selected(b));
+    click({700, 700});  // empty space
+    EXPECT_FALSE(selected(c1));
+    click({400, 100}, PointerButton::Left, {false, false, true});  // ALT: one member
+    EXPECT_TRUE(selected(c2));
+    EXPECT_FALSE(selected(c1));
+    EXPECT_TRUE(board().undo.empty());  // selecting is no undo step
+
+    c.pointer(at(T::DoubleClick, {500, 100}, PointerButton::Left));
+    EXPECT_EQ(s.padDiameter, 24000);
+    EXPECT_EQ(s.defaultPadDrill, 8000);
+    s.doubleClickTakesSizes = false;
+    board().find(lone)->SizeA = 20000;
+    c.pointer(at(T::DoubleClick, {500, 100}, PointerButton::Left));
+    EXPECT_EQ(s.padDiameter, 24000);
+}

@@ -4,6 +4,7 @@
 #include "editing/EditController.h"
 #include "editing/Selection.h"
 #include "editing/Texts.h"
+#include "editing/tools/TextTool.h"
 #include "model/Board.h"
 #include "model/EditingState.h"
 #include "view/Overlay.h"
@@ -111,7 +112,9 @@ ToolResponse StandardTool::doubleClick(ToolContext &c, const PointerEvent &e)
 {
     const Hit hit = hitAt(c, e.board);
     const TObjekt *o = hit ? c.board()->find(hit.id) : nullptr;
-    if (o && o->Kind != TEXT && c.state.doubleClickTakesSizes) TakeToolValues(c.state, *o);
+    if (!o) return ToolResponse::nothing();
+    if (o->Kind == TEXT) return EditTextObject(c, o->Id);
+    if (c.state.doubleClickTakesSizes) TakeToolValues(c.state, *o);
     return ToolResponse::nothing();
 }
 

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 namespace tracora {
 
@@ -21,11 +22,11 @@ EditActions::EditActions(QWidget *window, BoardView &view, BoardRenderer &render
                          EditingState &state, const MessageFn &message)
     : QObject(window), view_(view), project_(project), state_(state)
 {
-    const auto tell = [&message](MessageKind kind, const QString &text) {
+    const auto tell = [&message](MessageKind kind, const QString &title, const QString &text) {
         const auto icon = kind == MessageKind::Information ? QMessageBox::Information
                           : kind == MessageKind::Warning   ? QMessageBox::Warning
                                                            : QMessageBox::Critical;
-        message(icon, QStringLiteral("Tracora"), text, QMessageBox::Ok);
+        message(icon, title.isEmpty() ? QStringLiteral("Tracora") : title, text, QMessageBox::Ok);
     };
     const auto confirm = [&message](const QString &q) {
         return message(QMessageBox::Question, QStringLiteral("Tracora"), q, QMessageBox::Ok | QMessageBox::Cancel) ==
@@ -122,6 +123,15 @@ void EditActions::refreshFields()
 
 void EditActions::setMode(EditMode m)
 {
+    if (m == EditMode::TextPlacement || m == EditMode::SpecialShape) {
+        // These modes open a dialog: the button shows down first, and the mode follows a
+        // moment later if the button is still down.
+        QTimer::singleShot(10, this, [this, m] {
+            if (!modePanel_ || modePanel_->isDown(m)) controller_->setMode(m);
+            modeShown(controller_->mode());
+        });
+        return;
+    }
     controller_->setMode(m);
     // A mode without a tool in this version leaves the buttons as they were.
     modeShown(controller_->mode());

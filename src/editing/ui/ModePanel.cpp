@@ -88,6 +88,15 @@ const ModeButton kButtons[] = {
          p.setBrush(Qt::NoBrush);
          p.drawRect(QRectF(4, 6, 16, 12));
      }},
+    {EditMode::TextPlacement, "SB_LineText", &kButtonText, &kHelpText,
+     [](QPainter &p) {
+         QFont f(QStringLiteral("DejaVu Sans"));
+         f.setPixelSize(18);
+         f.setBold(true);
+         p.setFont(f);
+         p.setPen(QColor(30, 30, 30));
+         p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
+     }},
     {EditMode::Measure, "SB_Messen", &kButtonMeasure, &kHelpMeasure,
      [](QPainter &p) {
          pen(p, 1.5);
@@ -221,6 +230,12 @@ void ModePanel::showMode(EditMode m)
         b->setChecked(false);
         b->group()->setExclusive(true);
     }
+}
+
+bool ModePanel::isDown(EditMode m) const
+{
+    const auto it = buttons_.find(m);
+    return it != buttons_.end() && it->second->isChecked();
 }
 
 void ModePanel::showKeys(EditMode m, bool moving, int bendMode, bool bending)

@@ -22,6 +22,7 @@ public:
 
     // Shows the mode's button down (without signalling).
     void showMode(EditMode m);
+    bool isDown(EditMode m) const;
     // The key help: shown in the drawing modes, with the bend label while drawing.
     void showKeys(EditMode m, bool moving, int bendMode, bool bending);
     // The rectangle kind chosen in the rectangle button's menu.

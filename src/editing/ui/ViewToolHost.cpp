@@ -3,6 +3,7 @@
 #include "editing/EditController.h"
 #include "editing/ui/ToolCursors.h"
 #include "view/Snap.h"
+#include "editing/ui/LinienTextDlg.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 
@@ -87,7 +88,21 @@ void ViewToolHost::setCursor(ToolCursor c) { view_.viewport()->setCursor(CursorF
 void ViewToolHost::setHelpText(const QString &text) { emit helpTextChanged(text); }
 void ViewToolHost::message(MessageKind kind, const QString &text)
 {
-    if (message_) message_(kind, text);
+    if (message_) message_(kind, QString(), text);
+}
+void ViewToolHost::titledMessage(MessageKind kind, const QString &title, const QString &text)
+{
+    if (message_) message_(kind, title, text);
+}
+
+bool ViewToolHost::editText(TextDialogValues &values)
+{
+    TLinienText_Dlg dialog(view_.window());
+    dialog.setValues(values);
+    dialog.setHeightLimit(textHeightLimit_ && textHeightLimit_());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    values = dialog.values();
+    return true;
 }
 bool ViewToolHost::confirm(const QString &question) { return confirm_ && confirm_(question); }
 

@@ -19,7 +19,8 @@ struct EditingState;
 class ViewToolHost : public QObject, public ToolHost {
     Q_OBJECT
 public:
-    using MessageFn = std::function<void(MessageKind, const QString &)>;
+    // A message box: kind, title (empty for the window's own) and text.
+    using MessageFn = std::function<void(MessageKind, const QString &, const QString &)>;
     using ConfirmFn = std::function<bool(const QString &)>;
 
     ViewToolHost(BoardView &view, BoardRenderer &renderer, const EditingState &state, MessageFn message,
@@ -27,6 +28,8 @@ public:
 
     // Feeds the drawing area's pointer events to `controller`.
     void attach(EditController &controller);
+    // Whether the text dialog limits the height (option "SchrifthoeheBegrenzen").
+    void setTextHeightLimit(std::function<bool()> on) { textHeightLimit_ = std::move(on); }
 
     DPoint toBoard(QPointF pixel) const override;
     QPointF toPixel(DPoint board) const override;
@@ -43,6 +46,8 @@ public:
     void setHelpText(const QString &text) override;
     void message(MessageKind kind, const QString &text) override;
     bool confirm(const QString &question) override;
+    void titledMessage(MessageKind kind, const QString &title, const QString &text) override;
+    bool editText(TextDialogValues &values) override;
     void boardChanged() override;
     void historyChanged() override;
 
@@ -60,6 +65,7 @@ private:
     const EditingState &state_;
     MessageFn message_;
     ConfirmFn confirm_;
+    std::function<bool()> textHeightLimit_;
 };
 
 }  // namespace tracora

@@ -6,6 +6,7 @@
 #include "editing/ui/EditActions.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/ToolFields.h"
+#include "editing/ui/ViewToolHost.h"
 #include "editing/ui/UndoActions.h"
 #include "model/Texts.h"
 #include "model/Undo.h"
@@ -184,6 +185,7 @@ void TForm1::createGroups()
     files_ = new FileActions(this, project_, state_, places_, message, askNewBoard);
     boards_ = new BoardActions(this, *tabs_, project_, state_, places_, message, askNewBoard, askText);
     edit_ = new EditActions(this, *view_, *renderer_, project_, state_, message);
+    edit_->host().setTextHeightLimit([this] { return settings_.schrifthoeheBegrenzen; });
     viewActions_ = new ViewActions(this, *view_, *renderer_, project_, state_);
     viewActions_->setTestMode([this] { return edit_->controller().mode() == EditMode::Test; });
     renderer_->setEditModeSource([this] { return ModeNumber(edit_->controller().mode()); });
