@@ -195,6 +195,14 @@ bool EditController::key(const KeyEvent &e)
     run([&](Tool &t, ToolContext &c) { return t.key(c, e, taken); });
     if (taken) return true;
     if (e.key == Qt::Key_Space) return spaceKey(e);
+    if (e.key == Qt::Key_F9 && e.type == KeyEvent::Type::Press && !e.modifiers.ctrl && !e.modifiers.alt) {
+        // The other copper side becomes the active layer.
+        const int layer = s_.board.ActiveLayer == C1 ? C2 : C1;
+        s_.board.ActiveLayer = layer;
+        s_.board.LayerVisible[size_t(layer - 1)] = 1;
+        host_.boardChanged();
+        return true;
+    }
     if (e.type != KeyEvent::Type::Press || e.key != Qt::Key_Escape) return false;
     spaceReturn_.reset();
     run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::Escape); });

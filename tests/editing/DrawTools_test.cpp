@@ -438,3 +438,49 @@ TEST_F(Draw, ClicksSelectGroupsAndComponentsAndDoubleClicksTakeSizes)
     c.pointer(at(T::DoubleClick, {500, 100}, PointerButton::Left));
     EXPECT_EQ(s.padDiameter, 24000);
 }
+
+TEST_F(Draw, F9PutsAViaAndChangesSidesAndF9AgainTakesItBack)
+{
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    s.bendMode = 4;
+    click({0, 0});
+    click({50, 0});
+    press(Qt::Key_F9);
+    EXPECT_EQ(s.board.ActiveLayer, C2);
+    ASSERT_EQ(board().objects.size(), 3u);  // the finished track, the via, the new track
+    const TObjekt &via = *board().objects[1];
+    EXPECT_TRUE(IsThroughPad(via));
+    EXPECT_EQ((std::pair{via.X, via.Y}), (std::pair{float(5 * mm), 0.f}));
+    EXPECT_EQ(board().objects[2]->Layer, C2);
+    EXPECT_EQ(board().objects[2]->Points, pts({{5 * mm, 0}}));
+
+    press(Qt::Key_F9);  // taken back: drawing goes on with the first track on C1
+    EXPECT_EQ(s.board.ActiveLayer, C1);
+    ASSERT_EQ(board().objects.size(), 1u);
+    click({50, -30});
+    click({50, -30}, PointerButton::Right);
+    EXPECT_EQ(points(), pts({{0, 0}, {5 * mm, 0}, {5 * mm, 3 * mm}}));
+    EXPECT_EQ(board().undo.size(), 1u);
+
+    // Over an existing pad the pad becomes the via (after the question); F9 again makes it a
+    // plain pad again.
+    TObjekt pad = NewObject();
+    InitPad(pad, {float(9 * mm), 0}, C1, 1, 9000, 3000);
+    board().add(pad);
+    click({60, 0});
+    click({90, 0});
+    press(Qt::Key_F9);
+    EXPECT_EQ(board().objects.size(), 4u);  // no new pad: the old one is the via
+    EXPECT_TRUE(IsThroughPad(*board().objects[1]));
+    press(Qt::Key_F9);
+    EXPECT_FALSE(IsThroughPad(*board().objects[1]));
+    EXPECT_EQ(s.board.ActiveLayer, C1);
+
+    // A zone changes sides as a whole.
+    c.key(escape());
+    ASSERT_TRUE(c.setMode(EditMode::Zone));
+    click({0, -50});
+    press(Qt::Key_F9);
+    EXPECT_EQ(board().objects.back()->Layer, C2);
+    EXPECT_EQ(s.board.ActiveLayer, C2);
+}

@@ -3,11 +3,13 @@
 #include "editing/EditController.h"
 #include "editing/Texts.h"
 #include "editing/TrackEditing.h"
+#include "editing/tools/PlaceTool.h"
 #include "model/Board.h"
 #include "model/EditingState.h"
 #include "view/Overlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tracora {
 
@@ -109,6 +111,7 @@ ToolResponse TrackTool::addNode(ToolContext &c, DPoint p)
     const FPoint last = o->Points.back();
     if (fp(p) == last) return ToolResponse::nothing();
     if (zone_ && o->Points.size() >= 3 && fp(p) == o->Points.front()) return finish(c);
+    viaStep_.reset();
     if (auto q = BendPoint(dp(last), p, c.state.bendMode); q && !(fp(*q) == last)) o->Points.push_back(fp(*q));
     o->Points.push_back(fp(p));
     showPreview(c);
@@ -119,6 +122,7 @@ ToolResponse TrackTool::finish(ToolContext &c)
 {
     Board *b = c.board();
     const std::optional<ObjectId> id = std::exchange(drawing_, std::nullopt);
+    viaStep_.reset();
     c.host.overlay().preview.clear();
     TObjekt *o = id ? b->find(*id) : nullptr;
     if (!o) return ToolResponse::commit();
@@ -127,9 +131,68 @@ ToolResponse TrackTool::finish(ToolContext &c)
         DeleteObject(*b, o);
         return ToolResponse::commit();
     }
-    CleanTrackNodes(*o, *b, c.state.optimiseTracks, c.state.board.InnerLayers != 0);
-    if (zone_) o->Closed = 1;
+    cleanUp(c, *o);
     return ToolResponse::commit();
+}
+
+void TrackTool::cleanUp(ToolContext &c, TObjekt &o)
+{
+    CleanTrackNodes(o, *c.board(), c.state.optimiseTracks, c.state.board.InnerLayers != 0);
+    if (zone_) o.Closed = 1;
+}
+
+// F9: the track ends at its last node with a via there (an existing copper pad under it
+// becomes one, if the user agrees), and a new track goes on from there on the other side.
+ToolResponse TrackTool::via(ToolContext &c)
+{
+    Board &b = *c.board();
+    TObjekt *track = b.find(*drawing_);
+    if (!track || track->Points.size() < 2) return ToolResponse::nothing();
+    const FPoint p = track->Points.back();
+    TObjekt *pad = nullptr;
+    for (auto &o : b.objects)
+        if (o->Kind == PAD && isCopperLayer(o->Layer) && std::hypot(double(o->X) - p.x, double(o->Y) - p.y) <= o->SizeA)
+            pad = o.get();
+    ViaStep step;
+    step.previousTrack = track->Id;
+    step.previousLayer = c.state.board.ActiveLayer;
+    if (pad && !IsThroughPad(*pad)) {
+        if (!c.host.confirm(kMakeVia.str())) return ToolResponse::nothing();
+        pad->ThroughPad = 1;
+        step.converted = true;
+        step.via = pad->Id;
+    } else if (pad) {
+        step.via = ObjectId::None;  // already a via: nothing to take back
+    } else {
+        TObjekt v = NewPadAt(c.state, {p.x, p.y}, false);
+        if (!isCopperLayer(v.Layer)) v.Layer = C1;
+        v.ThroughPad = 1;
+        step.via = b.add(std::move(v)).Id;
+    }
+    cleanUp(c, *b.find(step.previousTrack));
+    const int layer = c.state.board.ActiveLayer == C1 ? C2 : C1;
+    c.state.board.ActiveLayer = layer;
+    c.state.board.LayerVisible[size_t(layer - 1)] = 1;
+    drawing_.reset();
+    start(c, {p.x, p.y});
+    viaStep_ = step;
+    return ToolResponse::changed();
+}
+
+ToolResponse TrackTool::takeViaBack(ToolContext &c)
+{
+    Board &b = *c.board();
+    const ViaStep step = *std::exchange(viaStep_, std::nullopt);
+    if (TObjekt *t = b.find(*drawing_)) DeleteObject(b, t);
+    if (TObjekt *v = step.via != ObjectId::None ? b.find(step.via) : nullptr) {
+        if (step.converted) v->ThroughPad = 0;
+        else DeleteObject(b, v);
+    }
+    c.state.board.ActiveLayer = step.previousLayer;
+    drawing_.reset();
+    if (b.find(step.previousTrack)) drawing_ = step.previousTrack;
+    showPreview(c);
+    return ToolResponse::changed();
 }
 
 ToolResponse TrackTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
@@ -142,6 +205,20 @@ ToolResponse TrackTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
         c.state.bendMode = (c.state.bendMode + 1) % kBendModes;
         showPreview(c);
         return ToolResponse::overlay();
+    }
+    if (e.key == Qt::Key_F9 && !zone_) {
+        taken = true;
+        return viaStep_ ? takeViaBack(c) : via(c);
+    }
+    if (e.key == Qt::Key_F9) {
+        // A zone goes to the other copper side with the active layer.
+        taken = true;
+        const int layer = c.state.board.ActiveLayer == C1 ? C2 : C1;
+        if (TObjekt *o = c.board()->find(*drawing_)) o->Layer = uint8_t(layer);
+        c.state.board.ActiveLayer = layer;
+        c.state.board.LayerVisible[size_t(layer - 1)] = 1;
+        showPreview(c);
+        return ToolResponse::changed();
     }
     if (e.key == Qt::Key_Delete) {
         taken = true;

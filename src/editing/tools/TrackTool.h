@@ -1,6 +1,6 @@
 #pragma once
 #include "editing/Tool.h"
-#include "model/ObjectId.h"
+#include "model/Objekt.h"
 
 #include <optional>
 
@@ -26,10 +26,22 @@ private:
     ToolResponse addNode(ToolContext &c, DPoint p);
     ToolResponse finish(ToolContext &c);
     void showPreview(ToolContext &c);
+    ToolResponse via(ToolContext &c);
+    ToolResponse takeViaBack(ToolContext &c);
+    void cleanUp(ToolContext &c, TObjekt &o);
 
     bool zone_;
     std::optional<ObjectId> drawing_;  // the object under construction
     DPoint pointer_;  // snapped pointer
+    // F9 put a via at the end of the previous track and started a new one; F9 again before
+    // the new track has a segment takes this back.
+    struct ViaStep {
+        ObjectId previousTrack;
+        ObjectId via;
+        bool converted = false;  // an existing pad became the via
+        int previousLayer = 0;
+    };
+    std::optional<ViaStep> viaStep_;
 };
 
 }  // namespace tracora
