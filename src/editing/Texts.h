@@ -131,6 +131,17 @@ inline constexpr Text3 kFieldSmdX{"SMD-Breite:", "SMD width:", "Largeur CMS :"};
 inline constexpr Text3 kFieldSmdY{"SMD-Höhe:", "SMD height:", "Hauteur CMS :"};
 inline constexpr Text3 kFieldFlipSmd{"Breite und Höhe tauschen", "Swap width and height", "Échanger largeur et hauteur"};
 
+// The node menu.
+inline constexpr Text3 kNodeRemove{"Knoten &entfernen", "&Remove node", "&Supprimer le noeud"};
+inline constexpr Text3 kNodeInsert{"&Neuer Knoten", "&New node", "&Nouveau noeud"};
+inline constexpr Text3 kNodeToGrid{"Knoten am &Raster ausrichten", "Align node to &grid", "Aligner le noeud sur la &grille"};
+inline constexpr Text3 kNodeAllToGrid{"&Alle Knoten am Raster ausrichten", "Align &all nodes to grid",
+                                      "Aligner &tous les noeuds sur la grille"};
+inline constexpr Text3 kNodeSplit{"Leiterbahn auf&trennen", "S&plit track", "&Couper la piste"};
+inline constexpr Text3 kNodeJoin{"Leiterbahn &verbinden", "&Join track", "&Joindre la piste"};
+inline constexpr Text3 kNoTrackToJoin{"Keine Leiterbahn zum Verbinden gefunden.", "No track found to join.",
+                                      "No track found to join."};
+
 // Tracks and vias.
 inline constexpr Text3 kMakeVia{"Soll das Lötauge in eine Durchkontaktierung (Via) gewandelt werden?",
                                 "Change the pad into a throughhole-pad (via)?",
@@ -171,7 +182,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};

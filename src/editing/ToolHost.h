@@ -3,7 +3,10 @@
 #include "editing/ToolEvents.h"
 
 #include <QString>
+#include <QStringList>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace tracora {
 
@@ -29,6 +32,11 @@ public:
     virtual DPoint snap(DPoint board, Modifiers m) const = 0;
     // A point on the grid through the origin (unless CTRL is held); no object capture.
     virtual DPoint snapToGrid(DPoint board, Modifiers m) const { return snap(board, m); }
+    // Object capture alone, leaving out the selected objects (a dragged node snaps to the
+    // others); nothing when no object is near or capture is off.
+    virtual std::optional<DPoint> capture(DPoint, Modifiers) const { return std::nullopt; }
+    // A pop-up menu at the pointer; the index of the chosen item, or -1.
+    virtual int popupMenu(const QStringList &, const std::vector<bool> &) { return -1; }
     // Pixels per board unit.
     virtual double zoom() const { return std::abs(toPixel({1000, 0}).x() - toPixel({0, 0}).x()) / 1000; }
     // The grid in force (halved while SHIFT is held where the half grid is offered).

@@ -1,6 +1,8 @@
 #include "FakeToolHost.h"
 #include "editing/EditController.h"
 #include "editing/HitTest.h"
+#include "editing/NodeCommands.h"
+#include "editing/Texts.h"
 #include "editing/TrackEditing.h"
 #include "model/BoardList.h"
 #include "model/LayoutFile.h"
@@ -483,4 +485,134 @@ TEST_F(Draw, F9PutsAViaAndChangesSidesAndF9AgainTakesItBack)
     press(Qt::Key_F9);
     EXPECT_EQ(board().objects.back()->Layer, C2);
     EXPECT_EQ(s.board.ActiveLayer, C2);
+}
+
+TEST_F(Draw, NodeDragsInsertAtMidpointsAndLeaveNoTraceWhenReleasedInPlace)
+{
+    TObjekt t = NewObject();
+    InitTrack(t, 8000, C1);
+    // A straight-through node that the clean-up would take: a drag that changes nothing keeps it.
+    t.Points = pts({{0, 0}, {50000, 0}, {100000, 0}});
+    const ObjectId id = board().add(t).Id;
+    s.optimiseTracks = true;
+    click({30, 0});  // selects the track
+    ASSERT_EQ(board().find(id)->Selected, 1);
+    const QByteArray before = WriteLayout(p, LayoutForm::Project);
+
+    // The midpoint handle of the first segment is at (25000, 0): pixel (25, 0).
+    c.pointer(at(T::Press, {25, 0}, PointerButton::Left));
+    c.pointer(at(T::Move, {28, -5}, PointerButton::Left));  // under 10 pixels: held at the press point
+    EXPECT_EQ(board().find(id)->Points.size(), 4u);
+    c.pointer(at(T::Release, {28, -5}, PointerButton::Left));
+    EXPECT_EQ(WriteLayout(p, LayoutForm::Project), before);
+    EXPECT_TRUE(board().undo.empty());
+
+    // Beyond 10 pixels the new node snaps to the grid: one undo step.
+    c.pointer(at(T::Press, {25, 0}, PointerButton::Left));
+    c.pointer(at(T::Move, {26, -31}, PointerButton::Left));
+    c.pointer(at(T::Release, {26, -31}, PointerButton::Left));
+    EXPECT_EQ(board().find(id)->Points, pts({{0, 0}, {30000, 30000}, {50000, 0}, {100000, 0}}));
+    EXPECT_EQ(board().undo.size(), 1u);
+
+    // An existing node moves by whole grid steps from where it was; ALT on a midpoint moves
+    // the segment.
+    c.pointer(at(T::Press, {100, 0}, PointerButton::Left));
+    c.pointer(at(T::Move, {104, -16}, PointerButton::Left));
+    c.pointer(at(T::Release, {104, -16}, PointerButton::Left));
+    EXPECT_EQ(board().find(id)->Points.back(), (FPoint{100000, 20000}));
+    const Modifiers alt{false, false, true};
+    PointerEvent e = at(T::Press, {75, -10}, PointerButton::Left);
+    e.modifiers = alt;
+    c.pointer(e);
+    e = at(T::Move, {75, -30}, PointerButton::Left);
+    e.modifiers = alt;
+    c.pointer(e);
+    c.pointer(at(T::Release, {75, -30}, PointerButton::Left));
+    EXPECT_EQ(board().find(id)->Points, pts({{0, 0}, {30000, 30000}, {50000, 20000}, {100000, 40000}}));
+}
+
+TEST(NodeAlign, CandidatesAndTurns)
+{
+    const DPoint a{0, 0}, b{100000, 50000};
+    const struct { DPoint p; bool ctrl; DPoint want; } cases[] = {
+        {{99000, 3000}, false, {100000, 0}},     // (B.x, A.y)
+        {{2000, 48000}, false, {0, 50000}},      // (A.x, B.y)
+        {{51000, 52000}, false, {50000, 50000}}, // 45° from A meets B's horizontal
+        {{60000, 20000}, false, {60000, 20000}}, // nothing near: unchanged
+    };
+    for (const auto &k : cases) {
+        const DPoint got = AlignNode(&a, &b, k.p, k.ctrl);
+        EXPECT_EQ((std::pair{got.x, got.y}), (std::pair{k.want.x, k.want.y})) << k.p.x << "," << k.p.y;
+    }
+    // One neighbour: onto the nearest 45° line through it when within 0.8 mm of it.
+    const DPoint turned = AlignNode(&a, nullptr, {50000, 46000}, false);
+    EXPECT_EQ((std::pair{turned.x, turned.y}), (std::pair{48000.0, 48000.0}));
+    const DPoint far = AlignNode(&a, nullptr, {50000, 30000}, false);
+    EXPECT_EQ((std::pair{far.x, far.y}), (std::pair{50000.0, 30000.0}));
+
+    const struct { DPoint p; bool ctrl; int32_t want; } ends[] = {
+        {{10, 0}, false, 0}, {{0, 10}, false, 90000}, {{-10, -1}, false, 180000}, {{10, -3}, false, 345000},
+        {{10, -3}, true, 343000}, {{10, 1.5}, false, 15000},
+    };
+    for (const auto &k : ends) EXPECT_EQ(CircleEndAngle({0, 0}, k.p, k.ctrl), k.want) << k.p.x << "," << k.p.y;
+}
+
+TEST_F(Draw, NodeMenuCommands)
+{
+    const auto track = [this](std::vector<FPoint> p, int layer = C1) {
+        TObjekt t = NewObject();
+        InitTrack(t, 8000, layer);
+        t.Points = std::move(p);
+        return board().add(t).Id;
+    };
+    NodeCommandContext ctx;
+    ctx.toGrid = [](DPoint q) { return DPoint{std::round(q.x / mm) * mm, std::round(q.y / mm) * mm}; };
+    ctx.straighten = false;
+    const ObjectId a = track(pts({{0, 0}, {30000, 0}, {30000, 30000}}));
+    TObjekt *o = board().find(a);
+    EXPECT_FALSE(NodeCommandEnabled(*o, 0, NodeCommand::Split));
+    EXPECT_TRUE(NodeCommandEnabled(*o, 1, NodeCommand::Split));
+    EXPECT_FALSE(NodeCommandEnabled(*o, 1, NodeCommand::Join));
+    EXPECT_TRUE(NodeCommandEnabled(*o, 2, NodeCommand::Join));
+
+    ASSERT_TRUE(RunNodeCommand(board(), a, 1, NodeCommand::Insert, ctx));
+    EXPECT_EQ(board().find(a)->Points, pts({{0, 0}, {20000, 0}, {30000, 0}, {30000, 30000}}));  // 15000 on the grid
+    ASSERT_TRUE(RunNodeCommand(board(), a, 0, NodeCommand::Insert, ctx));
+    EXPECT_EQ(board().find(a)->Points.front(), (FPoint{0, 0}));  // 254 left and up, back on the grid
+    ASSERT_TRUE(RunNodeCommand(board(), a, 0, NodeCommand::Remove, ctx));
+    ASSERT_TRUE(RunNodeCommand(board(), a, 1, NodeCommand::Remove, ctx));
+    EXPECT_EQ(board().find(a)->Points, pts({{0, 0}, {30000, 0}, {30000, 30000}}));
+
+    ASSERT_TRUE(RunNodeCommand(board(), a, 1, NodeCommand::Split, ctx));
+    ASSERT_EQ(board().objects.size(), 2u);
+    EXPECT_EQ(board().find(a)->Points, pts({{0, 0}, {30000, 0}}));
+    const ObjectId tail = board().objects[1]->Id;
+    EXPECT_EQ(board().find(tail)->Points, pts({{30000, 0}, {30000, 30000}}));
+
+    // Joining at this track's first node puts the other one in front, continuing the path.
+    ASSERT_TRUE(RunNodeCommand(board(), tail, 0, NodeCommand::Join, ctx));
+    ASSERT_EQ(board().objects.size(), 1u);
+    EXPECT_EQ(board().find(tail)->Points, pts({{0, 0}, {30000, 0}, {30000, 30000}}));
+    // Another layer or farther than 0.2 mm: nothing to join.
+    track(pts({{30000, 30000}, {60000, 60000}}), C2);
+    track(pts({{32001, 30000}, {60000, 60000}}));
+    EXPECT_FALSE(RunNodeCommand(board(), tail, 2, NodeCommand::Join, ctx));
+
+    // Through the menu: the right press on a node of the selected track offers the commands.
+    const QByteArray before = WriteLayout(p, LayoutForm::Project);
+    click({0, 0});
+    host.menuAnswer = int(NodeCommand::Join);
+    click({0, 0}, PointerButton::Right);
+    ASSERT_EQ(host.menu.size(), kNodeCommands);
+    EXPECT_TRUE(host.menuEnabled[size_t(NodeCommand::Join)]);
+    EXPECT_FALSE(host.menuEnabled[size_t(NodeCommand::Split)]);
+    ASSERT_EQ(host.messages.size(), 1);
+    EXPECT_EQ(host.messages[0], kNoTrackToJoin.str());
+    board().find(tail)->Selected = 0;
+    EXPECT_EQ(WriteLayout(p, LayoutForm::Project), before);
+    host.menuAnswer = int(NodeCommand::Split);
+    board().find(tail)->Selected = 1;
+    click({30, 0}, PointerButton::Right);  // on node 1
+    EXPECT_EQ(board().undo.size(), 1u);
+    EXPECT_EQ(board().find(tail)->Points.size(), 2u);
 }

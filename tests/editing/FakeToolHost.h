@@ -47,6 +47,15 @@ struct FakeHost : ToolHost {
     void boardChanged() override { ++boardChanges; }
     void historyChanged() override { ++historyChanges; }
     void modeChanged(EditMode m) override { modes.push_back(m); }
+    int menuAnswer = -1;
+    QStringList menu;
+    std::vector<bool> menuEnabled;
+    int popupMenu(const QStringList &items, const std::vector<bool> &enabled) override
+    {
+        menu = items;
+        menuEnabled = enabled;
+        return menuAnswer;
+    }
 };
 
 inline PointerEvent at(PointerEvent::Type type, QPointF pixel, PointerButton button = PointerButton::None)

@@ -2,7 +2,9 @@
 
 #include "base/Rounding.h"
 #include "editing/EditController.h"
+#include "editing/NodeCommands.h"
 #include "editing/Selection.h"
+#include "editing/TrackEditing.h"
 #include "editing/Texts.h"
 #include "editing/tools/TextTool.h"
 #include "model/Board.h"
@@ -15,7 +17,8 @@
 namespace tracora {
 
 namespace {
-constexpr double kOriginGrip = 8;  // pixels around the origin marker that grab it
+constexpr double kOriginGrip = 8;     // pixels around the origin marker that grab it
+constexpr double kNewNodeHold = 10;   // pixels a new midpoint node stays put
 }  // namespace
 
 QString StandardTool::helpText() const { return (overNode_ ? kHelpNode : kHelpStandard).str(); }
@@ -32,6 +35,7 @@ ToolResponse StandardTool::pointer(ToolContext &c, const PointerEvent &e)
 {
     if (!c.board()) return ToolResponse::nothing();
     if (draggingOrigin_) return dragOrigin(c, e);
+    if (node_) return dragNode(c, e);
     switch (e.type) {
     case PointerEvent::Type::Press: return press(c, e);
     case PointerEvent::Type::Move: return e.leftHeld || e.rightHeld ? ToolResponse::nothing() : hover(c, e);
@@ -52,6 +56,40 @@ ToolResponse StandardTool::press(ToolContext &c, const PointerEvent &e)
     if (e.button != PointerButton::Left && e.button != PointerButton::Right) return ToolResponse::nothing();
     const Hit hit = hitAt(c, e.board);
     TObjekt *o = hit ? b.find(hit.id) : nullptr;
+    // A press on a node handle of the single selected object drags that node.
+    if (o && o->Selected && hit.node >= 0 && e.button == PointerButton::Left && !e.modifiers.shift &&
+        (o->Kind == TRACK || o->Kind == ZONE || o->Kind == CIRCLE)) {
+        NodeDrag d;
+        d.id = o->Id;
+        d.node = hit.node;
+        d.segment = hit.node >= 500000 && e.modifiers.alt;
+        d.press = e.board;
+        d.original = o->Points;
+        if (o->Kind != CIRCLE) {
+            const auto &pts = o->Points;
+            if (hit.node >= 500000) {
+                const size_t i = size_t(hit.node - 500000);
+                const FPoint a = pts[i], q = pts[(i + 1) % pts.size()];
+                d.grab = {(double(a.x) + q.x) / 2, (double(a.y) + q.y) / 2};
+            } else {
+                d.grab = {pts[size_t(hit.node)].x, pts[size_t(hit.node)].y};
+            }
+        }
+        node_ = d;
+        return ToolResponse::nothing();
+    }
+    if (o && e.button == PointerButton::Right) {
+        if (!o->Selected) {
+            DeselectAll(b);
+            Select(b, *o, true, e.modifiers.alt);
+            b.touch();
+            c.host.boardChanged();
+        }
+        const int node = NodeHit(*o, {float(e.board.x), float(e.board.y)}, c.host.zoom());
+        if ((o->Kind == TRACK || o->Kind == ZONE) && node >= 0 && node < 500000 && SelectedCount(b) == 1)
+            return nodeMenu(c, o->Id, node);
+        return ToolResponse::overlay();
+    }
     bool changed = false;
     if (!o) {
         if (!e.modifiers.shift || e.button == PointerButton::Right) changed = DeselectAll(b);
@@ -118,6 +156,115 @@ ToolResponse StandardTool::doubleClick(ToolContext &c, const PointerEvent &e)
     return ToolResponse::nothing();
 }
 
+// One drag of a node: the first movement opens the gesture (and inserts the node of a midpoint
+// handle); the node follows the pointer with object capture, ALT alignment and grid steps.
+ToolResponse StandardTool::dragNode(ToolContext &c, const PointerEvent &e)
+{
+    NodeDrag &d = *node_;
+    Board &b = *c.board();
+    TObjekt *o = b.find(d.id);
+    if (!o) {
+        node_.reset();
+        return ToolResponse::revert();
+    }
+    if (e.isRelease(PointerButton::Left) || e.isPress(PointerButton::Right)) {
+        const NodeDrag done = *std::exchange(node_, std::nullopt);
+        if (!done.moved) return ToolResponse::nothing();
+        if (done.inserted && o->Points[size_t(done.node)] == FPoint{float(done.press.x), float(done.press.y)})
+            o->Points.erase(o->Points.begin() + done.node);
+        // Only a changed track gets the clean-up: a drag released in place changes nothing.
+        if (o->Kind != CIRCLE && o->Points != done.original)
+            CleanTrackNodes(*o, b, c.state.optimiseTracks, c.state.board.InnerLayers != 0);
+        return ToolResponse::commit();
+    }
+    if (e.type != PointerEvent::Type::Move) return ToolResponse::nothing();
+    if (!d.moved) {
+        d.moved = true;
+        c.gesture.begin();
+        if (o->Kind != CIRCLE && d.node >= 500000 && !d.segment) {
+            const int seg = d.node - 500000;
+            o->Points.insert(o->Points.begin() + seg + 1, FPoint{float(d.grab.x), float(d.grab.y)});
+            d.node = seg + 1;
+            d.inserted = true;
+        }
+    }
+    const Modifiers &m = e.modifiers;
+    if (o->Kind == CIRCLE) {
+        const DPoint centre{o->X, o->Y};
+        const int32_t a = CircleEndAngle(centre, e.board, m.ctrl);
+        (d.node == 0 ? o->ParamB : o->ParamA) = a;
+        if (m.alt) {
+            const double oldR = (double(o->SizeA) + o->SizeB) / 2;
+            double r = std::hypot(e.board.x - centre.x, e.board.y - centre.y);
+            if (!m.ctrl) r = oldR + std::round((r - oldR) / c.host.grid()) * c.host.grid();
+            const double w = c.state.trackWidth;
+            o->SizeA = float(r + w / 2);
+            o->SizeB = float(std::max(0.0, r - w / 2));
+        }
+        return ToolResponse::changed();
+    }
+    DPoint pos{e.board.x + d.grab.x - d.press.x, e.board.y + d.grab.y - d.press.y};
+    const double px = std::hypot(pos.x - d.press.x, pos.y - d.press.y) * c.host.zoom();
+    if (d.inserted && px <= kNewNodeHold) {
+        pos = d.press;
+    } else if (auto captured = c.host.capture(pos, m)) {
+        pos = *captured;
+    } else {
+        auto &pts = o->Points;
+        if (m.alt && !d.segment) {
+            const size_t k = size_t(d.node);
+            std::optional<DPoint> a, bb;
+            const bool zone = o->Kind == ZONE;
+            if (k > 0 || zone) a = DPoint{pts[(k + pts.size() - 1) % pts.size()].x, pts[(k + pts.size() - 1) % pts.size()].y};
+            if (k + 1 < pts.size() || zone) bb = DPoint{pts[(k + 1) % pts.size()].x, pts[(k + 1) % pts.size()].y};
+            pos = AlignNode(a ? &*a : nullptr, bb ? &*bb : nullptr, pos, m.ctrl);
+        } else if (!m.ctrl) {
+            if (d.inserted) {
+                pos = c.host.snapToGrid(pos, m);
+            } else {
+                const double g = c.host.grid();
+                pos = {d.grab.x + std::round((pos.x - d.grab.x) / g) * g, d.grab.y + std::round((pos.y - d.grab.y) / g) * g};
+            }
+        }
+        if (auto again = c.host.capture(pos, m)) pos = *again;
+    }
+    auto &pts = o->Points;
+    if (d.segment) {
+        const size_t i = size_t(d.node - 500000), j = (i + 1) % pts.size();
+        const double dx = pos.x - d.grab.x, dy = pos.y - d.grab.y;
+        pts[i] = {float(d.original[i].x + dx), float(d.original[i].y + dy)};
+        pts[j] = {float(d.original[j].x + dx), float(d.original[j].y + dy)};
+    } else {
+        pts[size_t(d.node)] = {float(pos.x), float(pos.y)};
+    }
+    return ToolResponse::changed();
+}
+
+ToolResponse StandardTool::nodeMenu(ToolContext &c, ObjectId id, int node)
+{
+    const TObjekt *o = c.board()->find(id);
+    static constexpr const Text3 *captions[kNodeCommands] = {&kNodeRemove,    &kNodeInsert, &kNodeToGrid,
+                                                              &kNodeAllToGrid, &kNodeSplit,  &kNodeJoin};
+    QStringList items;
+    std::vector<bool> enabled;
+    for (int i = 0; i < kNodeCommands; ++i) {
+        items << captions[i]->str();
+        enabled.push_back(NodeCommandEnabled(*o, node, NodeCommand(i)));
+    }
+    const int chosen = c.host.popupMenu(items, enabled);
+    if (chosen < 0 || chosen >= kNodeCommands || !enabled[size_t(chosen)]) return ToolResponse::overlay();
+    NodeCommandContext ctx;
+    ctx.toGrid = [&c](DPoint p) { return c.host.snapToGrid(p, {}); };
+    ctx.straighten = c.state.optimiseTracks;
+    ctx.innerLayers = c.state.board.InnerLayers != 0;
+    c.gesture.begin();
+    if (!RunNodeCommand(*c.board(), id, node, NodeCommand(chosen), ctx)) {
+        if (NodeCommand(chosen) == NodeCommand::Join) c.host.message(MessageKind::Information, kNoTrackToJoin.str());
+        return ToolResponse::revert();
+    }
+    return ToolResponse::commit();
+}
+
 ToolResponse StandardTool::dragOrigin(ToolContext &c, const PointerEvent &e)
 {
     if (e.isRelease(PointerButton::Left)) {
@@ -139,6 +286,7 @@ ToolResponse StandardTool::end(ToolContext &c, EndReason)
 {
     draggingOrigin_ = false;
     overNode_ = false;
+    node_.reset();
     c.host.overlay().nameLabel.clear();
     return ToolResponse::revert();
 }

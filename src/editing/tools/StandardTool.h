@@ -2,6 +2,8 @@
 #include "editing/HitTest.h"
 #include "editing/Tool.h"
 
+#include <optional>
+
 namespace tracora {
 
 // Standard mode: clicks select (SHIFT toggles, ALT takes a single member of a group or
@@ -14,7 +16,7 @@ public:
     EditMode mode() const override { return EditMode::Standard; }
     ToolResponse pointer(ToolContext &c, const PointerEvent &e) override;
     ToolResponse end(ToolContext &c, EndReason why) override;
-    bool busy() const override { return draggingOrigin_; }
+    bool busy() const override { return draggingOrigin_ || node_.has_value(); }
     QString helpText() const override;
 
 private:
@@ -24,10 +26,25 @@ private:
     ToolResponse hover(ToolContext &c, const PointerEvent &e);
     ToolResponse doubleClick(ToolContext &c, const PointerEvent &e);
     Hit hitAt(ToolContext &c, DPoint p);
+    ToolResponse dragNode(ToolContext &c, const PointerEvent &e);
+    ToolResponse nodeMenu(ToolContext &c, ObjectId id, int node);
 
     HitTester hits_;
     bool draggingOrigin_ = false;
     bool overNode_ = false;
+    // A node (or a segment's midpoint handle, 500000 + segment) of the single selected
+    // track, zone or ring being dragged.
+    struct NodeDrag {
+        ObjectId id;
+        int node = -1;
+        bool segment = false;  // ALT at the press on a midpoint handle: the segment moves
+        bool inserted = false; // a node was inserted at the midpoint handle
+        bool moved = false;
+        DPoint press;
+        DPoint grab;                   // where the dragged node was
+        std::vector<FPoint> original;  // the nodes before the drag
+    };
+    std::optional<NodeDrag> node_;
 };
 
 // A double click on an object makes its sizes the current and default tool values: the

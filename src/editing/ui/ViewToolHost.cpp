@@ -7,6 +7,7 @@
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace tracora {
@@ -77,6 +78,25 @@ DPoint ViewToolHost::snapToGrid(DPoint board, Modifiers m) const
 {
     return m.ctrl ? board : SnapToGrid(state_, view_.effectiveGrid(), board);
 }
+std::optional<DPoint> ViewToolHost::capture(DPoint board, Modifiers m) const
+{
+    return view_.captureUnselected(board, qtModifiers(m));
+}
+
+int ViewToolHost::popupMenu(const QStringList &items, const std::vector<bool> &enabled)
+{
+    QMenu menu(&view_);
+    menu.setObjectName(QStringLiteral("KnotenPopup"));
+    for (int i = 0; i < items.size(); ++i) {
+        QAction *a = menu.addAction(items[i]);
+        a->setData(i);
+        a->setEnabled(size_t(i) < enabled.size() && enabled[size_t(i)]);
+    }
+    // The drag that may be running ends here: the menu takes the mouse.
+    QAction *chosen = menu.exec(QCursor::pos());
+    return chosen ? chosen->data().toInt() : -1;
+}
+
 void ViewToolHost::modeChanged(EditMode m) { emit modeChangedSignal(m); }
 double ViewToolHost::grid() const { return view_.effectiveGrid(); }
 void ViewToolHost::zoomAtPoint(DPoint board, double factor) { view_.zoomAtPoint(board, factor); }

@@ -36,6 +36,8 @@ public:
     DPoint snap(DPoint board, Modifiers m) const override;
     DPoint snapToGrid(DPoint board, Modifiers m) const override;
     void modeChanged(EditMode m) override;
+    std::optional<DPoint> capture(DPoint board, Modifiers m) const override;
+    int popupMenu(const QStringList &items, const std::vector<bool> &enabled) override;
     double grid() const override;
     void zoomAtPoint(DPoint board, double factor) override;
     void zoomCentred(double factor) override;

@@ -159,6 +159,15 @@ DPoint BoardView::snapPoint(DPoint p, Qt::KeyboardModifiers m) const
     return SnapPoint(b ? *b : empty, state_, snapContext(m), p);
 }
 
+std::optional<DPoint> BoardView::captureUnselected(DPoint p, Qt::KeyboardModifiers m) const
+{
+    const Board *b = project_.active();
+    if (!b) return std::nullopt;
+    const SnapResult r = SnapToObjects(*b, state_, snapContext(m), p, true);
+    if (!r.snapped) return std::nullopt;
+    return r.p;
+}
+
 void BoardView::applyToScrollBars()
 {
     ClampScroll(state_, clientSize());

@@ -5,6 +5,7 @@
 #include "view/ViewOptions.h"
 #include "view/ViewGeometry.h"
 
+#include <optional>
 #include <QAbstractScrollArea>
 #include <QColor>
 #include <QElapsedTimer>
@@ -65,6 +66,8 @@ public:
     void updateModifiers(Qt::KeyboardModifiers m);
     SnapContext snapContext(Qt::KeyboardModifiers m) const;
     DPoint snapPoint(DPoint p, Qt::KeyboardModifiers m) const;
+    // Object capture alone, without the selected objects; nothing when none is near.
+    std::optional<DPoint> captureUnselected(DPoint p, Qt::KeyboardModifiers m) const;
 
     // Zoom; every change lands in state.board and is shown at once.
     void setZoom(double cx, double cy, double zoom);
