@@ -88,14 +88,9 @@ Hit hitAmong(const Board &b, const EditingState &s, DPoint p, double zoom, HitOp
 
 Hit HitTester::at(const Board &b, const EditingState &s, DPoint p, double zoom, HitOptions opt)
 {
-    if (serial_ != b.serial() || revision_ != b.revision() || index_.size() != b.objects.size()) {
-        index_.build(b.objects);
-        serial_ = b.serial();
-        revision_ = b.revision();
-    }
     // Handles and the 3-pixel growth reach a little beyond the painted box.
     const double reach = zoom > 0 ? 8 / zoom : 0;
-    return hitAmong(b, s, p, zoom, opt, index_.query({p.x - reach, p.y - reach, p.x + reach, p.y + reach}));
+    return hitAmong(b, s, p, zoom, opt, index_.of(b).query({p.x - reach, p.y - reach, p.x + reach, p.y + reach}));
 }
 
 Hit HitTester::scan(const Board &b, const EditingState &s, DPoint p, double zoom, HitOptions opt)

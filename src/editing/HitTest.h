@@ -30,8 +30,7 @@ public:
     static Hit scan(const Board &b, const EditingState &s, DPoint p, double zoom, HitOptions opt = {});
 
 private:
-    ObjectIndex index_;
-    uint64_t serial_ = 0, revision_ = 0;
+    ObjectIndexCache index_;
 };
 
 }  // namespace tracora

@@ -40,4 +40,22 @@ private:
     mutable uint32_t stampNo_ = 0;
 };
 
+// The index of a board, rebuilt when the board's serial or revision moved on.
+class ObjectIndexCache {
+public:
+    const ObjectIndex &of(const Board &b)
+    {
+        if (serial_ != b.serial() || revision_ != b.revision() || index_.size() != b.objects.size()) {
+            index_.build(b.objects);
+            serial_ = b.serial();
+            revision_ = b.revision();
+        }
+        return index_;
+    }
+
+private:
+    ObjectIndex index_;
+    uint64_t serial_ = 0, revision_ = 0;
+};
+
 }  // namespace tracora

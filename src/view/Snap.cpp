@@ -66,8 +66,18 @@ SnapResult SnapToObjects(const Board &b, const EditingState &s, const SnapContex
         return {*c.moveGrab, true};
 
     Capture cap{c, p, 99999999, {}};
-    for (const auto &op : b.objects) {
-        const TObjekt &o = *op;
+    // Nothing farther than 50 pixels is ever captured: the index gives the objects whose box
+    // comes that near, in list order, so the answer is that of the whole list.
+    std::vector<uint32_t> near;
+    if (c.index && c.index->size() == b.objects.size() && c.zoom > 0) {
+        const double reach = 50 / c.zoom + 1;
+        near = c.index->query({p.x - reach, p.y - reach, p.x + reach, p.y + reach});
+    } else {
+        near.resize(b.objects.size());
+        for (uint32_t i = 0; i < near.size(); ++i) near[i] = i;
+    }
+    for (uint32_t i : near) {
+        const TObjekt &o = *b.objects[i];
         if (!o.isPadLike() || !LayerShown(s, o.Layer) || (excludeSelected && o.Selected)) continue;
         const FPoint ctr = GetCentre(o);
         const double radius = o.Kind == PAD ? o.SizeA : std::min(o.SizeA, o.SizeB) / 2.0;
@@ -75,8 +85,8 @@ SnapResult SnapToObjects(const Board &b, const EditingState &s, const SnapContex
     }
     if (cap.result.snapped) return cap.result;
 
-    for (const auto &op : b.objects) {
-        const TObjekt &o = *op;
+    for (uint32_t i : near) {
+        const TObjekt &o = *b.objects[i];
         if (!LayerShown(s, o.Layer) || (excludeSelected && o.Selected)) continue;
         if (o.Kind == TRACK || o.Kind == ZONE) {
             for (const FPoint &n : o.Points) cap.offer(n.x, n.y, o.ParamA / 2.0);

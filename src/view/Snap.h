@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Board.h"
 #include "model/EditingState.h"
+#include "view/ObjectIndex.h"
 #include "view/ViewGeometry.h"
 
 #include <optional>
@@ -16,6 +17,9 @@ struct SnapContext {
     bool ctrl = false;
     bool shift = false;
     std::optional<DPoint> moveGrab;  // grab point while the selection is being moved
+    // The board's index, when the caller keeps one: only objects near the point are visited
+    // (the answer is the same as without it).
+    const ObjectIndex *index = nullptr;
 };
 
 struct SnapResult {

@@ -6,6 +6,7 @@
 #include "editing/TrackEditing.h"
 #include "model/BoardList.h"
 #include "model/LayoutFile.h"
+#include "view/Snap.h"
 
 #include <gtest/gtest.h>
 
@@ -389,14 +390,24 @@ TEST_F(Hits, TheIndexAnswersAsTheListScan)
     }
     b().objects[5]->Selected = 1;
     HitTester tester;
-    int found = 0;
+    ObjectIndexCache index;
+    SnapContext plain;
+    plain.zoom = 0.001;
+    plain.grid = 12700;
+    SnapContext indexed = plain;
+    indexed.index = &index.of(b());
+    int found = 0, captured = 0;
     for (int i = 0; i < 500; ++i) {
         const DPoint q{xy(rng), -xy(rng)};
         const Hit a = tester.at(b(), s, q, 0.001);
         EXPECT_EQ(a.id, HitTester::scan(b(), s, q, 0.001).id);
         found += a ? 1 : 0;
+        const SnapResult r1 = SnapToObjects(b(), s, plain, q, false), r2 = SnapToObjects(b(), s, indexed, q, false);
+        EXPECT_EQ((std::tuple{r1.snapped, r1.p.x, r1.p.y}), (std::tuple{r2.snapped, r2.p.x, r2.p.y}));
+        captured += r1.snapped ? 1 : 0;
     }
     EXPECT_GT(found, 50);  // the sample met objects, not only empty space
+    EXPECT_GT(captured, 50);
     // After a change the index follows the board.
     const ObjectId late = pad(1, -1);
     EXPECT_EQ(tester.at(b(), s, {1, -1}, 0.001).id, late);

@@ -149,6 +149,7 @@ SnapContext BoardView::snapContext(Qt::KeyboardModifiers m) const
     c.snapToObjects = options_->snapToObjects;
     c.ctrl = m & Qt::ControlModifier;
     c.shift = m & Qt::ShiftModifier;
+    if (const Board *b = project_.active()) c.index = &snapIndex_.of(*b);
     return c;
 }
 

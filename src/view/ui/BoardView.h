@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Board.h"
 #include "model/EditingState.h"
+#include "view/ObjectIndex.h"
 #include "view/Snap.h"
 #include "view/ViewOptions.h"
 #include "view/ViewGeometry.h"
@@ -155,6 +156,7 @@ private:
     QElapsedTimer wheelClock_;
 
     friend class BoardThumbnail;
+    mutable ObjectIndexCache snapIndex_;  // object capture visits only what is near
 };
 
 // The two status-bar labels of the pointer position.
