@@ -5,6 +5,7 @@
 #include "editing/tools/PlaceTool.h"
 #include "editing/tools/RectangleTool.h"
 #include "editing/tools/RingTool.h"
+#include "editing/tools/SolderMaskTool.h"
 #include "editing/tools/StandardTool.h"
 #include "editing/tools/TrackTool.h"
 #include "editing/tools/TextTool.h"
@@ -48,6 +49,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::Ring: return std::make_unique<RingTool>();
     case EditMode::Rectangle: return std::make_unique<RectangleTool>();
     case EditMode::Measure: return std::make_unique<MeasureTool>();
+    case EditMode::SolderMask: return std::make_unique<SolderMaskTool>();
     case EditMode::TextPlacement: return std::make_unique<TextTool>();
     default: return nullptr;
     }

@@ -155,8 +155,8 @@ inline constexpr Text3 kResetMaskQuestion{
     "par défaut (toutes les pastilles et pastilles CMS).\n\nContinuer ?"};
 inline constexpr Text3 kResetMaskDone{"Die Lötstoppmaske wurde zurückgesetzt.", "The solder mask has been reset.",
                                       "Le masque soudure a été réinitialisé."};
-inline constexpr Text3 kResetMaskMenu{"Lötstoppmaske &zurücksetzen...", "&Reset solder mask...",
-                                      "&Réinitialiser le masque soudure..."};
+inline constexpr Text3 kResetMaskMenu{"Lötstoppmaske &zurücksetzen...", "Reset &solder mask...",
+                                      "Réinitialiser le &masque soudure..."};
 
 inline constexpr Text3 kGestureFailed{"Der Vorgang ist fehlgeschlagen und wurde zurückgenommen: ",
                                       "The operation failed and was taken back: ",

@@ -147,6 +147,20 @@ void drawMovePreview(QImage &img, const OverlayState &s, const Board &board, con
                            false, false);
 }
 
+// The name of the object under the pointer in a light yellow box beside it, kept on screen.
+void drawNameLabel(QPainter &p, const OverlayState &s, const QSize &size)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    const QRectF box = NameLabelBox(s.pointer, QFontMetricsF(f).horizontalAdvance(s.nameLabel), s.nameLabelGap, size);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0, 0, 0));
+    p.setBrush(QColor(255, 255, 225));
+    p.drawRect(box);
+    p.drawText(box.adjusted(2, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop, s.nameLabel);
+}
+
 void drawBlink(QImage &img, const Board &board, const DrawContext &ctx)
 {
     std::unique_ptr<Canvas> cv = MakeCanvas(img, ctx.antialias);
@@ -158,6 +172,16 @@ void drawBlink(QImage &img, const Board &board, const DrawContext &ctx)
 }
 
 }  // namespace
+
+QRectF NameLabelBox(QPointF pointer, double textWidth, int gap, const QSize &area)
+{
+    const double w = std::ceil(textWidth) + 5, h = 16;
+    double left = pointer.x() + gap;
+    if (left + w > area.width()) left = pointer.x() - gap - w;
+    double top = pointer.y() + 16;
+    if (top + h > area.height()) top = pointer.y() - 16 - h;
+    return {left, top, w, h};
+}
 
 void ClearGestureDecorations(OverlayState &s)
 {
@@ -199,13 +223,7 @@ QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const Dr
     }
     if (s.crosshair) drawCrosshair(p, s, ctx, out.size());
     if (s.crosshair && s.options.textBox) drawInfoBox(p, s, out.size());
-    if (!s.nameLabel.isEmpty()) {
-        QFont f(QStringLiteral("Tahoma"));
-        f.setPixelSize(11);
-        p.setFont(f);
-        p.setPen(QColor(toQRgb(ctx.contrast())));
-        p.drawText(s.pointer + QPointF(14, -6), s.nameLabel);
-    }
+    if (!s.nameLabel.isEmpty()) drawNameLabel(p, s, out.size());
     return out;
 }
 

@@ -35,7 +35,8 @@ struct OverlayState {
     std::optional<QPointF> measureStart;  // Measure mode
     std::optional<QRect> selectionRect;   // dotted rectangle of a drag (selection or zoom)
     bool originDrag = false;
-    QString nameLabel;  // the name of the object under the pointer
+    QString nameLabel;      // the name of the object under the pointer
+    int nameLabelGap = 16;  // pixels between the pointer and the label (32 in Test mode)
 
     // Move preview: these objects moved by (dx, dy) board units, plus lines from component
     // texts to their placement centres (board units). Ids that no longer resolve are skipped.
@@ -71,6 +72,10 @@ public:
 private:
     QImage frame_;
 };
+
+// Where the name label goes: `gap` pixels right of the pointer (left of it when it would pass
+// the right edge) and 16 pixels below it (above when it would pass the bottom).
+QRectF NameLabelBox(QPointF pointer, double textWidth, int gap, const QSize &area);
 
 // Lines of the information box for a pointer (and a measure start), with lengths formatted
 // by `format` (board units to text) as the coordinate display does.

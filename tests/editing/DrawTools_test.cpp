@@ -2,6 +2,7 @@
 #include "editing/EditController.h"
 #include "editing/HitTest.h"
 #include "editing/NodeCommands.h"
+#include "editing/SolderMaskCommands.h"
 #include "editing/Texts.h"
 #include "editing/TrackEditing.h"
 #include "model/BoardList.h"
@@ -626,4 +627,33 @@ TEST_F(Draw, NodeMenuCommands)
     click({30, 0}, PointerButton::Right);  // on node 1
     EXPECT_EQ(board().undo.size(), 1u);
     EXPECT_EQ(board().find(tail)->Points.size(), 2u);
+}
+
+TEST_F(Draw, SolderMaskModeTogglesCopperAndTheResetRestoresPads)
+{
+    TObjekt pad = NewObject();
+    InitPad(pad, {50000, -50000}, C1, 1, 9000, 3000);
+    const ObjectId padId = board().add(pad).Id;
+    TObjekt smd = NewObject();
+    InitSmdPad(smd, {150000, -50000}, S1, 9000, 9000);  // not on copper
+    const ObjectId smdId = board().add(smd).Id;
+    TObjekt t = NewObject();
+    InitTrack(t, 8000, C2);
+    t.Points = pts({{0, -200000}, {100000, -200000}});
+    const ObjectId trackId = board().add(t).Id;
+
+    ASSERT_TRUE(c.setMode(EditMode::SolderMask));
+    click({50, 50});
+    click({50, 200});
+    click({150, 50});  // silkscreen: nothing
+    EXPECT_EQ(board().find(padId)->SolderMask, 0);
+    EXPECT_EQ(board().find(trackId)->SolderMask, 1);
+    EXPECT_EQ(board().undo.size(), 2u);
+
+    board().find(smdId)->SolderMask = 1;
+    EXPECT_TRUE(ResetSolderMask(board()));
+    EXPECT_EQ(board().find(padId)->SolderMask, 1);
+    EXPECT_EQ(board().find(smdId)->SolderMask, 0);
+    EXPECT_EQ(board().find(trackId)->SolderMask, 0);
+    EXPECT_FALSE(ResetSolderMask(board()));
 }

@@ -139,3 +139,15 @@ TEST_F(OverlayFixture, MovePreviewAndBlinkDrawOverTheFrame)
     out = overlay.compose(blink, board, ctx);
     EXPECT_EQ(at(out, 200, 100), QColor(204, 136, 204));
 }
+
+TEST(NameLabel, SitsBesideThePointerAndStaysOnScreen)
+{
+    const QSize area(400, 300);
+    const struct { QPointF pointer; int gap; QRectF want; } cases[] = {
+        {{100, 100}, 16, {116, 116, 45, 16}},
+        {{100, 100}, 32, {132, 116, 45, 16}},   // Test mode
+        {{380, 100}, 16, {319, 116, 45, 16}},   // right edge: left of the pointer
+        {{100, 290}, 16, {116, 258, 45, 16}},   // bottom edge: above it
+    };
+    for (const auto &k : cases) EXPECT_EQ(NameLabelBox(k.pointer, 39.5, k.gap, area), k.want) << k.pointer.x();
+}

@@ -2,6 +2,8 @@
 
 #include "editing/ClearanceCommands.h"
 #include "editing/OriginCommands.h"
+#include "editing/SolderMaskCommands.h"
+#include "model/Undo.h"
 #include "editing/Texts.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/ToolFields.h"
@@ -20,16 +22,16 @@ namespace tracora {
 
 EditActions::EditActions(QWidget *window, BoardView &view, BoardRenderer &renderer, Project &project,
                          EditingState &state, const MessageFn &message)
-    : QObject(window), view_(view), project_(project), state_(state)
+    : QObject(window), view_(view), renderer_(renderer), message_(message), project_(project), state_(state)
 {
-    const auto tell = [&message](MessageKind kind, const QString &title, const QString &text) {
+    const auto tell = [this](MessageKind kind, const QString &title, const QString &text) {
         const auto icon = kind == MessageKind::Information ? QMessageBox::Information
                           : kind == MessageKind::Warning   ? QMessageBox::Warning
                                                            : QMessageBox::Critical;
-        message(icon, title.isEmpty() ? QStringLiteral("Tracora") : title, text, QMessageBox::Ok);
+        message_(icon, title.isEmpty() ? QStringLiteral("Tracora") : title, text, QMessageBox::Ok);
     };
-    const auto confirm = [&message](const QString &q) {
-        return message(QMessageBox::Question, QStringLiteral("Tracora"), q, QMessageBox::Ok | QMessageBox::Cancel) ==
+    const auto confirm = [this](const QString &q) {
+        return message_(QMessageBox::Question, QStringLiteral("Tracora"), q, QMessageBox::Ok | QMessageBox::Cancel) ==
                QMessageBox::Ok;
     };
     host_ = new ViewToolHost(view, renderer, state, tell, confirm, this);
@@ -67,6 +69,9 @@ QMenu *EditActions::createEditMenu(QWidget *parent)
     m->setObjectName(QStringLiteral("Bearbeiten1"));
     m->addAction(undo_->undoAction());
     m->addAction(undo_->redoAction());
+    m->addSeparator();
+    QAction *mask = m->addAction(kResetMaskMenu.str(), this, &EditActions::resetSolderMask);
+    mask->setObjectName(QStringLiteral("Loetstoppmaskezuruecksetzen1"));
     return m;
 }
 
@@ -142,10 +147,30 @@ void EditActions::setMode(EditMode m)
 void EditActions::modeShown(EditMode m)
 {
     if (modePanel_) modePanel_->showMode(m);
+    // Some modes draw the board their own way (the solder mask, the autorouter's tracks).
+    renderer_.invalidate();
+    view_.refresh();
     refreshFields();
     if (planePanel_ && !state_.cutoutPolygon && !state_.cutoutRect) planePanel_->releaseCutoutButtons();
     showKeys();
     emit helpText(controller_->tool().helpText());
+}
+
+void EditActions::resetSolderMask()
+{
+    if (!project_.active()) return;
+    if (message_(QMessageBox::Question, QStringLiteral("Tracora"), kResetMaskQuestion.str(),
+                 QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    controller_->abandon();
+    Transaction t(project_, state_);
+    ResetSolderMask(*project_.active());
+    project_.active()->touch();
+    if (t.commit()) undo_->refresh();
+    emit boardChanged();
+    emit historyChanged();
+    view_.refresh();
+    message_(QMessageBox::Information, QStringLiteral("Tracora"), kResetMaskDone.str(), QMessageBox::Ok);
 }
 
 void EditActions::showKeys()

@@ -71,7 +71,11 @@ private:
     void modeShown(EditMode m);
     void showKeys();
 
+    void resetSolderMask();
+
     BoardView &view_;
+    BoardRenderer &renderer_;
+    MessageFn message_;
     Project &project_;
     EditingState &state_;
     ViewToolHost *host_ = nullptr;

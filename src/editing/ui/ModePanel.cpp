@@ -97,6 +97,14 @@ const ModeButton kButtons[] = {
          p.setPen(QColor(30, 30, 30));
          p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
      }},
+    {EditMode::SolderMask, "SB_Loetstopp", &kButtonSolderMask, &kHelpSolderMask,
+     [](QPainter &p) {
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(40, 140, 60));
+         p.drawRect(QRectF(2, 2, 20, 20));
+         p.setBrush(QColor(200, 170, 60));
+         p.drawEllipse(QRectF(7, 7, 10, 10));
+     }},
     {EditMode::Measure, "SB_Messen", &kButtonMeasure, &kHelpMeasure,
      [](QPainter &p) {
          pen(p, 1.5);
