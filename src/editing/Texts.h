@@ -142,6 +142,12 @@ inline constexpr Text3 kNodeJoin{"Leiterbahn &verbinden", "&Join track", "&Joind
 inline constexpr Text3 kNoTrackToJoin{"Keine Leiterbahn zum Verbinden gefunden.", "No track found to join.",
                                       "No track found to join."};
 
+// The favourite lists.
+inline constexpr Text3 kFavouritesTrack{"Favoritenliste für Leiterbahnen", "Favourites for tracks", "Favoris pour les pistes"};
+inline constexpr Text3 kFavouritesPad{"Favoritenliste für Lötaugen", "Favourites for pads", "Favoris pour les pastilles"};
+inline constexpr Text3 kFavouritesSmd{"Favoritenliste für SMD-Pads", "Favourites for SMD pads", "Favoris pour les pastilles CMS"};
+inline constexpr Text3 kFavouritesRemove{"Entfernen", "Remove", "Enlever"};
+
 // Tracks and vias.
 inline constexpr Text3 kMakeVia{"Soll das Lötauge in eine Durchkontaktierung (Via) gewandelt werden?",
                                 "Change the pad into a throughhole-pad (via)?",
@@ -182,7 +188,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};

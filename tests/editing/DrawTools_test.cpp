@@ -1,6 +1,7 @@
 #include "FakeToolHost.h"
 #include "editing/EditController.h"
 #include "editing/HitTest.h"
+#include "editing/Favourites.h"
 #include "editing/NodeCommands.h"
 #include "editing/SolderMaskCommands.h"
 #include "editing/Texts.h"
@@ -656,4 +657,33 @@ TEST_F(Draw, SolderMaskModeTogglesCopperAndTheResetRestoresPads)
     EXPECT_EQ(board().find(smdId)->SolderMask, 0);
     EXPECT_EQ(board().find(trackId)->SolderMask, 0);
     EXPECT_FALSE(ResetSolderMask(board()));
+}
+
+TEST(Favourites, CaptionsMatchesAndInsertion)
+{
+    const struct { FavouriteKind kind; Favourite v; bool mil; const char *want; } captions[] = {
+        {FavouriteKind::Track, {8000, 0}, false, "  0.80   mm"},
+        {FavouriteKind::Track, {120000, 0}, false, "12.00   mm"},
+        {FavouriteKind::Track, {8000, 0}, true, "  31.5   mil"},
+        {FavouriteKind::Pad, {18000, 6000}, false, "  1.80  x    0.60 mm"},
+        {FavouriteKind::Smd, {9000, 18000}, true, "  35.4  x    70.9 mil"},
+    };
+    for (const auto &k : captions) EXPECT_EQ(FavouriteCaption(k.kind, k.v, k.mil), QString::fromUtf8(k.want));
+
+    EXPECT_TRUE(FavouriteMatches(FavouriteKind::Track, {8000, 0}, {8049, 0}, false));   // 0.80 mm both
+    EXPECT_FALSE(FavouriteMatches(FavouriteKind::Track, {8000, 0}, {8051, 0}, false));  // 0.81 mm
+    EXPECT_TRUE(FavouriteMatches(FavouriteKind::Track, {8000, 0}, {8024, 0}, true));
+    EXPECT_FALSE(FavouriteMatches(FavouriteKind::Track, {8000, 0}, {8025, 0}, true));
+    EXPECT_FALSE(FavouriteMatches(FavouriteKind::Pad, {18000, 6000}, {18000, 8000}, false));  // drill differs
+    EXPECT_TRUE(FavouriteMatches(FavouriteKind::Track, {8000, 1}, {8000, 9}, false));         // width only
+
+    std::vector<Favourite> list{{10000, 5000}, {8000, 4000}, {14000, 8000}};
+    SortFavourites(list);
+    EXPECT_TRUE(AddFavourite(list, FavouriteKind::Pad, {10000, 6000}, false));
+    EXPECT_EQ(list, (std::vector<Favourite>{{8000, 4000}, {10000, 5000}, {10000, 6000}, {14000, 8000}}));
+    EXPECT_FALSE(AddFavourite(list, FavouriteKind::Pad, {10000, 6000}, false));
+
+    EditingState s;
+    ApplyFavourite(s, FavouriteKind::Smd, {5000, 6000});
+    EXPECT_EQ((std::tuple{s.smdX, s.smdY, s.defaultSmdX, s.defaultSmdY}), (std::tuple{5000, 6000, 5000, 6000}));
 }

@@ -7,6 +7,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -18,8 +21,10 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 4, 0, 0);
     v->setSpacing(1);
-    field("SE_Breite", kFieldWidth.str(), 0.01, 99.99, &state_.trackWidth);
-    field("SE_LA_Aussen", kFieldPadOuter.str(), 0.05, 99.99, &state_.padDiameter);
+    field("SE_Breite", kFieldWidth.str(), 0.01, 99.99, &state_.trackWidth,
+          favouriteButton("SB_LineContainer", kFavouritesTrack, FavouriteKind::Track));
+    field("SE_LA_Aussen", kFieldPadOuter.str(), 0.05, 99.99, &state_.padDiameter,
+          favouriteButton("SB_LoetaugenContainer", kFavouritesPad, FavouriteKind::Pad));
     field("SE_LA_Innen", kFieldPadDrill.str(), 0, 99.99, &state_.padDrill);
     via_ = new QCheckBox(kFieldVia.str(), this);
     via_->setObjectName(QStringLiteral("Durchkontaktierung"));
@@ -28,7 +33,8 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
         state_.throughPad = on;
         emit changed();
     });
-    field("SE_SMD_X", kFieldSmdX.str(), 0.01, 99.99, &state_.smdX);
+    field("SE_SMD_X", kFieldSmdX.str(), 0.01, 99.99, &state_.smdX,
+          favouriteButton("SB_SMDContainer", kFavouritesSmd, FavouriteKind::Smd));
     field("SE_SMD_Y", kFieldSmdY.str(), 0.01, 99.99, &state_.smdY);
     flip_ = new QToolButton(this);
     flip_->setObjectName(QStringLiteral("SE_FlipSMD"));
@@ -43,9 +49,10 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
     refresh(EditMode::Standard);
 }
 
-ValueSpinEdit *ToolFields::field(const char *name, const QString &caption, double min, double max, int32_t *value)
+ValueSpinEdit *ToolFields::field(const char *name, const QString &caption, double min, double max, int32_t *value,
+                                 QToolButton *favourites)
 {
-    auto *label = new QLabel(caption, this);
+    QWidget *label = new QLabel(caption, this);
     auto *edit = new ValueSpinEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMin(min);
@@ -53,7 +60,20 @@ ValueSpinEdit *ToolFields::field(const char *name, const QString &caption, doubl
     edit->setStep(0.05);
     edit->setNachkommaStellen(2);
     edit->setMitEinheit(true);
-    layout()->addWidget(label);
+    if (favourites) {
+        // The caption with the favourite button at its right.
+        auto *row = new QWidget(this);
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        label->setParent(row);
+        favourites->setParent(row);
+        h->addWidget(label, 1);
+        h->addWidget(favourites);
+        layout()->addWidget(row);
+        label = row;
+    } else {
+        layout()->addWidget(label);
+    }
     layout()->addWidget(edit);
     fields_.push_back({edit, label, value});
     connect(edit, &ValueSpinEdit::editChange, this, [this, edit, value] {
@@ -61,6 +81,107 @@ ValueSpinEdit *ToolFields::field(const char *name, const QString &caption, doubl
         emit changed();
     });
     return edit;
+}
+
+QToolButton *ToolFields::favouriteButton(const char *name, const Text3 &tip, FavouriteKind kind)
+{
+    auto *b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip.str());
+    b->setAutoRaise(true);
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setArrowType(Qt::DownArrow);
+    auto *menu = new QMenu(b);
+    menu->setObjectName(kind == FavouriteKind::Track ? QStringLiteral("LinienPopup")
+                        : kind == FavouriteKind::Pad ? QStringLiteral("LA_Popup")
+                                                     : QStringLiteral("SMD_Popup"));
+    b->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, b, kind] { fillFavourites(menu, b, kind); });
+    return b;
+}
+
+std::vector<Favourite> ToolFields::listOf(FavouriteKind kind) const
+{
+    std::vector<Favourite> out;
+    switch (kind) {
+    case FavouriteKind::Track:
+        if (lists_.widths)
+            for (int w : *lists_.widths) out.push_back({w, 0});
+        break;
+    case FavouriteKind::Pad:
+        if (lists_.pads) out = *lists_.pads;
+        break;
+    case FavouriteKind::Smd:
+        if (lists_.smds) out = *lists_.smds;
+        break;
+    }
+    return out;
+}
+
+void ToolFields::storeList(FavouriteKind kind, const std::vector<Favourite> &list)
+{
+    switch (kind) {
+    case FavouriteKind::Track:
+        if (!lists_.widths) return;
+        lists_.widths->clear();
+        for (const Favourite &f : list) lists_.widths->push_back(f.first);
+        break;
+    case FavouriteKind::Pad:
+        if (lists_.pads) *lists_.pads = list;
+        break;
+    case FavouriteKind::Smd:
+        if (lists_.smds) *lists_.smds = list;
+        break;
+    }
+}
+
+// The entries in ascending order with the current value ticked and repeated captions
+// hidden, then the add item and the "Entfernen" submenu; adding and removing reopen it.
+void ToolFields::fillFavourites(QMenu *menu, QToolButton *button, FavouriteKind kind)
+{
+    menu->clear();
+    std::vector<Favourite> list = listOf(kind);
+    SortFavourites(list);
+    const bool mil = state_.unitMil;
+    const Favourite current = CurrentFavourite(state_, kind);
+    bool ticked = false;
+    QString previous;
+    for (const Favourite &f : list) {
+        const QString caption = FavouriteCaption(kind, f, mil);
+        QAction *a = menu->addAction(caption);
+        a->setCheckable(true);
+        const bool match = FavouriteMatches(kind, f, current, mil);
+        a->setChecked(match);
+        ticked = ticked || match;
+        a->setVisible(caption != previous);
+        previous = caption;
+        connect(a, &QAction::triggered, this, [this, kind, f] {
+            ApplyFavourite(state_, kind, f);
+            refresh(mode_);
+            emit changed();
+        });
+    }
+    menu->addSeparator();
+    QAction *add = menu->addAction(QStringLiteral("+ ") + FavouriteCaption(kind, current, mil));
+    add->setEnabled(!ticked);
+    const auto reopen = [button] { QTimer::singleShot(0, button, [button] { button->showMenu(); }); };
+    connect(add, &QAction::triggered, this, [this, kind, current, mil, reopen] {
+        std::vector<Favourite> l = listOf(kind);
+        SortFavourites(l);
+        AddFavourite(l, kind, current, mil);
+        storeList(kind, l);
+        reopen();
+    });
+    QMenu *remove = menu->addMenu(kFavouritesRemove.str());
+    for (size_t i = 0; i < list.size(); ++i) {
+        QAction *r = remove->addAction(FavouriteCaption(kind, list[i], mil));
+        connect(r, &QAction::triggered, this, [this, kind, list, i, reopen] {
+            std::vector<Favourite> l = list;
+            l.erase(l.begin() + long(i));
+            storeList(kind, l);
+            reopen();
+        });
+    }
 }
 
 void ToolFields::refresh(EditMode mode)

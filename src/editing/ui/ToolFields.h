@@ -1,11 +1,14 @@
 #pragma once
+#include "base/Language.h"
 #include "editing/EditMode.h"
+#include "editing/Favourites.h"
 
 #include <QWidget>
 
 class QCheckBox;
 class QLabel;
 class QToolButton;
+class QMenu;
 
 namespace tracora {
 
@@ -23,23 +26,37 @@ public:
     // Shows the fields of the mode with the current values, in mm or mil.
     void refresh(EditMode mode);
 
+    // The stored favourite lists the three favourite buttons offer and edit.
+    struct FavouriteLists {
+        std::vector<int> *widths = nullptr;
+        std::vector<Favourite> *pads = nullptr;
+        std::vector<Favourite> *smds = nullptr;
+    };
+    void setFavourites(FavouriteLists lists) { lists_ = lists; }
+
 signals:
     // A value changed (the pad or track preview follows).
     void changed();
 
 private:
-    ValueSpinEdit *field(const char *name, const QString &caption, double min, double max, int32_t *value);
+    ValueSpinEdit *field(const char *name, const QString &caption, double min, double max, int32_t *value,
+                         QToolButton *favourites = nullptr);
+    QToolButton *favouriteButton(const char *name, const Text3 &tip, FavouriteKind kind);
+    void fillFavourites(QMenu *menu, QToolButton *button, FavouriteKind kind);
+    std::vector<Favourite> listOf(FavouriteKind kind) const;
+    void storeList(FavouriteKind kind, const std::vector<Favourite> &list);
 
     EditingState &state_;
     EditMode mode_ = EditMode::Standard;
     struct Field {
         ValueSpinEdit *edit;
-        QLabel *caption;
+        QWidget *caption;  // the caption, with its favourite button where there is one
         int32_t *value;
     };
     std::vector<Field> fields_;
     QCheckBox *via_ = nullptr;
     QToolButton *flip_ = nullptr;
+    FavouriteLists lists_;
 };
 
 }  // namespace tracora

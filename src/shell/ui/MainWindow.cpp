@@ -201,7 +201,9 @@ void TForm1::createGroups()
         return EditModeFromNumber(ModeHotkeys::kEditModes[size_t(slot)]);
     });
     tools->addWidget(edit_->createModePanel(toolPanel_, keyOf));
-    tools->addWidget(edit_->createToolFields(toolPanel_));
+    ToolFields *fields = edit_->createToolFields(toolPanel_);
+    fields->setFavourites({&settings_.trackPresets, &settings_.padPresets, &settings_.smdPresets});
+    tools->addWidget(fields);
     tools->addStretch(1);
     thumbnail_ = view_->createThumbnail(toolPanel_);
     tools->addWidget(thumbnail_);
