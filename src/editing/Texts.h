@@ -126,6 +126,7 @@ inline constexpr Text3 kKeySpace{" = Abknickmodus wechseln ", " = Change bend mo
 inline constexpr Text3 kFieldWidth{"Breite:", "Width:", "Largeur :"};
 inline constexpr Text3 kFieldPadOuter{"Außen-Ø:", "Outer Ø:", "Ø extérieur :"};
 inline constexpr Text3 kFieldPadDrill{"Bohrung:", "Drill:", "Perçage :"};
+inline constexpr Text3 kFieldForm{"Form", "Shape", "Forme"};
 inline constexpr Text3 kFieldVia{"Durchkontaktierung", "Through pad", "Via"};
 inline constexpr Text3 kFieldSmdX{"SMD-Breite:", "SMD width:", "Largeur CMS :"};
 inline constexpr Text3 kFieldSmdY{"SMD-Höhe:", "SMD height:", "Hauteur CMS :"};
@@ -188,7 +189,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};

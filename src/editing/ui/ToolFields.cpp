@@ -2,18 +2,50 @@
 
 #include "editing/Texts.h"
 #include "model/EditingState.h"
+#include "model/Outline.h"
 #include "view/ui/ValueSpinEdit.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
 namespace tracora {
+
+QIcon PadFormIcon(int form, bool plated)
+{
+    TObjekt pad = NewObject();
+    InitPad(pad, {0, 0}, C1, form, 9000, 3500);
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const Contour &c : ObjectContours(pad, OutlineContext{})) {
+        QPolygonF poly;
+        for (const IPoint &q : c) poly << QPointF(q.x, -q.y);
+        path.addPolygon(poly);
+        path.closeSubpath();
+    }
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = path.boundingRect();
+    const double scale = r.isEmpty() ? 1 : 20 / std::max(r.width(), r.height());
+    p.translate(12, 12);
+    p.scale(scale, scale);
+    p.translate(-r.center());
+    p.setPen(Qt::NoPen);
+    p.setBrush(plated ? QColor(40, 150, 60) : QColor(180, 90, 20));
+    p.drawPath(path);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(0, 0), 3500, 3500);
+    return QIcon(pm);
+}
 
 ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), state_(state)
 {
@@ -26,13 +58,37 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
     field("SE_LA_Aussen", kFieldPadOuter.str(), 0.05, 99.99, &state_.padDiameter,
           favouriteButton("SB_LoetaugenContainer", kFavouritesPad, FavouriteKind::Pad));
     field("SE_LA_Innen", kFieldPadDrill.str(), 0, 99.99, &state_.padDrill);
-    via_ = new QCheckBox(kFieldVia.str(), this);
+    // The pad form button with its menu: the nine forms, drawn from their real outlines, and
+    // the through-plating switch.
+    form_ = new QToolButton(this);
+    form_->setObjectName(QStringLiteral("SB_LAForm"));
+    form_->setPopupMode(QToolButton::InstantPopup);
+    form_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    form_->setText(kFieldForm.str());
+    form_->setIconSize(QSize(20, 20));
+    auto *forms = new QMenu(form_);
+    forms->setObjectName(QStringLiteral("LAForm_Popup"));
+    form_->setMenu(forms);
+    for (int f = 1; f <= 9; ++f) {
+        QAction *a = forms->addAction(QString::number(f));
+        a->setCheckable(true);
+        a->setData(f);
+        connect(a, &QAction::triggered, this, [this, f] {
+            state_.padForm = f;
+            refresh(mode_);
+            emit changed();
+        });
+    }
+    forms->addSeparator();
+    via_ = forms->addAction(kFieldVia.str());
     via_->setObjectName(QStringLiteral("Durchkontaktierung"));
-    v->addWidget(via_);
-    connect(via_, &QCheckBox::toggled, this, [this](bool on) {
+    via_->setCheckable(true);
+    connect(via_, &QAction::triggered, this, [this](bool on) {
         state_.throughPad = on;
+        refresh(mode_);
         emit changed();
     });
+    v->addWidget(form_);
     field("SE_SMD_X", kFieldSmdX.str(), 0.01, 99.99, &state_.smdX,
           favouriteButton("SB_SMDContainer", kFavouritesSmd, FavouriteKind::Smd));
     field("SE_SMD_Y", kFieldSmdY.str(), 0.01, 99.99, &state_.smdY);
@@ -200,11 +256,15 @@ void ToolFields::refresh(EditMode mode)
         const QSignalBlocker quiet(f.edit);
         f.edit->setValue(*f.value / 10000.0);
     }
-    via_->setVisible(pad);
-    {
-        const QSignalBlocker quiet(via_);
-        via_->setChecked(state_.throughPad);
+    form_->setVisible(pad);
+    via_->setChecked(state_.throughPad);
+    for (QAction *a : form_->menu()->actions()) {
+        if (!a->data().isValid()) continue;
+        const int f = a->data().toInt();
+        a->setIcon(PadFormIcon(f, state_.throughPad));
+        a->setChecked(f == state_.padForm);
     }
+    form_->setIcon(PadFormIcon(state_.padForm, state_.throughPad));
     flip_->setVisible(smd);
 }
 

@@ -5,7 +5,8 @@
 
 #include <QWidget>
 
-class QCheckBox;
+class QAction;
+class QIcon;
 class QLabel;
 class QToolButton;
 class QMenu;
@@ -54,9 +55,13 @@ private:
         int32_t *value;
     };
     std::vector<Field> fields_;
-    QCheckBox *via_ = nullptr;
+    QToolButton *form_ = nullptr;
+    QAction *via_ = nullptr;
     QToolButton *flip_ = nullptr;
     FavouriteLists lists_;
 };
+
+// The picture of a pad form (1–9) as its outline draws it, plain or through-plated.
+QIcon PadFormIcon(int form, bool plated);
 
 }  // namespace tracora
