@@ -439,6 +439,13 @@ void BoardView::mouseMoveEvent(QMouseEvent *e)
     const DPoint b = clientToBoard(e->position());
     showCoordinates(b);
     leftHeld_ = e->buttons() & Qt::LeftButton;  // also ends a drag whose release went elsewhere
+    if (leftHeld_) {
+        // A left drag keeps the pointer inside the drawing area; the view scrolls at its edges.
+        const QSize c = clientSize();
+        const QPointF p = e->position();
+        const QPointF held(std::clamp(p.x(), 0.0, double(c.width() - 1)), std::clamp(p.y(), 0.0, double(c.height() - 1)));
+        if (held != p) QCursor::setPos(viewport()->mapToGlobal(held.toPoint()));
+    }
     if (leftHeld_ && !autoScroll_.isActive()) {
         const QPointF p = e->position();
         const QSize c = clientSize();
