@@ -32,6 +32,14 @@ public:
     virtual DPoint snap(DPoint board, Modifiers m) const = 0;
     // A point on the grid through the origin (unless CTRL is held); no object capture.
     virtual DPoint snapToGrid(DPoint board, Modifiers m) const { return snap(board, m); }
+    // Where a moved selection's grab point lands for a pointer offset: object capture, else
+    // whole grid steps from the grab point (unless CTRL).
+    virtual DPoint snapMove(DPoint grab, DPoint offset, Modifiers m) const
+    {
+        if (m.ctrl) return {grab.x + offset.x, grab.y + offset.y};
+        const double g = grid();
+        return {grab.x + std::round(offset.x / g) * g, grab.y + std::round(offset.y / g) * g};
+    }
     // Object capture alone, leaving out the selected objects (a dragged node snaps to the
     // others); nothing when no object is near or capture is off.
     virtual std::optional<DPoint> capture(DPoint, Modifiers) const { return std::nullopt; }

@@ -3,11 +3,13 @@
 #include "editing/HitTest.h"
 #include "editing/Favourites.h"
 #include "editing/NodeCommands.h"
+#include "editing/SelectionCommands.h"
 #include "editing/SolderMaskCommands.h"
 #include "editing/Texts.h"
 #include "editing/TrackEditing.h"
 #include "model/BoardList.h"
 #include "model/LayoutFile.h"
+#include "model/Outline.h"
 #include "view/Snap.h"
 
 #include <gtest/gtest.h>
@@ -686,4 +688,91 @@ TEST(Favourites, CaptionsMatchesAndInsertion)
     EditingState s;
     ApplyFavourite(s, FavouriteKind::Smd, {5000, 6000});
     EXPECT_EQ((std::tuple{s.smdX, s.smdY, s.defaultSmdX, s.defaultSmdY}), (std::tuple{5000, 6000, 5000, 6000}));
+}
+
+TEST_F(Draw, RectanglesSelectWhatTheyMeetAndDragsMoveInsideTheBoard)
+{
+    TObjekt z = NewObject();
+    InitZone(z, 2000, C1);
+    z.Points = pts({{100000, -100000}, {600000, -100000}, {600000, -600000}, {100000, -600000}});
+    const ObjectId zone = board().add(z).Id;
+    TObjekt pad = NewObject();
+    InitPad(pad, {300000, -300000}, C1, 1, 9000, 3000);
+    const ObjectId padId = board().add(pad).Id;
+
+    // A press inside the zone grabs the zone; the rule of the rectangle itself decides here.
+    EXPECT_TRUE(SelectInRect(board(), s, {250000, -250000}, {350000, -350000}));  // inside the zone
+    EXPECT_EQ(board().find(padId)->Selected, 1);
+    EXPECT_EQ(board().find(zone)->Selected, 0);
+    click({900, 900});  // empty: nothing selected
+    EXPECT_EQ(board().find(padId)->Selected, 0);
+    drag({50, 250}, {150, 350});  // from empty space across the zone's border
+    EXPECT_EQ(board().find(zone)->Selected, 1);
+    EXPECT_EQ(board().find(padId)->Selected, 0);
+    EXPECT_TRUE(board().undo.empty());
+
+    // Dragging the zone far to the right stops with its right edge on the board's edge.
+    s.defaultClearance = 0;
+    c.pointer(at(T::Press, {100, 300}, PointerButton::Left));
+    c.pointer(at(T::Move, {900, 300}, PointerButton::Left));
+    c.pointer(at(T::Move, {1500, 300}, PointerButton::Left));
+    EXPECT_FALSE(host.overlayState.moving.empty());
+    c.pointer(at(T::Release, {1500, 300}, PointerButton::Left));
+    EXPECT_TRUE(host.overlayState.moving.empty());
+    const DRect r = GetBounds(*board().find(zone), OutlineContext::forBoard(s.board));
+    EXPECT_EQ(std::max(r.left, r.right), 1600000);
+    EXPECT_EQ(board().undo.size(), 1u);
+    // A drag that ends where it began changes nothing.
+    c.pointer(at(T::Press, {1300, 300}, PointerButton::Left));
+    c.pointer(at(T::Move, {1300.2, 300}, PointerButton::Left));
+    c.pointer(at(T::Release, {1300.2, 300}, PointerButton::Left));
+    EXPECT_EQ(board().undo.size(), 1u);
+}
+
+TEST_F(Draw, ArrowKeysMoveByGridStepsAndDeleteKeepsLabelsOfLivingComponents)
+{
+    host.gridUnits = 12700;
+    TObjekt pad = NewObject();
+    InitPad(pad, {0, 0}, C1, 1, 9000, 3000);
+    pad.Selected = 1;
+    const ObjectId id = board().add(pad).Id;
+    const struct { Modifiers m; double dx; } steps[] = {
+        {{}, 12700}, {{false, true, false}, 1270}, {{true, false, false}, 6350}, {{true, true, false}, 635}};
+    double x = 0;
+    for (const auto &k : steps) {
+        c.key(key(Qt::Key_Right, KeyEvent::Type::Press, k.m));
+        x += k.dx;
+        EXPECT_FLOAT_EQ(board().find(id)->X, float(x));
+    }
+    c.key(key(Qt::Key_Up));
+    EXPECT_FLOAT_EQ(board().find(id)->Y, 12700);
+    EXPECT_EQ(board().undo.size(), 5u);
+
+    // Component 7: a pad and its two labels; component 9: a pad and its ID text. Group 5
+    // leaves a gap when its only member goes.
+    const auto add = [this](uint16_t comp, int form, bool selected, std::vector<int32_t> groups = {}) {
+        TObjekt o = NewObject();
+        if (form < 0) InitPad(o, {100000, -100000}, C1, 1, 9000, 3000);
+        else InitText(o, {100000, -100000}, QStringLiteral("R1"), S1, 15000, 0, 0, false, false, 0);
+        if (form > 0) o.Form = uint8_t(form);
+        o.OptA = 1;
+        o.ComponentNo = comp;
+        o.Selected = selected;
+        o.Groups = std::move(groups);
+        return board().add(o).Id;
+    };
+    board().find(id)->Selected = 0;
+    const ObjectId p7 = add(7, -1, true), id7 = add(7, 1, true), v7 = add(7, 2, false);
+    const ObjectId p9 = add(9, -1, false), id9 = add(9, 1, true);
+    const ObjectId g5 = add(0, -1, true, {5});
+    const ObjectId g8 = add(0, -1, false, {8});
+    c.key(key(Qt::Key_Delete));
+    EXPECT_FALSE(board().find(p7));
+    EXPECT_FALSE(board().find(id7));  // nothing of component 7 is left but its labels
+    EXPECT_FALSE(board().find(v7));
+    EXPECT_FALSE(board().find(g5));
+    ASSERT_TRUE(board().find(id9));  // its pad lives on
+    EXPECT_EQ(board().find(p9)->ComponentNo, 1);  // numbers close their gaps
+    EXPECT_EQ(board().find(g8)->Groups, std::vector<int32_t>{1});
+    EXPECT_EQ(board().undo.size(), 6u);
 }

@@ -4,6 +4,8 @@
 #include "editing/EditController.h"
 #include "editing/NodeCommands.h"
 #include "editing/Selection.h"
+#include "editing/SelectionCommands.h"
+#include "view/Snap.h"
 #include "editing/TrackEditing.h"
 #include "editing/Texts.h"
 #include "editing/tools/TextTool.h"
@@ -36,6 +38,8 @@ ToolResponse StandardTool::pointer(ToolContext &c, const PointerEvent &e)
     if (!c.board()) return ToolResponse::nothing();
     if (draggingOrigin_) return dragOrigin(c, e);
     if (node_) return dragNode(c, e);
+    if (move_) return dragSelection(c, e);
+    if (rect_) return dragRect(c, e);
     switch (e.type) {
     case PointerEvent::Type::Press: return press(c, e);
     case PointerEvent::Type::Move: return e.leftHeld || e.rightHeld ? ToolResponse::nothing() : hover(c, e);
@@ -91,6 +95,8 @@ ToolResponse StandardTool::press(ToolContext &c, const PointerEvent &e)
         return ToolResponse::overlay();
     }
     bool changed = false;
+    if (!o && e.button == PointerButton::Left) rect_ = e.pixel;
+    if (o && e.button == PointerButton::Left) move_ = MoveDrag{e.board, GrabPoint(*o, e.board)};
     if (!o) {
         if (!e.modifiers.shift || e.button == PointerButton::Right) changed = DeselectAll(b);
     } else if (e.button == PointerButton::Left && e.modifiers.shift) {
@@ -165,6 +171,9 @@ ToolResponse StandardTool::dragNode(ToolContext &c, const PointerEvent &e)
     TObjekt *o = b.find(d.id);
     if (!o) {
         node_.reset();
+    move_.reset();
+    rect_.reset();
+    ClearGestureDecorations(c.host.overlay());
         return ToolResponse::revert();
     }
     if (e.isRelease(PointerButton::Left) || e.isPress(PointerButton::Right)) {
@@ -238,6 +247,87 @@ ToolResponse StandardTool::dragNode(ToolContext &c, const PointerEvent &e)
         pts[size_t(d.node)] = {float(pos.x), float(pos.y)};
     }
     return ToolResponse::changed();
+}
+
+// The selection follows the pointer as a preview; the release moves it as one undo step.
+ToolResponse StandardTool::dragSelection(ToolContext &c, const PointerEvent &e)
+{
+    MoveDrag &d = *move_;
+    OverlayState &ov = c.host.overlay();
+    Board &b = *c.board();
+    if (e.isRelease(PointerButton::Left) || e.isPress(PointerButton::Right)) {
+        const MoveDrag done = *std::exchange(move_, std::nullopt);
+        ClearGestureDecorations(ov);
+        if (!done.moved || !e.isRelease(PointerButton::Left)) return ToolResponse::overlay();
+        if (done.offset.x == 0 && done.offset.y == 0) return ToolResponse::overlay();
+        c.gesture.begin();
+        MoveSelection(b, done.offset.x, done.offset.y);
+        return ToolResponse::commit();
+    }
+    if (e.type != PointerEvent::Type::Move || !e.leftHeld) return ToolResponse::nothing();
+    const std::optional<BoardRect> box = SelectionBox(b, c.state);
+    if (!box) {
+        move_.reset();
+        return ToolResponse::nothing();
+    }
+    if (!d.moved) {
+        d.moved = true;
+        ov.moving.clear();
+        for (const auto &o : b.objects)
+            if (o->Selected) ov.moving.push_back(o->Id);
+    }
+    const DPoint landed = c.host.snapMove(d.grab, {e.board.x - d.press.x, e.board.y - d.press.y}, e.modifiers);
+    d.offset = ClampMove(*box, {landed.x - d.grab.x, landed.y - d.grab.y}, c.state.board);
+    ov.moveDx = d.offset.x;
+    ov.moveDy = d.offset.y;
+    return ToolResponse::overlay();
+}
+
+ToolResponse StandardTool::dragRect(ToolContext &c, const PointerEvent &e)
+{
+    OverlayState &ov = c.host.overlay();
+    const QPointF start = *rect_;
+    if (e.type == PointerEvent::Type::Move && e.leftHeld) {
+        ov.selectionRect = QRect(start.toPoint(), e.pixel.toPoint()).normalized();
+        return ToolResponse::overlay();
+    }
+    if (!e.isRelease(PointerButton::Left) && !e.isPress(PointerButton::Right)) return ToolResponse::nothing();
+    rect_.reset();
+    const bool drawn = ov.selectionRect.has_value();
+    ov.selectionRect.reset();
+    if (!drawn || !e.isRelease(PointerButton::Left)) return ToolResponse::overlay();
+    Board &b = *c.board();
+    if (!SelectInRect(b, c.state, c.host.toBoard(start), c.host.toBoard(e.pixel), e.modifiers.alt))
+        return ToolResponse::overlay();
+    b.touch();
+    return ToolResponse::changed();
+}
+
+// Arrow keys move the selection by a grid step (finer with CTRL and SHIFT), DELETE deletes it.
+ToolResponse StandardTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
+{
+    taken = false;
+    Board *b = c.board();
+    if (!b || e.type != KeyEvent::Type::Press || busy()) return ToolResponse::nothing();
+    if (e.key == Qt::Key_Delete) {
+        taken = true;
+        c.gesture.begin();
+        return DeleteSelection(*b) ? ToolResponse::commit() : ToolResponse::revert();
+    }
+    double dx = 0, dy = 0;
+    const double step = KeyStep(c.host.grid(), e.modifiers.ctrl, e.modifiers.shift);
+    switch (e.key) {
+    case Qt::Key_Right: dx = step; break;
+    case Qt::Key_Left: dx = -step; break;
+    case Qt::Key_Up: dy = step; break;
+    case Qt::Key_Down: dy = -step; break;
+    default: return ToolResponse::nothing();
+    }
+    taken = true;
+    if (!SelectedCount(*b)) return ToolResponse::nothing();
+    c.gesture.begin();
+    MoveSelection(*b, dx, dy);
+    return ToolResponse::commit();
 }
 
 ToolResponse StandardTool::nodeMenu(ToolContext &c, ObjectId id, int node)

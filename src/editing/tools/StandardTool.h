@@ -16,7 +16,8 @@ public:
     EditMode mode() const override { return EditMode::Standard; }
     ToolResponse pointer(ToolContext &c, const PointerEvent &e) override;
     ToolResponse end(ToolContext &c, EndReason why) override;
-    bool busy() const override { return draggingOrigin_ || node_.has_value(); }
+    bool busy() const override { return draggingOrigin_ || node_.has_value() || move_.has_value() || rect_.has_value(); }
+    ToolResponse key(ToolContext &c, const KeyEvent &e, bool &taken) override;
     QString helpText() const override;
 
 private:
@@ -28,6 +29,8 @@ private:
     Hit hitAt(ToolContext &c, DPoint p);
     ToolResponse dragNode(ToolContext &c, const PointerEvent &e);
     ToolResponse nodeMenu(ToolContext &c, ObjectId id, int node);
+    ToolResponse dragSelection(ToolContext &c, const PointerEvent &e);
+    ToolResponse dragRect(ToolContext &c, const PointerEvent &e);
 
     HitTester hits_;
     bool draggingOrigin_ = false;
@@ -45,6 +48,14 @@ private:
         std::vector<FPoint> original;  // the nodes before the drag
     };
     std::optional<NodeDrag> node_;
+    // A press on an object: the selection moves with the first movement.
+    struct MoveDrag {
+        DPoint press, grab;
+        bool moved = false;
+        DPoint offset;
+    };
+    std::optional<MoveDrag> move_;
+    std::optional<QPointF> rect_;  // pixel where a selection rectangle began
 };
 
 // A double click on an object makes its sizes the current and default tool values: the

@@ -83,6 +83,11 @@ std::optional<DPoint> ViewToolHost::capture(DPoint board, Modifiers m) const
     return view_.captureUnselected(board, qtModifiers(m));
 }
 
+DPoint ViewToolHost::snapMove(DPoint grab, DPoint offset, Modifiers m) const
+{
+    return view_.snapMove(grab, offset, qtModifiers(m));
+}
+
 int ViewToolHost::popupMenu(const QStringList &items, const std::vector<bool> &enabled)
 {
     QMenu menu(&view_);

@@ -37,6 +37,7 @@ public:
     DPoint snapToGrid(DPoint board, Modifiers m) const override;
     void modeChanged(EditMode m) override;
     std::optional<DPoint> capture(DPoint board, Modifiers m) const override;
+    DPoint snapMove(DPoint grab, DPoint offset, Modifiers m) const override;
     int popupMenu(const QStringList &items, const std::vector<bool> &enabled) override;
     double grid() const override;
     void zoomAtPoint(DPoint board, double factor) override;

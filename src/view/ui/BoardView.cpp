@@ -160,6 +160,15 @@ DPoint BoardView::snapPoint(DPoint p, Qt::KeyboardModifiers m) const
     return SnapPoint(b ? *b : empty, state_, snapContext(m), p);
 }
 
+DPoint BoardView::snapMove(DPoint grab, DPoint offset, Qt::KeyboardModifiers m) const
+{
+    const Board *b = project_.active();
+    if (!b) return {grab.x + offset.x, grab.y + offset.y};
+    SnapContext c = snapContext(m);
+    c.moveGrab = grab;
+    return SnapMove(*b, state_, c, grab, offset);
+}
+
 std::optional<DPoint> BoardView::captureUnselected(DPoint p, Qt::KeyboardModifiers m) const
 {
     const Board *b = project_.active();

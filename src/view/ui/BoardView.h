@@ -67,6 +67,9 @@ public:
     void updateModifiers(Qt::KeyboardModifiers m);
     SnapContext snapContext(Qt::KeyboardModifiers m) const;
     DPoint snapPoint(DPoint p, Qt::KeyboardModifiers m) const;
+    // Where a moved selection's grab point lands (capture of unselected objects, else whole
+    // grid steps from the grab point).
+    DPoint snapMove(DPoint grab, DPoint offset, Qt::KeyboardModifiers m) const;
     // Object capture alone, without the selected objects; nothing when none is near.
     std::optional<DPoint> captureUnselected(DPoint p, Qt::KeyboardModifiers m) const;
 

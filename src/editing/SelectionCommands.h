@@ -1,0 +1,39 @@
+#pragma once
+#include "base/DPoint.h"
+#include "model/Board.h"
+#include "model/EditingState.h"
+
+#include <optional>
+
+namespace tracora {
+
+// Selects (with propagation) every object of a visible layer whose outline lies inside the
+// rectangle or crosses its border; an outline enclosing the whole rectangle does not count.
+// Answers whether any mark changed.
+bool SelectInRect(Board &b, const EditingState &s, DPoint a, DPoint c, bool single = false);
+// Every object of the visible layers.
+bool SelectAll(Board &b, const EditingState &s);
+
+// The box around the selected objects (board units, y up), or nothing.
+struct BoardRect {
+    double left, bottom, right, top;
+};
+std::optional<BoardRect> SelectionBox(const Board &b, const EditingState &s);
+
+// A move offset held so that the box stays inside the work area (0 … W, −H … 0).
+DPoint ClampMove(const BoardRect &box, DPoint offset, const BoardRecord &r);
+
+// Moves every selected object; answers whether anything moved.
+bool MoveSelection(Board &b, double dx, double dy);
+// The step of an arrow key: the grid, a tenth of it with CTRL, half with SHIFT, a twentieth
+// with both.
+double KeyStep(double grid, bool ctrl, bool shift);
+
+// Deletes the selected objects except component ID and value texts; a component left with
+// nothing but its labels loses them too; connections to deleted pads go; group and
+// component numbers close their gaps. Answers whether anything was deleted.
+bool DeleteSelection(Board &b);
+// Group and component numbers renumbered from 1 without gaps, keeping their order.
+void RenumberGroupsAndComponents(Board &b);
+
+}  // namespace tracora
