@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <QAbstractScrollArea>
+#include <QKeyEvent>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -125,6 +126,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    // Keys belong to the window (the tools and commands): the arrows move the selection
+    // rather than scroll.
+    void keyPressEvent(QKeyEvent *e) override { e->ignore(); }
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
