@@ -1,0 +1,218 @@
+#include "exchange/GerberImportJob.h"
+
+#include "base/Rounding.h"
+#include "exchange/Texts.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+namespace tracora {
+
+const char *SlotName(int slot)
+{
+    static const char *names[kImportSlots] = {"C1", "S1", "C2", "S2", "I1", "I2", "O"};
+    return slot >= 0 && slot < kImportSlots ? names[slot] : "";
+}
+
+bool GerberImportJob::any() const
+{
+    return !drill.isEmpty() || std::any_of(gerber.begin(), gerber.end(), [](const QString &s) { return !s.isEmpty(); });
+}
+
+GerberImportResult RunGerberImport(const GerberImportJob &job, const ImportProgress &progress)
+{
+    GerberImportResult out;
+    for (int slot = 0; slot < kImportSlots; ++slot) {
+        const QString &path = job.gerber[size_t(slot)];
+        if (path.isEmpty()) continue;
+        const ImportFileResult r = ImportGerberFile(path, kSlotLayer[size_t(slot)], out.objects);
+        if (!r.ok()) out.problems << ImportProblemText(path, r);
+        else if (r.droppedContours)
+            out.problems << path + QStringLiteral("\r\r") +
+                                exchangetexts::kDroppedContours.str().arg(r.droppedContours);
+    }
+    if (!job.drill.isEmpty()) {
+        // A file without tool table is still read (its tools drill 0.8 mm), and named.
+        if (QFileInfo::exists(job.drill) && !IsExcellonFile(job.drill))
+            out.problems << job.drill + QStringLiteral("\r\r") + exchangetexts::kNotExcellon.str();
+        const ImportFileResult r = ImportExcellonFile(job.drill, job.drillOptions, out.objects);
+        if (!r.ok()) out.problems << ImportProblemText(job.drill, r);
+    }
+    if (job.optimise) OptimizeConnectedTracks(out.objects, progress);
+    return out;
+}
+
+namespace {
+
+struct EndKey {
+    int64_t x, y;
+    int32_t width;
+    uint8_t layer;
+    bool operator==(const EndKey &) const = default;
+};
+struct EndKeyHash {
+    size_t operator()(const EndKey &k) const
+    {
+        uint64_t h = uint64_t(k.x) * 0x9E3779B97F4A7C15ull;
+        h ^= uint64_t(k.y) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+        h ^= uint64_t(uint32_t(k.width)) * 0xBF58476D1CE4E5B9ull + uint64_t(k.layer);
+        return size_t(h ^ (h >> 31));
+    }
+};
+
+EndKey endKey(const TObjekt &t, FPoint p) { return {roundToInt64(p.x), roundToInt64(p.y), t.ParamA, t.Layer}; }
+
+bool sameEnd(const TObjekt &a, FPoint pa, const TObjekt &b, FPoint pb)
+{
+    return endKey(a, pa) == endKey(b, pb);
+}
+
+// Joins Q onto P where they share an end point; false when they share none.
+bool join(TObjekt &p, const TObjekt &q)
+{
+    const FPoint ps = p.Points.front(), pe = p.Points.back(), qs = q.Points.front(), qe = q.Points.back();
+    std::vector<FPoint> &pts = p.Points;
+    if (sameEnd(p, pe, q, qs)) {
+        pts.insert(pts.end(), q.Points.begin() + 1, q.Points.end());
+    } else if (sameEnd(p, pe, q, qe)) {
+        pts.insert(pts.end(), q.Points.rbegin() + 1, q.Points.rend());
+    } else if (sameEnd(p, ps, q, qe)) {
+        pts.insert(pts.begin(), q.Points.begin(), q.Points.end() - 1);
+    } else if (sameEnd(p, ps, q, qs)) {
+        pts.insert(pts.begin(), q.Points.rbegin(), q.Points.rend() - 1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+int32_t angleGap(int32_t a, int32_t b)
+{
+    int64_t d = std::abs(int64_t(a) - b) % 360000;
+    return int32_t(std::min<int64_t>(d, 360000 - d));
+}
+
+void removeMarked(ImportList &objects, const std::vector<uint8_t> &marked)
+{
+    size_t w = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (marked[i]) continue;
+        if (w != i) objects[w] = std::move(objects[i]);
+        objects[w].Selected = 0;
+        ++w;
+    }
+    objects.resize(w);
+}
+
+}  // namespace
+
+bool OptimizeConnectedTracks(ImportList &objects, const ImportProgress &progress)
+{
+    const size_t n = objects.size();
+    std::vector<uint8_t> marked(n, 0);
+    std::unordered_map<EndKey, std::vector<size_t>, EndKeyHash> ends;
+    for (size_t i = 0; i < n; ++i) {
+        const TObjekt &t = objects[i];
+        if (t.Kind != TRACK || t.Points.size() < 2) continue;
+        ends[endKey(t, t.Points.front())].push_back(i);
+        ends[endKey(t, t.Points.back())].push_back(i);
+    }
+    bool stopped = false;
+    for (size_t i = 0; i < n && !stopped; ++i) {
+        TObjekt &p = objects[i];
+        if (marked[i] || p.Kind != TRACK || p.Points.size() < 2) continue;
+        if (progress && (i & 255) == 0 && !progress(i, n)) {
+            stopped = true;
+            break;
+        }
+        for (;;) {
+            // The first later track, in list order, that meets either end of P.
+            size_t best = SIZE_MAX;
+            for (FPoint e : {p.Points.front(), p.Points.back()}) {
+                const auto it = ends.find(endKey(p, e));
+                if (it == ends.end()) continue;
+                for (size_t q : it->second)
+                    if (q > i && q < best && !marked[q]) best = q;
+            }
+            if (best == SIZE_MAX) break;
+            join(p, objects[best]);
+            marked[best] = 1;
+        }
+    }
+    removeMarked(objects, marked);
+
+    // Arcs of one circle that continue each other.
+    const size_t m = objects.size();
+    std::vector<uint8_t> gone(m, 0);
+    std::unordered_map<EndKey, std::vector<size_t>, EndKeyHash> circles;  // by centre cell of 8 units
+    auto cellKey = [](const TObjekt &c, int64_t dx, int64_t dy) {
+        return EndKey{int64_t(std::floor(c.X / 8.0)) + dx, int64_t(std::floor(c.Y / 8.0)) + dy, 0, c.Layer};
+    };
+    for (size_t i = 0; i < m; ++i)
+        if (objects[i].Kind == CIRCLE && objects[i].ParamA != objects[i].ParamB) circles[cellKey(objects[i], 0, 0)].push_back(i);
+    for (size_t i = 0; i < m && !stopped; ++i) {
+        TObjekt &p = objects[i];
+        if (gone[i] || p.Kind != CIRCLE || p.ParamA == p.ParamB) continue;
+        for (bool again = true; again;) {
+            again = false;
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const auto it = circles.find(cellKey(p, dx, dy));
+                    if (it == circles.end()) continue;
+                    for (size_t q : it->second) {
+                        TObjekt &o = objects[q];
+                        if (q == i || gone[q] || o.Layer != p.Layer || std::abs(o.X - p.X) > 4 ||
+                            std::abs(o.Y - p.Y) > 4 || std::abs(o.SizeA - p.SizeA) > 4 || std::abs(o.SizeB - p.SizeB) > 4)
+                            continue;
+                        if (angleGap(p.ParamB, o.ParamA) <= 4) p.ParamB = o.ParamB;
+                        else if (angleGap(p.ParamA, o.ParamB) <= 4) p.ParamA = o.ParamA;
+                        else continue;
+                        gone[q] = 1;
+                        again = true;
+                        if (p.ParamA == p.ParamB) again = false;  // a whole circle now
+                    }
+                }
+        }
+    }
+    removeMarked(objects, gone);
+    return !stopped;
+}
+
+void PlaceWithMargin(ImportList &objects, int32_t &width, int32_t &height)
+{
+    double left = std::numeric_limits<double>::max(), right = -left, top = -left, bottom = left;
+    for (const TObjekt &o : objects) {
+        const DRect b = GetBounds(o);
+        left = std::min<double>(left, std::min(b.left, b.right));
+        right = std::max<double>(right, std::max(b.left, b.right));
+        top = std::max<double>(top, std::max(b.top, b.bottom));
+        bottom = std::min<double>(bottom, std::min(b.top, b.bottom));
+    }
+    if (objects.empty()) left = right = top = bottom = 0;
+    const double dx = 50000 - left, dy = -50000 - top;
+    for (TObjekt &o : objects) MoveBy(o, dx, dy);
+    width = roundToInt(right - left + 100000);
+    height = roundToInt(top - bottom + 100000);
+}
+
+void ReplaceBoardContents(Project &p, EditingState &s, ImportList &&objects)
+{
+    Board *b = p.active();
+    if (!b) return;
+    // Every object goes, so no reference can be left pointing at one of them.
+    b->objects.clear();
+    int32_t width = 0, height = 0;
+    PlaceWithMargin(objects, width, height);
+    const bool originAtBottom = s.board.OriginY == -s.board.Height;
+    s.board.Width = width;
+    s.board.Height = height;
+    if (originAtBottom) s.board.OriginY = -height;
+    b->objects.reserve(objects.size());
+    for (TObjekt &o : objects) b->add(std::move(o));
+    b->touch();
+}
+
+}  // namespace tracora
