@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "exchange/Texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -181,21 +182,29 @@ bool OptimizeConnectedTracks(ImportList &objects, const ImportProgress &progress
     return !stopped;
 }
 
-void PlaceWithMargin(ImportList &objects, int32_t &width, int32_t &height)
+ImportBox BoundsOf(const ImportList &objects)
 {
-    double left = std::numeric_limits<double>::max(), right = -left, top = -left, bottom = left;
+    ImportBox box;
     for (const TObjekt &o : objects) {
         const DRect b = GetBounds(o);
-        left = std::min<double>(left, std::min(b.left, b.right));
-        right = std::max<double>(right, std::max(b.left, b.right));
-        top = std::max<double>(top, std::max(b.top, b.bottom));
-        bottom = std::min<double>(bottom, std::min(b.top, b.bottom));
+        const double l = std::min(b.left, b.right), r = std::max(b.left, b.right);
+        const double lo = std::min(b.top, b.bottom), hi = std::max(b.top, b.bottom);
+        if (box.empty) box = {l, r, lo, hi, false};
+        box.left = std::min(box.left, l);
+        box.right = std::max(box.right, r);
+        box.bottom = std::min(box.bottom, lo);
+        box.top = std::max(box.top, hi);
     }
-    if (objects.empty()) left = right = top = bottom = 0;
-    const double dx = 50000 - left, dy = -50000 - top;
+    return box;
+}
+
+void PlaceWithMargin(ImportList &objects, int32_t &width, int32_t &height)
+{
+    const ImportBox box = BoundsOf(objects);
+    const double dx = 50000 - box.left, dy = -50000 - box.top;
     for (TObjekt &o : objects) MoveBy(o, dx, dy);
-    width = roundToInt(right - left + 100000);
-    height = roundToInt(top - bottom + 100000);
+    width = roundToInt(box.width() + 100000);
+    height = roundToInt(box.height() + 100000);
 }
 
 void ReplaceBoardContents(Project &p, EditingState &s, ImportList &&objects)
@@ -213,6 +222,72 @@ void ReplaceBoardContents(Project &p, EditingState &s, ImportList &&objects)
     b->objects.reserve(objects.size());
     for (TObjekt &o : objects) b->add(std::move(o));
     b->touch();
+}
+
+}  // namespace tracora
+
+namespace tracora {
+
+int SlotFromName(const QString &name)
+{
+    const QString n = name.trimmed().toUpper();
+    for (int slot = 0; slot < kImportSlots; ++slot)
+        if (n == QLatin1String(SlotName(slot))) return slot;
+    if (n == QLatin1String("DRILL")) return kImportSlots;
+    return -1;
+}
+
+GerberImportJob AssignImportFolder(const QString &folder)
+{
+    struct Rule {
+        int slot;
+        const char *nameEnd;     // KiCad's layer name before the extension
+        const char *extensions;  // blank-separated, lower case
+    };
+    static const Rule rules[] = {
+        {SlotC1, "-F_Cu", "gtl"},         {SlotC2, "-B_Cu", "gbl"},   {SlotS1, "-F_SilkS", "gto"},
+        {SlotS2, "-B_SilkS", "gbo"},      {SlotI1, "-In1_Cu", "g1"},  {SlotI2, "-In2_Cu", "g2"},
+        {SlotO, "-Edge_Cuts", "gko gm1"}, {kImportSlots, "", "drl xln"},
+    };
+    GerberImportJob job;
+    QDir dir(folder);
+    const QFileInfoList files = dir.entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &f : files) {
+        const QString base = f.completeBaseName(), ext = f.suffix().toLower();
+        for (const Rule &r : rules) {
+            const bool byName = *r.nameEnd && base.endsWith(QLatin1String(r.nameEnd), Qt::CaseInsensitive);
+            const bool byExt = QString::fromLatin1(r.extensions).split(u' ').contains(ext);
+            if (!byName && !byExt) continue;
+            QString &target = r.slot == kImportSlots ? job.drill : job.gerber[size_t(r.slot)];
+            if (target.isEmpty()) target = f.filePath();
+            break;
+        }
+    }
+    return job;
+}
+
+bool ParseDrillFormat(const QString &text, DrillFormat &format)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    DrillFormat f;
+    const QString unit = parts[0].trimmed().toLower(), zeros = parts[1].trimmed().toLower();
+    if (unit == QLatin1String("mm")) f.unit = DrillUnit::Mm;
+    else if (unit == QLatin1String("inch")) f.unit = DrillUnit::Inch;
+    else return false;
+    if (zeros == QLatin1String("lz")) f.zeros = DrillZeros::Trailing;
+    else if (zeros == QLatin1String("tz")) f.zeros = DrillZeros::Leading;
+    else if (zeros == QLatin1String("decimal")) f.zeros = DrillZeros::Decimal;
+    else if (zeros == QLatin1String("none")) f.zeros = DrillZeros::None;
+    else return false;
+    if (parts.size() == 3) {
+        const QString d = parts[2].trimmed();
+        if (d.size() != 3 || d[1] != u'.' || !d[0].isDigit() || !d[2].isDigit()) return false;
+        f.intDigits = d[0].digitValue();
+        f.decDigits = d[2].digitValue();
+    }
+    format = f;
+    return true;
 }
 
 }  // namespace tracora

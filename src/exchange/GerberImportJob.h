@@ -43,6 +43,15 @@ GerberImportResult RunGerberImport(const GerberImportJob &job, const ImportProgr
 // Returns false when the progress function stopped it (the tracks joined so far stay joined).
 bool OptimizeConnectedTracks(ImportList &objects, const ImportProgress &progress = {});
 
+// The bounding box of imported objects in board units (y up); empty for no objects.
+struct ImportBox {
+    double left = 0, right = 0, bottom = 0, top = 0;
+    bool empty = true;
+    double width() const { return right - left; }
+    double height() const { return top - bottom; }
+};
+ImportBox BoundsOf(const ImportList &objects);
+
 // Moves the objects so that their bounding box starts 5 mm from the upper left corner of a
 // board and returns that board's size (the box plus 5 mm on every side).
 void PlaceWithMargin(ImportList &objects, int32_t &width, int32_t &height);
@@ -53,5 +62,23 @@ void ReplaceBoardContents(Project &p, EditingState &s, ImportList &&objects);
 
 // The name of the board an import creates.
 inline constexpr const char *kImportBoardName = "XGerber";
+
+}  // namespace tracora
+
+namespace tracora {
+
+// The slot a command-line name stands for ("C1" ... "O", "drill"; any case): 0..6, kImportSlots
+// for the drill file, -1 for none.
+int SlotFromName(const QString &name);
+
+// Assigns the files of a folder to the slots by the names plotting programs give them
+// (KiCad's "-F_Cu", "-B_Cu", "-F_SilkS", ... and the extensions .gtl, .gbl, .gto, .gbo, .g1,
+// .g2, .gko/.gm1, .drl/.xln). Files that match nothing are left out; the first match in
+// name order wins a slot.
+GerberImportJob AssignImportFolder(const QString &folder);
+
+// "mm|inch,LZ|TZ|decimal|none,I.D": unit, zeros (LZ: leading zeros kept, so trailing ones
+// omitted; TZ the other way round), integer and decimal digits. False when it is not that.
+bool ParseDrillFormat(const QString &text, DrillFormat &format);
 
 }  // namespace tracora

@@ -9,6 +9,7 @@
 #include "output/GerberJob.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -211,4 +212,45 @@ TEST(GerberImportJob, ExportOfTheImportMatchesTheOriginalInGerbv)
     EXPECT_GT(lit, 3000);
     // Edges may move by a pixel; shapes may not go missing.
     EXPECT_LT(differ, lit / 20) << "lit " << lit << ", differing " << differ;
+}
+
+TEST(GerberImportJob, FolderNamesAndDrillFormats)
+{
+    QTemporaryDir dir;
+    for (const char *name : {"b-F_Cu.gbr", "b-B_Cu.gbr", "b-F_SilkS.gbr", "b-B_SilkS.gbr", "b-In1_Cu.gbr", "b-In2_Cu.gbr",
+                             "b-Edge_Cuts.gbr", "b-F_Mask.gbr", "b.drl", "c.drl", "x.gtl", "notes.txt"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const GerberImportJob job = AssignImportFolder(dir.path());
+    const char *expected[kImportSlots] = {"b-F_Cu.gbr", "b-F_SilkS.gbr", "b-B_Cu.gbr", "b-B_SilkS.gbr",
+                                          "b-In1_Cu.gbr", "b-In2_Cu.gbr", "b-Edge_Cuts.gbr"};
+    for (int s = 0; s < kImportSlots; ++s) EXPECT_EQ(QFileInfo(job.gerber[size_t(s)]).fileName(), expected[s]) << s;
+    EXPECT_EQ(QFileInfo(job.drill).fileName(), "b.drl");  // the first in name order
+    QTemporaryDir other;
+    for (const char *name : {"p.GTL", "p.gbl", "p.gto", "p.gbo", "p.g1", "p.g2", "p.gm1", "p.xln"}) {
+        QFile f(other.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const GerberImportJob byExt = AssignImportFolder(other.path());
+    EXPECT_TRUE(byExt.gerber[SlotC1].endsWith("p.GTL"));
+    EXPECT_TRUE(byExt.gerber[SlotO].endsWith("p.gm1"));
+    EXPECT_TRUE(byExt.drill.endsWith("p.xln"));
+
+    EXPECT_EQ(SlotFromName(" c2"), SlotC2);
+    EXPECT_EQ(SlotFromName("Drill"), int(kImportSlots));
+    EXPECT_EQ(SlotFromName("K1"), -1);
+    DrillFormat f;
+    ASSERT_TRUE(ParseDrillFormat("inch,LZ,2.4", f));
+    EXPECT_EQ(f.unit, DrillUnit::Inch);
+    EXPECT_EQ(f.zeros, DrillZeros::Trailing);  // leading zeros kept: trailing ones left out
+    EXPECT_EQ(f.intDigits, 2);
+    EXPECT_EQ(f.decDigits, 4);
+    ASSERT_TRUE(ParseDrillFormat("mm,tz,3.3", f));
+    EXPECT_EQ(f.zeros, DrillZeros::Leading);
+    EXPECT_EQ(f.intDigits, 3);
+    ASSERT_TRUE(ParseDrillFormat("MM,decimal", f));
+    EXPECT_EQ(f.zeros, DrillZeros::Decimal);
+    for (const char *bad : {"mm", "cm,lz", "mm,xz", "mm,lz,3", "mm,lz,3.3.3", "mm,lz,a.b"})
+        EXPECT_FALSE(ParseDrillFormat(bad, f)) << bad;
 }

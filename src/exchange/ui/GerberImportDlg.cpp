@@ -20,7 +20,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace tracora {
 
@@ -54,16 +53,8 @@ public:
         for (const TObjekt &o : objects) board_.add(o);
         colours_ = colours;
         active_ = activeLayer;
-        box_ = {};
-        double left = std::numeric_limits<double>::max(), right = -left, top = -left, bottom = left;
-        for (const TObjekt &o : objects) {
-            const DRect b = GetBounds(o);
-            left = std::min<double>(left, std::min(b.left, b.right));
-            right = std::max<double>(right, std::max(b.left, b.right));
-            top = std::max<double>(top, std::max(b.top, b.bottom));
-            bottom = std::min<double>(bottom, std::min(b.top, b.bottom));
-        }
-        if (!objects.empty()) box_ = QRectF(left, bottom, right - left, top - bottom);
+        const ImportBox b = BoundsOf(objects);
+        box_ = b.empty ? QRectF() : QRectF(b.left, b.bottom, b.width(), b.height());
         update();
     }
     QRectF box() const { return box_; }

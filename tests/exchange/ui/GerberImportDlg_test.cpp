@@ -41,6 +41,14 @@ template <class T> T *child(QWidget &w, const char *name)
     return c;
 }
 
+QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &text)
+{
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write %s", name);
+    f.write(text);
+    return f.fileName();
+}
+
 void loadSet(TGerberImport_Dlg &d)
 {
     d.setSlotFile(SlotC1, fixture("blinky-F_Cu.gbr"));
@@ -70,11 +78,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(d, "E_C1")->text(), fixture("blinky-F_Cu.gbr"));
         // A file that gives nothing is shown grey.
         QTemporaryDir dir;
-        QFile empty(dir.filePath("empty.gbr"));
-        QVERIFY(empty.open(QIODevice::WriteOnly));
-        empty.write("%FSLAX24Y24*%\nM02*\n");
-        empty.close();
-        d.setSlotFile(SlotS2, empty.fileName());
+        d.setSlotFile(SlotS2, writeFile(dir, "empty.gbr", "%FSLAX24Y24*%\nM02*\n"));
         QCOMPARE(child<QLineEdit>(d, "E_S2")->palette().color(QPalette::Text), QColor(Qt::gray));
         QVERIFY(child<QLineEdit>(d, "E_C1")->palette().color(QPalette::Text) != QColor(Qt::gray));
         child<QToolButton>(d, "X_S2")->click();
@@ -105,11 +109,7 @@ private slots:
         QVERIFY(a.texts.isEmpty());
         // The button says when it cannot decide.
         QTemporaryDir dir;
-        QFile f(dir.filePath("odd.drl"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("M48\nT1C0.8\n%\nT1\nX10Y01\nX100Y2\n");
-        f.close();
-        d.setDrillFile(f.fileName(), true);
+        d.setDrillFile(writeFile(dir, "odd.drl", "M48\nT1C0.8\n%\nT1\nX10Y01\nX100Y2\n"), true);
         QVERIFY(a.texts.isEmpty());
         child<QPushButton>(d, "B_AutoSuppression")->click();
         QCOMPARE(a.texts, QStringList{"Cannot detect the zero suppression"});
@@ -122,11 +122,7 @@ private slots:
         QVERIFY(!d.validate());
         QCOMPARE(a.texts.size(), 1);
         QTemporaryDir dir;
-        QFile f(dir.filePath("notes.txt"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("just text\n");
-        f.close();
-        d.setSlotFile(SlotC1, f.fileName());
+        d.setSlotFile(SlotC1, writeFile(dir, "notes.txt", "just text\n"));
         a.reply = QMessageBox::No;
         QVERIFY(!d.validate());
         QVERIFY(a.texts.last().contains("seems not to be a valid XGerber-file"));
