@@ -18,12 +18,12 @@ struct GerberSet {
     size_t objects = 0;
 };
 
-// 16 x 16 demo circuits (about 25,000 objects) written by our own writers.
+// 22 x 22 demo circuits (about 25,000 objects) written by our own writers.
 GerberSet &gerberSet()
 {
     static GerberSet set = [] {
         GerberSet s;
-        Board b = MakeTiledDemoBoard(16, 16);
+        Board b = MakeTiledDemoBoard(22, 22);
         b.record.PlaneOn = {};
         s.objects = b.objects.size();
         GerberOptions opt;

@@ -17,7 +17,7 @@ using ImportList = std::vector<TObjekt>;
 // time and memory.
 inline constexpr qint64 kMaxGerberFileBytes = 200'000'000;
 inline constexpr qint64 kMaxDrillFileBytes = 50'000'000;
-inline constexpr size_t kMaxImportObjects = 2'000'000;  // per file
+inline constexpr size_t kMaxImportObjects = 1'000'000;  // per file
 inline constexpr size_t kMaxContourPoints = 99999;      // a longer region contour is dropped
 inline constexpr size_t kMaxMacroItems = 10000;         // items of one macro, parameters of one item
 inline constexpr size_t kMaxApertureParameters = 1000;

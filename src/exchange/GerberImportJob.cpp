@@ -114,12 +114,20 @@ bool OptimizeConnectedTracks(ImportList &objects, const ImportProgress &progress
 {
     const size_t n = objects.size();
     std::vector<uint8_t> marked(n, 0);
-    std::unordered_map<EndKey, std::vector<size_t>, EndKeyHash> ends;
+    // The tracks ending at each point, in list order; `head` passes over the tracks that can
+    // no longer be joined (before the current one, or joined already), so every entry is
+    // passed once however many tracks meet at one point.
+    struct Bucket {
+        std::vector<size_t> tracks;
+        size_t head = 0;
+    };
+    std::unordered_map<EndKey, Bucket, EndKeyHash> ends;
     for (size_t i = 0; i < n; ++i) {
         const TObjekt &t = objects[i];
         if (t.Kind != TRACK || t.Points.size() < 2) continue;
-        ends[endKey(t, t.Points.front())].push_back(i);
-        ends[endKey(t, t.Points.back())].push_back(i);
+        ends[endKey(t, t.Points.front())].tracks.push_back(i);
+        Bucket &b = ends[endKey(t, t.Points.back())];
+        if (b.tracks.empty() || b.tracks.back() != i) b.tracks.push_back(i);
     }
     bool stopped = false;
     for (size_t i = 0; i < n && !stopped; ++i) {
@@ -135,8 +143,9 @@ bool OptimizeConnectedTracks(ImportList &objects, const ImportProgress &progress
             for (FPoint e : {p.Points.front(), p.Points.back()}) {
                 const auto it = ends.find(endKey(p, e));
                 if (it == ends.end()) continue;
-                for (size_t q : it->second)
-                    if (q > i && q < best && !marked[q]) best = q;
+                Bucket &b = it->second;
+                while (b.head < b.tracks.size() && (b.tracks[b.head] <= i || marked[b.tracks[b.head]])) ++b.head;
+                if (b.head < b.tracks.size()) best = std::min(best, b.tracks[b.head]);
             }
             if (best == SIZE_MAX) break;
             join(p, objects[best]);

@@ -83,6 +83,15 @@ private slots:
         QVERIFY(child<QLineEdit>(d, "E_C1")->palette().color(QPalette::Text) != QColor(Qt::gray));
         child<QToolButton>(d, "X_S2")->click();
         QVERIFY(child<QLineEdit>(d, "E_S2")->text().isEmpty());
+        // A click on the preview gives it the whole dialog; another click restores the dialog.
+        d.show();
+        QWidget *preview = child<QWidget>(d, "PB_Preview");
+        QVERIFY(child<QLineEdit>(d, "E_C1")->isVisible());
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(!child<QLineEdit>(d, "E_C1")->isVisible());
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(child<QLineEdit>(d, "E_C1")->isVisible());
+        d.hide();
         // Help topic 66.
         int asked = -1;
         setHelpHandler([&asked](int topic) { asked = topic; });
