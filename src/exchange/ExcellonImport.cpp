@@ -169,6 +169,10 @@ private:
             for (int64_t cy = cell(y - tol); cy <= cell(y + tol); ++cy) {
                 const auto it = g.find(key(cx, cy));
                 if (it == g.end()) continue;
+                // Thousands of pads on one spot would make every hole there slow: the
+                // candidates looked at are bounded per file.
+                looked_ += it->second.size();
+                if (looked_ > kMaxLooks) throw ImportFileResult::Damaged;
                 for (size_t i : it->second)
                     if (!dead_[i] && pred(i)) found.push_back(i);
             }
@@ -213,6 +217,8 @@ private:
         SetPadForm(p, -1, 0);
     }
 
+    static constexpr size_t kMaxLooks = 200'000'000;
+    mutable size_t looked_ = 0;
     ImportList &t_;
     bool vias_;
     Grid pads_, tracks_;

@@ -139,10 +139,21 @@ int dCode(QByteArrayView line)
 // ---------------------------------------------------------------------------------------
 // Macros and apertures
 
+// Macro values evaluated plus primitives flashed in one file: far above any real file, low
+// enough that a small file cannot keep the reader busy or fill the memory (a macro of many
+// values defined for thousands of apertures, or flashed millions of times to no effect).
+constexpr size_t kMaxMacroWork = 50'000'000;
+
+void spend(size_t &work, size_t amount)
+{
+    work += amount;
+    if (work > kMaxMacroWork) fail(exchangetexts::kTooManyValues);
+}
+
 struct MacroItem {
     int code = -1;  // -1: assignment "$n=expr"
     int variable = 0;
-    std::vector<QByteArray> params;  // expressions
+    std::vector<QByteArrayView> params;  // expressions, into the normalised text
 };
 
 struct Macro {
@@ -240,7 +251,7 @@ void defineMacro(QByteArrayView block, std::unordered_map<QByteArray, Macro> &ma
                 n = n * 10 + (it[k] - '0');
             }
             item.variable = n;
-            item.params.push_back(it.sliced(eq + 1).toByteArray());
+            item.params.push_back(it.sliced(eq + 1));
         } else {
             const std::vector<QByteArrayView> parts = split(it, ',', kMaxMacroItems + 1);
             int code = 0;
@@ -251,7 +262,7 @@ void defineMacro(QByteArrayView block, std::unordered_map<QByteArray, Macro> &ma
                 code = code * 10 + (ch - '0');
             }
             item.code = code;
-            for (size_t k = 1; k < parts.size(); ++k) item.params.push_back(parts[k].toByteArray());
+            for (size_t k = 1; k < parts.size(); ++k) item.params.push_back(parts[k]);
         }
         m.items.push_back(std::move(item));
     }
@@ -261,7 +272,7 @@ void defineMacro(QByteArrayView block, std::unordered_map<QByteArray, Macro> &ma
 
 // "%ADDnnS,p1Xp2...*%"
 void defineAperture(QByteArrayView block, const std::unordered_map<QByteArray, Macro> &macros,
-                    std::unordered_map<int, Aperture> &apertures)
+                    std::unordered_map<int, Aperture> &apertures, size_t &work)
 {
     qsizetype k = 4;
     int code = 0;
@@ -299,7 +310,8 @@ void defineAperture(QByteArrayView block, const std::unordered_map<QByteArray, M
                 }
                 Primitive pr;
                 pr.code = item.code;
-                for (const QByteArray &e : item.params) pr.p.push_back(evaluate(e, vars));
+                for (QByteArrayView e : item.params) pr.p.push_back(evaluate(e, vars));
+                spend(work, pr.p.size() + 1);
                 a.prims.push_back(std::move(pr));
             }
             a.p = std::move(params);
@@ -378,6 +390,7 @@ private:
     double cx_ = 0, cy_ = 0;  // current point, file units
     std::vector<P> contour_;
     bool contourOverflow_ = false;
+    size_t work_ = 0;  // macro values evaluated and primitives flashed
 };
 
 void Reader::run(const Blocks &b)
@@ -422,7 +435,7 @@ void Reader::command(QByteArrayView l)
             if (l.startsWith("%LPD")) dark_ = true;
             else if (l.startsWith("%LPC")) dark_ = false;
             else if (l.startsWith("%AM")) defineMacro(l, macros_);
-            else if (l.startsWith("%ADD")) defineAperture(l, macros_, apertures_);
+            else if (l.startsWith("%ADD")) defineAperture(l, macros_, apertures_, work_);
             return;
         }
         const int d = dCode(l);
@@ -528,6 +541,7 @@ void Reader::flash(const Aperture &a, P at)
         break;
     }
     case 'M':
+        spend(work_, a.prims.size());
         for (const Primitive &pr : a.prims) primitive(pr, at);
         break;
     default: break;

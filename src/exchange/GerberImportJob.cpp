@@ -71,24 +71,33 @@ bool sameEnd(const TObjekt &a, FPoint pa, const TObjekt &b, FPoint pb)
     return endKey(a, pa) == endKey(b, pb);
 }
 
-// Joins Q onto P where they share an end point; false when they share none.
-bool join(TObjekt &p, const TObjekt &q)
-{
-    const FPoint ps = p.Points.front(), pe = p.Points.back(), qs = q.Points.front(), qe = q.Points.back();
-    std::vector<FPoint> &pts = p.Points;
-    if (sameEnd(p, pe, q, qs)) {
-        pts.insert(pts.end(), q.Points.begin() + 1, q.Points.end());
-    } else if (sameEnd(p, pe, q, qe)) {
-        pts.insert(pts.end(), q.Points.rbegin() + 1, q.Points.rend());
-    } else if (sameEnd(p, ps, q, qe)) {
-        pts.insert(pts.begin(), q.Points.begin(), q.Points.end() - 1);
-    } else if (sameEnd(p, ps, q, qs)) {
-        pts.insert(pts.begin(), q.Points.rbegin(), q.Points.rend() - 1);
-    } else {
-        return false;
+// A track growing at both ends: points added before its start are kept in reverse in `head`
+// and put in front once, so that a long chain joined at its start costs no repeated shifting.
+struct Chain {
+    TObjekt &p;
+    std::vector<FPoint> head;
+    FPoint front() const { return head.empty() ? p.Points.front() : head.back(); }
+    FPoint back() const { return p.Points.back(); }
+    // Joins Q where it meets P; false when they share no end point.
+    bool join(const TObjekt &q)
+    {
+        const FPoint qs = q.Points.front(), qe = q.Points.back();
+        std::vector<FPoint> &pts = p.Points;
+        if (sameEnd(p, back(), q, qs)) pts.insert(pts.end(), q.Points.begin() + 1, q.Points.end());
+        else if (sameEnd(p, back(), q, qe)) pts.insert(pts.end(), q.Points.rbegin() + 1, q.Points.rend());
+        else if (sameEnd(p, front(), q, qe)) head.insert(head.end(), q.Points.rbegin() + 1, q.Points.rend());
+        else if (sameEnd(p, front(), q, qs)) head.insert(head.end(), q.Points.begin() + 1, q.Points.end());
+        else return false;
+        return true;
     }
-    return true;
-}
+    void finish()
+    {
+        if (head.empty()) return;
+        std::reverse(head.begin(), head.end());
+        head.insert(head.end(), p.Points.begin(), p.Points.end());
+        p.Points = std::move(head);
+    }
+};
 
 int32_t angleGap(int32_t a, int32_t b)
 {
@@ -137,10 +146,11 @@ bool OptimizeConnectedTracks(ImportList &objects, const ImportProgress &progress
             stopped = true;
             break;
         }
+        Chain chain{p, {}};
         for (;;) {
             // The first later track, in list order, that meets either end of P.
             size_t best = SIZE_MAX;
-            for (FPoint e : {p.Points.front(), p.Points.back()}) {
+            for (FPoint e : {chain.front(), chain.back()}) {
                 const auto it = ends.find(endKey(p, e));
                 if (it == ends.end()) continue;
                 Bucket &b = it->second;
@@ -148,9 +158,10 @@ bool OptimizeConnectedTracks(ImportList &objects, const ImportProgress &progress
                 if (b.head < b.tracks.size()) best = std::min(best, b.tracks[b.head]);
             }
             if (best == SIZE_MAX) break;
-            join(p, objects[best]);
+            chain.join(objects[best]);
             marked[best] = 1;
         }
+        chain.finish();
     }
     removeMarked(objects, marked);
 

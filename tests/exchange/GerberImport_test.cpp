@@ -387,3 +387,19 @@ TEST(GerberImport, GerbvExamplesImport)
     EXPECT_GT(gerbers, 20);
     EXPECT_GT(drills, 3);
 }
+
+// A small file must not keep the reader busy for long: a macro of many primitives that give
+// nothing, flashed over and over, is refused once the work passes a bound far above real files.
+TEST(GerberImport, MacroWorkIsBounded)
+{
+    QByteArray macro = "%AMNOTHING*";
+    for (int k = 0; k < 2000; ++k) macro += "99,1*";
+    macro += "%\n%ADD10NOTHING*%\n";
+    QByteArray body = "D10*\n";
+    for (int k = 0; k < 30000; ++k) body += "D03*\n";
+    ImportFileResult r;
+    const ImportList o = read(gerber(macro.constData(), body.constData()), &r);
+    EXPECT_EQ(r.status, ImportFileResult::Damaged);
+    EXPECT_TRUE(r.detail.startsWith("zu viele Werte") || r.detail.startsWith("too many values")) << r.detail.toStdString();
+    EXPECT_TRUE(o.empty());
+}
