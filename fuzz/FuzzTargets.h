@@ -23,6 +23,7 @@ int settings(const uint8_t *data, size_t size);   // TRACORA60.INI and SPRACHE.I
 int colours(const uint8_t *data, size_t size);    // colour scheme files and COLORS.DAT
 int hotkeys(const uint8_t *data, size_t size);    // the mode hotkey string and its editing
 int gridCodes(const uint8_t *data, size_t size);  // grid codes of the settings and the grid dialog
+int gerberImport(const uint8_t *data, size_t size);  // a Gerber or drill file given to the import readers
 
 }  // namespace tracora::fuzz
 

@@ -255,6 +255,16 @@ int RunBatchExport(const Project &project, const QString &layoutPath, const QStr
                    QStringList &messages)
 {
     if (!QFileInfo(layoutPath).isFile()) messages << kInvalidFilename.str() + layoutPath;
+    if (!messages.isEmpty()) {
+        if (!QFileInfo(folder).isDir()) messages << kInvalidExportPath.str() + folder;
+        return 2;
+    }
+    return ExportProjectFiles(project, layoutPath, folder, ini, messages);
+}
+
+int ExportProjectFiles(const Project &project, const QString &layoutPath, const QString &folder, const IniFile &ini,
+                       QStringList &messages)
+{
     if (!QFileInfo(folder).isDir()) messages << kInvalidExportPath.str() + folder;
     const Board *board = project.active();
     if (!messages.isEmpty() || !board) return 2;

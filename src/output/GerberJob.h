@@ -87,6 +87,10 @@ GerberRunResult RunGerberExport(const Board &board, const GerberOptions &opt, co
 // whose numbers its format cannot hold); problems go to messages.
 int RunBatchExport(const Project &project, const QString &layoutPath, const QString &folder, const IniFile &ini,
                    QStringList &messages);
+// The same without the check that the layout file exists: for a project made in memory (an
+// import), whose files are named after `layoutPath` all the same.
+int ExportProjectFiles(const Project &project, const QString &layoutPath, const QString &folder, const IniFile &ini,
+                       QStringList &messages);
 // The same for a layout file that is read here; a file that cannot be read gives 2.
 // ini is the settings file (suffixes, offsets, drill options, "CAM_Nullpunkt"); it is only read.
 int RunBatchExport(const QString &layoutPath, const QString &folder, const IniFile &ini, QStringList &messages);

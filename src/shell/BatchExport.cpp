@@ -3,6 +3,7 @@
 #include "base/IniFile.h"
 #include "base/Language.h"
 #include "output/GerberJob.h"
+#include "shell/BatchImport.h"
 #include "shell/HelpPages.h"
 #include "shell/Texts.h"
 
@@ -37,6 +38,7 @@ int RunUnattended(const CommandLine &cl, const QString &applicationDir, QString 
               u'\n' + shelltexts::kVersionHelp.str() + (help.isEmpty() ? none : help) + u'\n';
         return ExitSuccess;
     }
+    if (cl.importMode()) return RunImportMode(cl, applicationDir, out, errors);
     return RunExportMode(cl, applicationDir, errors);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/CommandLine.h"
 
+#include "exchange/Texts.h"
 #include "shell/Texts.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,12 @@ using namespace shelltexts;
 const CommandOption kOptions[] = {
     {"--export", "/EXPORT", true,
      [](CommandLine &c, const QString &v) { c.exportFolder = v.trimmed(); }, kUsageExport},
+    {"--import", nullptr, true, [](CommandLine &c, const QString &v) { c.imports << v.trimmed(); },
+     exchangetexts::kUsageImport},
+    {"--drill-format", nullptr, true, [](CommandLine &c, const QString &v) { c.drillFormat = v.trimmed(); },
+     exchangetexts::kUsageDrillFormat},
+    {"--save-as", nullptr, true, [](CommandLine &c, const QString &v) { c.saveAs = v.trimmed(); },
+     exchangetexts::kUsageSaveAs},
     {"--help", nullptr, false, [](CommandLine &c, const QString &) { c.help = true; }, kUsageHelp},
     {"--version", nullptr, false, [](CommandLine &c, const QString &) { c.version = true; }, kUsageVersion},
 };

@@ -13,6 +13,9 @@ namespace tracora {
 struct CommandLine {
     QString layoutFile;
     QString exportFolder;  // "/EXPORT=folder" or "--export=folder"; the last one counts
+    QStringList imports;   // "--import=C1=file" or "--import=folder", each one given
+    QString saveAs;        // "--save-as=file.trc6": where an import is saved
+    QString drillFormat;   // "--drill-format=mm,decimal": the drill file's format, else detected
     bool help = false;     // "--help": print the usage and exit 0
     bool version = false;  // "--version": print the version and exit 0
     // The first unknown option or stray argument; its message is made when shown, in the
@@ -21,8 +24,9 @@ struct CommandLine {
     QString badArgument;
 
     bool exportMode() const { return !exportFolder.isEmpty(); }
+    bool importMode() const { return !imports.isEmpty(); }
     // Whether the run ends without a window: help, version, an unattended command or an error.
-    bool unattended() const { return help || version || exportMode() || problem != Problem::None; }
+    bool unattended() const { return help || version || exportMode() || importMode() || problem != Problem::None; }
     QString problemText() const;
 
     static CommandLine parse(const QStringList &arguments);  // arguments without the program name

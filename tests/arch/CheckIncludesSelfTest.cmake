@@ -19,5 +19,8 @@ check("editing/Thing.cpp" "#include \"editing/ui/EditActions.h\"" FALSE)
 check("model/ui/Thing.cpp" "#include \"shell/ui/Help.h\"" FALSE)
 
 check("output/Thing.cpp" "#include \"view/BoardDrawing.h\"" TRUE)
+check("exchange/ui/Thing.cpp" "#include \"view/BoardDrawing.h\"" TRUE)
+check("exchange/Thing.cpp" "#include \"output/Gerber.h\"" FALSE)
+check("view/Thing.cpp" "#include \"exchange/GerberImport.h\"" FALSE)
 check("shell/ui/Thing.cpp" "#include \"editing/ui/EditActions.h\"" TRUE)
 check("view/ui/Thing.cpp" "#include <QWidget>" TRUE)

@@ -3,6 +3,7 @@
 // text of a Texts.h was left out of its table. A new Texts.h must be added to the list below.
 #include "base/Texts.h"
 #include "editing/Texts.h"
+#include "exchange/Texts.h"
 #include "model/Texts.h"
 #include "output/Texts.h"
 #include "shell/Texts.h"
@@ -44,6 +45,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
+    sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
 
     // Every Texts.h in the tree must have been walked above.
@@ -98,6 +100,7 @@ TEST(Texts, EnglishTextsHaveNoGermanLeftOver)
     check("kModelTexts", kModelTexts);
     check("kViewTexts", kViewTexts);
     check("kOutputTexts", kOutputTexts);
+    check("kExchangeTexts", kExchangeTexts);
     check("kShellTexts", kShellTexts);
     check("kWindowTexts", kWindowTexts);
 }

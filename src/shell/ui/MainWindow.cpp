@@ -14,6 +14,7 @@
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
+#include "exchange/ui/ImportActions.h"
 #include "output/ui/OutputActions.h"
 #include "shell/Hotkeys.h"
 #include "shell/QtTranslations.h"
@@ -136,6 +137,19 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     fileMenu_->insertAction(exitAction_, output_->drillAction());
     fileMenu_->insertAction(exitAction_, output_->drillListAction());
     fileMenu_->insertSeparator(exitAction_);
+    imports_ = new ImportActions(this, project_, state_, colors_, message);
+    fileMenu_->insertAction(exitAction_, imports_->gerberImportAction());
+    fileMenu_->insertSeparator(exitAction_);
+    connect(imports_, &ImportActions::aboutToImport, this, [this] {
+        edit_->abandonGesture();
+        edit_->controller().setMode(EditMode::Standard);
+    });
+    const auto imported = [this] {
+        boardSwitched();
+        view_->zoomBoard();
+    };
+    connect(imports_, &ImportActions::boardAdded, this, imported);
+    connect(imports_, &ImportActions::boardChanged, this, imported);
     applyColours();
     restoreWindowPlacement();
     applyPreferences();

@@ -30,6 +30,7 @@ class GridMenu;
 class GroundPlanePanel;
 class LayerBar;
 class OutputActions;
+class ImportActions;
 class TOptionsDlg;
 class UndoActions;
 class ViewActions;
@@ -59,6 +60,7 @@ public:
     EditActions *edit() const { return edit_; }
     ViewActions *viewActions() const { return viewActions_; }
     OutputActions *output() const { return output_; }
+    ImportActions *imports() const { return imports_; }
     ExtrasActions *extras() const { return extras_; }
     GridMenu *gridMenu() const;
     UndoActions *undoActions() const;
@@ -112,6 +114,7 @@ private:
     EditActions *edit_ = nullptr;
     ViewActions *viewActions_ = nullptr;
     OutputActions *output_ = nullptr;
+    ImportActions *imports_ = nullptr;
     ExtrasActions *extras_ = nullptr;
     QWidget *toolPanel_ = nullptr;
     QWidget *thumbnail_ = nullptr;
