@@ -1,0 +1,290 @@
+#include "output/ImageExport.h"
+
+#include "base/Rounding.h"
+#include "model/LayoutFile.h"
+#include "output/Texts.h"
+#include "view/BoardDrawing.h"
+#include "view/ObjectIndex.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+
+namespace tracora {
+namespace {
+
+// Rows drawn at a time: a band of 32-bit pixels besides the finished picture.
+constexpr int kBandBytes = 32 << 20;
+
+void put16le(QByteArray &b, int at, int v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8 & 0xFF);
+}
+
+void put16be(QByteArray &b, int at, int v)
+{
+    b[at] = char(v >> 8 & 0xFF);
+    b[at + 1] = char(v & 0xFF);
+}
+
+}  // namespace
+
+ExportSize ComputeExportSize(int32_t boardWidth, int32_t boardHeight, int step, bool colour)
+{
+    ExportSize s;
+    s.dpi = std::clamp(step, kMinDpiStep, kMaxDpiStep) * 100;
+    s.widthMm = boardWidth / 10000.0;
+    s.heightMm = boardHeight / 10000.0;
+    s.width = roundToInt(s.dpi * s.widthMm / 25.4);
+    s.height = roundToInt(s.dpi * s.heightMm / 25.4);
+    const int64_t kPixels = roundToInt64(double(s.width) * double(s.height) / 1024.0);
+    s.memoryKb = int(colour ? kPixels * 3 : kPixels / 8);
+    return s;
+}
+
+int BmpPixelsPerMetre(int dpi) { return roundToInt(dpi * 100 / 2.54); }
+
+bool WriteBmpResolution(QByteArray &bmp, int dpi)
+{
+    if (bmp.size() < 44 || !bmp.startsWith("BM")) return false;
+    const int ppm = BmpPixelsPerMetre(dpi);
+    put16le(bmp, 38, ppm);
+    put16le(bmp, 42, ppm);
+    return true;
+}
+
+bool WriteJpegResolution(QByteArray &jpeg, int dpi)
+{
+    static const char kSignature[] = {'J', 'F', 'I', 'F', 0};
+    const int k = QByteArray::fromRawData(jpeg.constData(), std::min<qsizetype>(jpeg.size(), 50))
+                      .indexOf(QByteArray::fromRawData(kSignature, 5));
+    if (k < 0 || jpeg.size() < k + 12) return false;
+    jpeg[k + 7] = 1;  // dots per inch
+    put16be(jpeg, k + 8, dpi);
+    put16be(jpeg, k + 10, dpi);
+    return true;
+}
+
+DrawContext ImageExportContext(const DrawContext &view, int pixelWidth, bool blackWhite)
+{
+    DrawContext c = view;
+    c.target = DrawTarget::ImageExport;
+    c.map.zoom = double(pixelWidth) / view.boardWidth;
+    c.map.offsetX = 0;
+    c.map.offsetY = 0;
+    c.map.boardWidth = view.boardWidth;
+    c.showMarks = false;
+    c.gridVisible = false;
+    c.paintRect = {};
+    c.index = nullptr;
+    c.placeMarkers.clear();
+    c.millingOutlines.clear();
+    if (blackWhite) {
+        c.antialias = false;
+        c.transparent = false;
+        c.drillColour = 1;
+        c.darkenPlanes = false;
+        c.overrideColour = 0;  // black
+        for (int i = 1; i < ColorCount; ++i) c.colours.set(i, 0);
+        c.colours.set(ColBackground, 0xFFFFFF);
+    }
+    return c;
+}
+
+QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, QString *error,
+                         int bandRows)
+{
+    QImage out;
+    if (!size.isEmpty()) out = QImage(size, blackWhite ? QImage::Format_Mono : QImage::Format_RGB888);
+    if (out.isNull()) {
+        if (error) *error = kImageTooLarge.str();
+        return {};
+    }
+    if (blackWhite) {
+        out.setColorCount(2);
+        out.setColor(0, qRgb(0, 0, 0));
+        out.setColor(1, qRgb(255, 255, 255));
+    }
+    if (bandRows <= 0) bandRows = kBandBytes / std::max(1, size.width() * 4);
+    bandRows = std::clamp(bandRows, 1, size.height());
+    QImage band(size.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull()) {
+        if (error) *error = kImageTooLarge.str();
+        return {};
+    }
+    const ObjectIndex index(board.objects);
+    DrawContext c = ctx;
+    c.index = &index;
+    for (int top = 0; top < size.height(); top += bandRows) {
+        const int rows = std::min(bandRows, size.height() - top);
+        c.map.offsetY = ctx.map.offsetY + top;
+        DrawBoard(band, board, c);
+        if (blackWhite) {
+            // Objects are black and the background white: a pixel is white when it is light.
+            for (int y = 0; y < rows; ++y) {
+                const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
+                uchar *d = out.scanLine(top + y);
+                std::memset(d, 0, size_t(out.bytesPerLine()));
+                for (int x = 0; x < size.width(); ++x)
+                    if (qGray(s[x]) >= 128) d[x >> 3] |= uchar(0x80 >> (x & 7));
+            }
+        } else {
+            for (int y = 0; y < rows; ++y) {
+                const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
+                uchar *d = out.scanLine(top + y);
+                for (int x = 0; x < size.width(); ++x) {
+                    d[3 * x] = uchar(qRed(s[x]));
+                    d[3 * x + 1] = uchar(qGreen(s[x]));
+                    d[3 * x + 2] = uchar(qBlue(s[x]));
+                }
+            }
+        }
+    }
+    return out;
+}
+
+QByteArray EncodeImage(const QImage &image, ImageKind kind, int dpi)
+{
+    QImage img = image;
+    const int ppm = BmpPixelsPerMetre(dpi);
+    img.setDotsPerMeterX(ppm);
+    img.setDotsPerMeterY(ppm);
+    auto encode = [&](const char *format, int quality) {
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter w(&buf, format);
+        if (quality >= 0) w.setQuality(quality);
+        return w.write(img) ? bytes : QByteArray();
+    };
+    switch (kind) {
+    case ImageKind::Bitmap: {
+        QByteArray b = encode("bmp", -1);
+        if (!b.isEmpty() && !WriteBmpResolution(b, dpi)) b.clear();
+        return b;
+    }
+    case ImageKind::Png: return encode("png", -1);
+    case ImageKind::Jpeg:
+        for (int quality : {100, 90, 80}) {
+            QByteArray b = encode("jpeg", quality);
+            if (b.isEmpty()) continue;
+            WriteJpegResolution(b, dpi);
+            return b;
+        }
+        return {};
+    case ImageKind::Svg: break;
+    }
+    return {};
+}
+
+namespace {
+
+bool writeAtomically(const QByteArray &bytes, const QString &path, QString &error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        error = kWriteFailed.str() + path + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteImageFile(const QImage &image, ImageKind kind, int dpi, const QString &path, QString &error)
+{
+    const QByteArray bytes = EncodeImage(image, kind, dpi);
+    if (bytes.isEmpty()) {
+        error = kind == ImageKind::Jpeg ? kJpegFailed.str() : kWriteFailed.str() + path;
+        return false;
+    }
+    return writeAtomically(bytes, path, error);
+}
+
+QByteArray SvgOfImage(const QImage &image, const QString &title)
+{
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, "png");
+    const QByteArray w = QByteArray::number(image.width()), h = QByteArray::number(image.height());
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "version=\"1.1\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
+    svg += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
+    svg += "<image x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
+           "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>\n</svg>\n";
+    return svg;
+}
+
+bool WriteSvgFile(const QByteArray &svg, const QString &path, QString &error) { return writeAtomically(svg, path, error); }
+
+bool ImageKindOfPath(const QString &path, ImageKind &kind)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == u"bmp") kind = ImageKind::Bitmap;
+    else if (ext == u"png") kind = ImageKind::Png;
+    else if (ext == u"jpg" || ext == u"jpeg") kind = ImageKind::Jpeg;
+    else if (ext == u"svg") kind = ImageKind::Svg;
+    else return false;
+    return true;
+}
+
+int RunImageExport(const QString &layoutFile, const QString &imageFile, int dpi, bool blackWhite,
+                   const ColorTable &colours, QStringList &errors)
+{
+    ImageKind kind;
+    if (!ImageKindOfPath(imageFile, kind)) {
+        errors << kImageTypeUnknown.str() + imageFile;
+        return 2;
+    }
+    if (dpi < kMinDpiStep * 100 || dpi > kMaxDpiStep * 100) {
+        errors << kImageDpiRange.str();
+        return 2;
+    }
+    if (!QFileInfo(layoutFile).isFile()) {
+        errors << kInvalidFilename.str() + layoutFile;
+        return 2;
+    }
+    Project project;
+    const LayoutReadResult read = ReadLayoutFile(layoutFile, project);
+    const Board *board = project.active();
+    if (!read.ok || !board) {
+        errors << read.message;
+        return 2;
+    }
+    DrawContext view = DrawContext::forRecord(board->record);
+    view.colours = colours;
+    QString error;
+    if (kind == ImageKind::Svg) {
+        // The picture at the board's own stored zoom, the board rectangle from its corner.
+        const int w = std::max(1, roundToInt(board->record.Width * view.map.zoom));
+        DrawContext c = ImageExportContext(view, w, blackWhite);
+        const QImage img = RenderExportImage(*board, c, QSize(w, std::max(1, roundToInt(board->record.Height * c.map.zoom))),
+                                             false, &error);
+        if (img.isNull() || !WriteSvgFile(SvgOfImage(img, board->name), imageFile, error)) {
+            errors << error;
+            return 2;
+        }
+        return 0;
+    }
+    const ExportSize size = ComputeExportSize(board->record.Width, board->record.Height, dpi / 100, !blackWhite);
+    ExportSize exact = size;
+    exact.dpi = dpi;
+    exact.width = roundToInt(dpi * size.widthMm / 25.4);
+    exact.height = roundToInt(dpi * size.heightMm / 25.4);
+    const DrawContext c = ImageExportContext(view, exact.width, blackWhite);
+    const QImage img = RenderExportImage(*board, c, QSize(exact.width, exact.height), blackWhite, &error);
+    if (img.isNull() || !WriteImageFile(img, kind, dpi, imageFile, error)) {
+        errors << error;
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace tracora
