@@ -34,14 +34,20 @@ void put16be(QByteArray &b, int at, int v)
 
 }  // namespace
 
+QSize ExportPixels(int32_t boardWidth, int32_t boardHeight, int dpi)
+{
+    return {roundToInt(dpi * (boardWidth / 10000.0) / 25.4), roundToInt(dpi * (boardHeight / 10000.0) / 25.4)};
+}
+
 ExportSize ComputeExportSize(int32_t boardWidth, int32_t boardHeight, int step, bool colour)
 {
     ExportSize s;
     s.dpi = std::clamp(step, kMinDpiStep, kMaxDpiStep) * 100;
     s.widthMm = boardWidth / 10000.0;
     s.heightMm = boardHeight / 10000.0;
-    s.width = roundToInt(s.dpi * s.widthMm / 25.4);
-    s.height = roundToInt(s.dpi * s.heightMm / 25.4);
+    const QSize px = ExportPixels(boardWidth, boardHeight, s.dpi);
+    s.width = px.width();
+    s.height = px.height();
     const int64_t kPixels = roundToInt64(double(s.width) * double(s.height) / 1024.0);
     s.memoryKb = int(colour ? kPixels * 3 : kPixels / 8);
     return s;
@@ -70,11 +76,11 @@ bool WriteJpegResolution(QByteArray &jpeg, int dpi)
     return true;
 }
 
-DrawContext ImageExportContext(const DrawContext &view, int pixelWidth, bool blackWhite)
+DrawContext ImageExportContext(const DrawContext &view, int dpi, bool blackWhite)
 {
     DrawContext c = view;
     c.target = DrawTarget::ImageExport;
-    c.map.zoom = double(pixelWidth) / view.boardWidth;
+    c.map.zoom = dpi / 254000.0;  // pixels per board unit
     c.map.offsetX = 0;
     c.map.offsetY = 0;
     c.map.boardWidth = view.boardWidth;
@@ -263,23 +269,19 @@ int RunImageExport(const QString &layoutFile, const QString &imageFile, int dpi,
     QString error;
     if (kind == ImageKind::Svg) {
         // The picture at the board's own stored zoom, the board rectangle from its corner.
-        const int w = std::max(1, roundToInt(board->record.Width * view.map.zoom));
-        DrawContext c = ImageExportContext(view, w, blackWhite);
-        const QImage img = RenderExportImage(*board, c, QSize(w, std::max(1, roundToInt(board->record.Height * c.map.zoom))),
-                                             false, &error);
+        DrawContext c = ImageExportContext(view, 100, blackWhite);
+        c.map.zoom = view.map.zoom;
+        const QSize px(std::max(1, roundToInt(board->record.Width * c.map.zoom)),
+                       std::max(1, roundToInt(board->record.Height * c.map.zoom)));
+        const QImage img = RenderExportImage(*board, c, px, false, &error);
         if (img.isNull() || !WriteSvgFile(SvgOfImage(img, board->name), imageFile, error)) {
             errors << error;
             return 2;
         }
         return 0;
     }
-    const ExportSize size = ComputeExportSize(board->record.Width, board->record.Height, dpi / 100, !blackWhite);
-    ExportSize exact = size;
-    exact.dpi = dpi;
-    exact.width = roundToInt(dpi * size.widthMm / 25.4);
-    exact.height = roundToInt(dpi * size.heightMm / 25.4);
-    const DrawContext c = ImageExportContext(view, exact.width, blackWhite);
-    const QImage img = RenderExportImage(*board, c, QSize(exact.width, exact.height), blackWhite, &error);
+    const QSize px = ExportPixels(board->record.Width, board->record.Height, dpi);
+    const QImage img = RenderExportImage(*board, ImageExportContext(view, dpi, blackWhite), px, blackWhite, &error);
     if (img.isNull() || !WriteImageFile(img, kind, dpi, imageFile, error)) {
         errors << error;
         return 2;

@@ -23,6 +23,8 @@ struct ExportSize {
     int width = 0, height = 0;  // pixels
     int memoryKb = 0;           // estimate: 1 bit per pixel in black and white, 3 bytes in colour
 };
+// Pw = round(dpi × Wmm / 25.4), Ph likewise.
+QSize ExportPixels(int32_t boardWidth, int32_t boardHeight, int dpi);
 ExportSize ComputeExportSize(int32_t boardWidth, int32_t boardHeight, int step, bool colour);
 
 // Pixels per metre stored in a BMP header for `dpi`: round(dpi × 100 / 2.54).
@@ -35,9 +37,10 @@ bool WriteBmpResolution(QByteArray &bmp, int dpi);
 bool WriteJpegResolution(QByteArray &jpeg, int dpi);
 
 // The drawing state of an export picture, taken from the main view's: the board rectangle
-// only, no selection colour, no grid; zoom = pixels / board width. Black and white draws
-// without anti-aliasing, every object black on white with white holes. The view is left as it is.
-DrawContext ImageExportContext(const DrawContext &view, int pixelWidth, bool blackWhite);
+// only, no selection colour, no grid; the board's top-left corner on pixel (0, 0) at exactly
+// `dpi` (the resolution the file is stamped with). Black and white draws without
+// anti-aliasing, every object black on white with white holes. The view is left as it is.
+DrawContext ImageExportContext(const DrawContext &view, int dpi, bool blackWhite);
 
 // Renders the whole board at `size` pixels in bands, so that only the final picture needs
 // to fit in memory: 24-bit RGB in colour, one bit per pixel in black and white. A null image

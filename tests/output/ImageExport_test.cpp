@@ -1,5 +1,6 @@
 #include "PictureTestSupport.h"
 #include "TestSupport.h"
+#include "output/GerberJob.h"
 #include "output/ImageExport.h"
 #include "view/BoardDrawing.h"
 
@@ -31,8 +32,8 @@ DrawContext viewContext(const Board &b)
 
 QImage renderExport(const Board &b, int dpi, bool bw, int bandRows = 0)
 {
-    const QSize px(qRound(b.record.Width / 254000.0 * dpi), qRound(b.record.Height / 254000.0 * dpi));
-    return RenderExportImage(b, ImageExportContext(viewContext(b), px.width(), bw), px, bw, nullptr, bandRows);
+    const QSize px = ExportPixels(b.record.Width, b.record.Height, dpi);
+    return RenderExportImage(b, ImageExportContext(viewContext(b), dpi, bw), px, bw, nullptr, bandRows);
 }
 
 QString identify(const QString &format, const QString &file, const QStringList &options = {})
@@ -221,3 +222,51 @@ TEST(ImageExport, KindFromTheFileName)
     EXPECT_FALSE(ImageKindOfPath("png", k));
 }
 
+
+// The picture's copper lies where gerbv draws our own Gerber file of the same layer.
+TEST(ImageExport, CopperLinesUpWithGerbvRenderingOfTheGerberFile)
+{
+    auto b = emptyBoard(30, 20);
+    addTrack(*b, C1, 2, 3, 28, 3, 0.5);
+    addTrack(*b, C1, 5, 17, 12, 8, 1.2);
+    addZone(*b, C1, 18, 8, 27, 16);
+    TObjekt smd = NewObject();
+    InitSmdPad(smd, {mmUnits(14), -mmUnits(14)}, C1, mmUnits(2), mmUnits(1));
+    b->add(std::move(smd));
+    QTemporaryDir dir;
+    const QString gbr = dir.filePath("c1.gbr"), png = dir.filePath("g.png");
+    GerberOptions opt;
+    ASSERT_EQ(WriteGerberJob(JobK1, gbr, *b, opt, ExportFrame::forBoard(b->record, false)), QString());
+    // gerbv's window: exactly the picture's pixels at 600 dpi, its top edge on the board's.
+    const ExportSize s = ComputeExportSize(b->record.Width, b->record.Height, 6, false);
+    const ToolRun r = runTool("gerbv", {"-x", "png", "-D", "600", "-B", "0", "-O",
+                                        QString("0x%1").arg(20 / 25.4 - s.height / 600.0, 0, 'f', 8), "-w",
+                                        QString("%1x%2").arg(s.width).arg(s.height), "-b", "#FFFFFF", "-f",
+                                        "#000000", "-o", png, gbr});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const QImage g(png);
+    ASSERT_FALSE(g.isNull());
+
+    DrawContext view = viewContext(*b);
+    view.layers.visible = {1, 0, 0, 0, 0, 0, 0};
+    const QImage ours = RenderExportImage(*b, ImageExportContext(view, 600, true), QSize(s.width, s.height), true);
+    EXPECT_EQ(g.size(), ours.size());
+    auto mismatch = [&](int dx, int dy, int *lit) {
+        int bad = 0;
+        *lit = 0;
+        for (int y = 2; y < std::min(g.height(), ours.height()) - 2; ++y)
+            for (int x = 2; x < std::min(g.width(), ours.width()) - 2; ++x) {
+                const bool gl = qGray(g.pixel(x, y)) < 128, ol = ours.pixelIndex(x + dx, y + dy) == 0;
+                *lit += gl;
+                bad += gl != ol;
+            }
+        return bad;
+    };
+    int lit = 0;
+    const int aligned = mismatch(0, 0, &lit);
+    ASSERT_GT(lit, 20000);
+    // Only edge pixels may differ; one pixel of shift already doubles that.
+    EXPECT_LT(aligned, lit / 50) << aligned << " of " << lit;
+    EXPECT_GT(mismatch(2, 0, &lit), 2 * aligned);
+}
