@@ -8,6 +8,7 @@
 #include "output/ui/GerberDlg.h"
 #include "output/ui/ExportDlg.h"
 #include "output/ui/LochDlg.h"
+#include "output/ui/PrintDlg.h"
 #include "view/BoardDrawing.h"
 
 #include <QApplication>
@@ -49,6 +50,11 @@ OutputActions::OutputActions(QWidget *window, Project &project, EditingState &st
         const auto kind = ImageKind(k);
         connect(a, &QAction::triggered, this, [this, kind] { kind == ImageKind::Svg ? exportSvg() : exportImage(kind); });
     }
+    printDlg_ = new TPrint_Dlg(ini, window);
+    printDlg_->message = message;
+    print_ = MakeAction(this, "Drucken1", kMenuPrint.str(), {}, QKeySequence::Print);
+    connect(print_, &QAction::triggered, this, &OutputActions::printBoard);
+
     askSaveFile = [this](const QString &folder, const QString &filter, const QString &suffix) {
         QFileDialog d(window_, QString(), folder, FileDialogFilters(filter).join(";;"));
         d.setAcceptMode(QFileDialog::AcceptSave);
@@ -166,8 +172,19 @@ void OutputActions::showDrillList()
     dlg.exec();
 }
 
+void OutputActions::printBoard()
+{
+    StoreBoardState(project_, state_);
+    const Board *b = project_.active();
+    if (!b) return;
+    if (toStandardMode) toStandardMode();
+    printDlg_->prepare(b, project_.fileName, dataFolder);
+    printDlg_->exec();
+}
+
 void OutputActions::writeSettings(IniFile &ini) const
 {
+    printDlg_->writeSettings(ini);
     gerberDlg_->writeSettings(ini);
     lochDlg_->writeSettings(ini);
 }

@@ -22,6 +22,7 @@ namespace tracora {
 class TGerberDlg;
 class TLochDlg;
 class TExportDlg;
+class TPrint_Dlg;
 
 // What the main view shows: its drawing state and its size in pixels.
 struct ViewPicture {
@@ -46,6 +47,12 @@ public:
     TGerberDlg *gerberDialog() const { return gerberDlg_; }
     TLochDlg *drillDialog() const { return lochDlg_; }
     TExportDlg *exportDialog() const { return exportDlg_; }
+    QAction *printAction() const { return print_; }
+    TPrint_Dlg *printDialog() const { return printDlg_; }
+
+    // Where COLORS.DAT lives; the edit mode the window returns to before printing.
+    QString dataFolder;
+    std::function<void()> toStandardMode;
 
     // The main view's drawing state, which pictures start from (they never change it).
     std::function<ViewPicture()> viewPicture;
@@ -59,6 +66,8 @@ public:
     void exportImage(ImageKind kind);
     // File → Export → SVG: the main view at its zoom and scroll, also put on the clipboard.
     void exportSvg();
+    // File → Print: the print dialog for the active board.
+    void printBoard();
     void writeSettings(IniFile &ini) const;
 
 private:
@@ -72,6 +81,8 @@ private:
     TGerberDlg *gerberDlg_ = nullptr;
     TLochDlg *lochDlg_ = nullptr;
     TExportDlg *exportDlg_ = nullptr;
+    TPrint_Dlg *printDlg_ = nullptr;
+    QAction *print_ = nullptr;
     QAction *gerber_ = nullptr, *drill_ = nullptr, *drillList_ = nullptr;
     QMenu *exportMenu_ = nullptr;
     std::array<QAction *, 4> imageActions_{};
