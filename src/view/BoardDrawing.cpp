@@ -456,7 +456,8 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
-    if (!ctx.photoView) DrawAirWires(*cv, board.objects, ctx);
+    // Air wires are a help on screen and in pictures of it; a print shows the artwork only.
+    if (!ctx.photoView && ctx.target != DrawTarget::Print) DrawAirWires(*cv, board.objects, ctx);
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();

@@ -107,6 +107,8 @@ void TExportDlg::setKind(ImageKind kind)
     setWindowTitle(kind == ImageKind::Png ? kExportPngCaption.str()
                    : kind == ImageKind::Jpeg ? kExportJpgCaption.str()
                                              : kExportBmpCaption.str());
+    // Wide enough for the whole caption beside the title-bar buttons.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
 }
 
 void TExportDlg::setBoardSize(int32_t width, int32_t height)
