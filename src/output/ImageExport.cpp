@@ -154,47 +154,104 @@ QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size,
     return out;
 }
 
-QByteArray EncodeImage(const QImage &image, ImageKind kind, int dpi)
+namespace {
+
+// A BMP straight from the picture's rows, bottom row first, each padded to four bytes: 24 bits
+// from RGB888, 1 bit with a black-and-white palette from Mono. No converted copy of the
+// picture is made, so a 1200 dpi picture needs its own memory and a row.
+bool writeBmp(QIODevice &out, const QImage &img, int dpi)
 {
-    QImage img = image;
-    const int ppm = BmpPixelsPerMetre(dpi);
-    img.setDotsPerMeterX(ppm);
-    img.setDotsPerMeterY(ppm);
-    auto encode = [&](const char *format, int quality) {
+    const bool mono = img.format() == QImage::Format_Mono;
+    if (!mono && img.format() != QImage::Format_RGB888) return false;
+    const int bits = mono ? 1 : 24;
+    const qint64 rowBytes = ((qint64(img.width()) * bits + 31) / 32) * 4;
+    const int paletteBytes = mono ? 8 : 0;
+    const qint64 offset = 54 + paletteBytes;
+    const qint64 fileSize = offset + rowBytes * img.height();
+    if (fileSize > 0xFFFFFFFFLL) return false;
+    QByteArray h(int(offset), '\0');
+    auto put32 = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i) h[at + i] = char(v >> (8 * i) & 0xFF);
+    };
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(2, quint32(fileSize));
+    put32(10, quint32(offset));
+    put32(14, 40);
+    put32(18, quint32(img.width()));
+    put32(22, quint32(img.height()));
+    h[26] = 1;
+    h[28] = char(bits);
+    put32(34, quint32(rowBytes * img.height()));
+    if (mono) {
+        put32(46, 2);
+        for (int i = 0; i < 2; ++i) {
+            const QRgb c = img.color(i);
+            h[54 + 4 * i] = char(qBlue(c));
+            h[55 + 4 * i] = char(qGreen(c));
+            h[56 + 4 * i] = char(qRed(c));
+        }
+    }
+    WriteBmpResolution(h, dpi);
+    if (out.write(h) != h.size()) return false;
+    QByteArray row(int(rowBytes), '\0');
+    for (int y = img.height() - 1; y >= 0; --y) {
+        const uchar *s = img.constScanLine(y);
+        if (mono) {
+            std::memcpy(row.data(), s, size_t((img.width() + 7) / 8));
+        } else {
+            for (int x = 0; x < img.width(); ++x) {
+                row[3 * x] = char(s[3 * x + 2]);
+                row[3 * x + 1] = char(s[3 * x + 1]);
+                row[3 * x + 2] = char(s[3 * x]);
+            }
+        }
+        if (out.write(row) != row.size()) return false;
+    }
+    return true;
+}
+
+// Fast deflate: a board picture is mostly long runs of one colour, which even the fastest
+// level packs well, while the default level costs several times the drawing.
+bool writePng(QIODevice &out, const QImage &img)
+{
+    QImageWriter w(&out, "png");
+    w.setQuality(90);
+    return w.write(img);
+}
+
+QByteArray jpegBytes(const QImage &img, int dpi)
+{
+    for (int quality : {100, 90, 80}) {
         QByteArray bytes;
         QBuffer buf(&bytes);
         buf.open(QIODevice::WriteOnly);
-        QImageWriter w(&buf, format);
-        if (quality >= 0) w.setQuality(quality);
-        return w.write(img) ? bytes : QByteArray();
-    };
-    switch (kind) {
-    case ImageKind::Bitmap: {
-        QByteArray b = encode("bmp", -1);
-        if (!b.isEmpty() && !WriteBmpResolution(b, dpi)) b.clear();
-        return b;
-    }
-    case ImageKind::Png: return encode("png", -1);
-    case ImageKind::Jpeg:
-        for (int quality : {100, 90, 80}) {
-            QByteArray b = encode("jpeg", quality);
-            if (b.isEmpty()) continue;
-            WriteJpegResolution(b, dpi);
-            return b;
-        }
-        return {};
-    case ImageKind::Svg: break;
+        QImageWriter w(&buf, "jpeg");
+        w.setQuality(quality);
+        if (!w.write(img)) continue;
+        WriteJpegResolution(bytes, dpi);
+        return bytes;
     }
     return {};
 }
 
-namespace {
+void stamp(QImage &image, int dpi)
+{
+    const int ppm = BmpPixelsPerMetre(dpi);
+    if (image.dotsPerMeterX() != ppm) image.setDotsPerMeterX(ppm);
+    if (image.dotsPerMeterY() != ppm) image.setDotsPerMeterY(ppm);
+}
+
+QString writeError(const QString &path, const QFileDevice &f)
+{
+    return kWriteFailed.str() + path + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");
+}
 
 bool writeAtomically(const QByteArray &bytes, const QString &path, QString &error)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        error = kWriteFailed.str() + path + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");
+        error = writeError(path, f);
         return false;
     }
     return true;
@@ -202,14 +259,46 @@ bool writeAtomically(const QByteArray &bytes, const QString &path, QString &erro
 
 }  // namespace
 
-bool WriteImageFile(const QImage &image, ImageKind kind, int dpi, const QString &path, QString &error)
+QByteArray EncodeImage(QImage image, ImageKind kind, int dpi)
 {
-    const QByteArray bytes = EncodeImage(image, kind, dpi);
-    if (bytes.isEmpty()) {
-        error = kind == ImageKind::Jpeg ? kJpegFailed.str() : kWriteFailed.str() + path;
+    stamp(image, dpi);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    switch (kind) {
+    case ImageKind::Bitmap: return writeBmp(buf, image, dpi) ? bytes : QByteArray();
+    case ImageKind::Png: return writePng(buf, image) ? bytes : QByteArray();
+    case ImageKind::Jpeg: return jpegBytes(image, dpi);
+    case ImageKind::Svg: break;
+    }
+    return {};
+}
+
+bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, QString &error)
+{
+    // The picture itself is not copied: stamped in place (the caller moves it in) and written
+    // row by row; only the compressed JPEG passes through memory.
+    stamp(image, dpi);
+    if (kind == ImageKind::Jpeg) {
+        const QByteArray bytes = jpegBytes(image, dpi);
+        if (bytes.isEmpty()) {
+            error = kJpegFailed.str();
+            return false;
+        }
+        return writeAtomically(bytes, path, error);
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = writeError(path, f);
         return false;
     }
-    return writeAtomically(bytes, path, error);
+    const bool encoded = kind == ImageKind::Bitmap ? writeBmp(f, image, dpi) : writePng(f, image);
+    if (!encoded || !f.commit()) {
+        error = writeError(path, f);
+        f.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 QByteArray SvgOfImage(const QImage &image, const QString &title)
@@ -281,8 +370,8 @@ int RunImageExport(const QString &layoutFile, const QString &imageFile, int dpi,
         return 0;
     }
     const QSize px = ExportPixels(board->record.Width, board->record.Height, dpi);
-    const QImage img = RenderExportImage(*board, ImageExportContext(view, dpi, blackWhite), px, blackWhite, &error);
-    if (img.isNull() || !WriteImageFile(img, kind, dpi, imageFile, error)) {
+    QImage img = RenderExportImage(*board, ImageExportContext(view, dpi, blackWhite), px, blackWhite, &error);
+    if (img.isNull() || !WriteImageFile(std::move(img), kind, dpi, imageFile, error)) {
         errors << error;
         return 2;
     }

@@ -50,11 +50,12 @@ QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size,
 
 // Encodes the picture with its resolution stamp: BMP (pixels per metre), PNG (pHYs) or JPEG
 // (JFIF density; quality 100, then 90, then 80). Empty on failure.
-QByteArray EncodeImage(const QImage &image, ImageKind kind, int dpi);
+QByteArray EncodeImage(QImage image, ImageKind kind, int dpi);
 
 // Encodes and writes atomically. False with `error` set (in the current language) when the
-// picture cannot be encoded or the file cannot be written; the old file then stays.
-bool WriteImageFile(const QImage &image, ImageKind kind, int dpi, const QString &path, QString &error);
+// picture cannot be encoded or the file cannot be written; the old file then stays. Move a
+// large picture in: it is written without a copy.
+bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, QString &error);
 
 // An SVG document of a rendered view picture, `image` pixels = SVG user units.
 QByteArray SvgOfImage(const QImage &image, const QString &title);

@@ -91,9 +91,9 @@ void OutputActions::exportImage(ImageKind kind)
     const bool bw = !exportDlg_->colour();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    const QImage img = RenderExportImage(*b, ImageExportContext(viewPicture().ctx, size.dpi, bw),
-                                         QSize(size.width, size.height), bw, &error);
-    const bool written = !img.isNull() && WriteImageFile(img, kind, size.dpi, path, error);
+    QImage img = RenderExportImage(*b, ImageExportContext(viewPicture().ctx, size.dpi, bw),
+                                   QSize(size.width, size.height), bw, &error);
+    const bool written = !img.isNull() && WriteImageFile(std::move(img), kind, size.dpi, path, error);
     QApplication::restoreOverrideCursor();
     if (!written) {
         Inform(message_, error);
