@@ -115,11 +115,11 @@ inline constexpr Text3 kDrillWritten{"Die Bohrdatei \"%1\" wurde geschrieben.", 
                                      "Le fichier de perçage \"%1\" a été écrit."};
 
 // Image export.
-inline constexpr Text3 kMenuExportSub{"&Exportieren", "&Export", "&Exporter"};
-inline constexpr Text3 kMenuBitmap{"Bitmap (*.bmp)...", "Bitmap (*.bmp)...", "Bitmap (*.bmp)..."};
-inline constexpr Text3 kMenuPng{"PNG (*.png)...", "PNG (*.png)...", "PNG (*.png)..."};
-inline constexpr Text3 kMenuJpg{"JPG (*.jpg)...", "JPG (*.jpg)...", "JPG (*.jpg)..."};
-inline constexpr Text3 kMenuSvg{"SVG (*.svg)...", "SVG (*.svg)...", "SVG (*.svg)..."};
+inline constexpr Text3 kMenuExportSub{"&Exportieren", "&Export", "E&xporter"};
+inline constexpr Text3 kMenuBitmap{"&Bitmap (*.bmp)...", "&Bitmap (*.bmp)...", "&Bitmap (*.bmp)..."};
+inline constexpr Text3 kMenuPng{"&PNG (*.png)...", "&PNG (*.png)...", "&PNG (*.png)..."};
+inline constexpr Text3 kMenuJpg{"&JPG (*.jpg)...", "&JPG (*.jpg)...", "&JPG (*.jpg)..."};
+inline constexpr Text3 kMenuSvg{"&SVG (*.svg)...", "&SVG (*.svg)...", "&SVG (*.svg)..."};
 inline constexpr Text3 kExportBmpCaption{"Bitmap-Export (alle sichtbaren Layer)", "Bitmap export (all visible layers)",
                                          "Exportation bitmap (toutes les couches visibles)"};
 inline constexpr Text3 kExportPngCaption{"PNG-Export (alle sichtbaren Layer)", "PNG export (all visible layers)",
@@ -166,7 +166,7 @@ inline constexpr Text3 kSvgInClipboard{"Das Bild wurde gespeichert und in die Zw
                                        "L’image a été enregistrée et copiée dans le presse-papiers."};
 
 // Printing.
-inline constexpr Text3 kMenuPrint{"&Drucken...", "&Print...", "&Imprimer..."};
+inline constexpr Text3 kMenuPrint{"Druc&ken...", "&Print...", "&Imprimer..."};
 inline constexpr Text3 kSoldermask1{"Lötstopmaske 1", "Soldermask 1", "Masque de soudure 1"};
 inline constexpr Text3 kSoldermask2{"Lötstopmaske 2", "Soldermask 2", "Masque de soudure 2"};
 inline constexpr Text3 kDrillings{"Bohrplan", "Drillings", "Perçages"};
