@@ -196,6 +196,18 @@ QImage RenderPrintImage(const Board &board, const PrintSettings &s, int image, d
                 DrawShape(*cv, c.map, *o, st);
             }
         }
+        // A hole as large as its pad: its circle and a diagonal, in the layer's colour.
+        for (const auto &o : board.objects) {
+            if (o->Kind != PAD || o->SizeB <= 0 || o->SizeB < o->SizeA) continue;
+            const int layer = IsVia(*o) ? topCopper : o->Layer;
+            if (!layer || !c.layers.isVisible(layer)) continue;
+            cv->setColour(toQRgb(s.invert ? kWhite : ink(layer)));
+            const QPointF m = c.map.map(o->X, o->Y);
+            const double rPx = o->SizeB * zoom, lw = std::max(0.1 * pixelsPerMm, 1.0);
+            cv->strokePolyline(CirclePoints(m, rPx), lw, true, false);
+            const double d = rPx / std::sqrt(2.0);
+            cv->strokePolyline({m + QPointF(-d, d), m + QPointF(d, -d)}, lw, false, false);
+        }
         // Registration crosses (1 cm arms, 0.1 mm lines) at the four corners and the outline.
         cv->setColour(toQRgb(markColour));
         auto line = [&](double x1, double y1, double x2, double y2, double width) {
@@ -235,7 +247,8 @@ QImage RenderPrintImage(const Board &board, const PrintSettings &s, int image, d
         for (const auto &o : board.objects) {
             if (o->Kind != PAD || o->SizeB <= 0 || !(isCopperLayer(o->Layer) || o->Layer == O)) continue;
             const QPointF at = c.map.map(o->X, o->Y);
-            const QString text = QString::number(2 * o->SizeB / kMm, 'f', 2);
+            const QString text = s.unitMil ? QString::number(2 * o->SizeB / 254.0, 'f', 1)
+                                           : QString::number(2 * o->SizeB / kMm, 'f', 2);
             const double tw = p.fontMetrics().horizontalAdvance(text);
             p.drawText(QPointF(at.x() - tw / 2, at.y() - lift + f.pixelSize()), text);
         }
@@ -281,8 +294,34 @@ QPointF CenterOffset(const Board &board, const PrintSettings &s, const QSizeF &p
 {
     PrintSettings at = s;
     at.offsetMm = {0, 0};
-    const QRectF b = PlacedBounds(PlaceImages(board, at));
-    return {(printableMm.width() - b.width()) / 2, (printableMm.height() - b.height()) / 2};
+    const std::vector<PlacedImage> placed = PlaceImages(board, at);
+    QRectF b = PlacedBounds(placed);
+    if (!BothSides(s.arrangement) && !s.outline && !s.targets) {
+        // The box of what is printed, in millimetres from the board's corner at print size.
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        const std::vector<int> layers = ImageLayers(s.arrangement, 0);
+        for (const auto &o : board.objects) {
+            const bool listed = std::any_of(layers.begin(), layers.end(), [&](int l) { return s.on[size_t(l)] && (o->Layer == l || (IsVia(*o) && isCopperLayer(l))); });
+            if (!listed) continue;
+            const DRect r = GetBounds(*o);
+            for (double x : {double(r.left), double(r.right)}) {
+                const double mx = s.mirror ? board.record.Width - x : x;
+                x0 = std::min(x0, mx);
+                x1 = std::max(x1, mx);
+            }
+            for (double y : {double(-r.top), double(-r.bottom)}) {
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+        if (x0 <= x1 && y0 <= y1 && !placed.empty()) {
+            const double kx = s.correctionX / s.scale() / kMm, ky = s.correctionY / s.scale() / kMm;
+            const QRectF first(placed.front().rectMm.topLeft() + QPointF(x0 * kx, y0 * ky), QSizeF((x1 - x0) * kx, (y1 - y0) * ky));
+            const QRectF last(placed.back().rectMm.topLeft() + QPointF(x0 * kx, y0 * ky), first.size());
+            b = first.united(last);
+        }
+    }
+    return {(printableMm.width() - b.width()) / 2 - b.left(), (printableMm.height() - b.height()) / 2 - b.top()};
 }
 
 QString InfoLineText(const QString &title, const PrintSettings &s)

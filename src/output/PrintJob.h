@@ -47,6 +47,7 @@ struct PrintSettings {
     int32_t drillTextHeight = 10000;
 
     double correctionX = 1, correctionY = 1;
+    bool unitMil = false;  // drill plan in mil (the program's unit), else mm
     QPointF offsetMm{0.1, 0.1};  // board corner from the printable area's corner, page millimetres
 
     // The divisor of the printed size: 1, or 20 / slider with the free scale.
@@ -88,7 +89,9 @@ struct PlacedImage {
 std::vector<PlacedImage> PlaceImages(const Board &board, const PrintSettings &s, bool applyCorrection = true);
 // The box of everything placed (page millimetres).
 QRectF PlacedBounds(const std::vector<PlacedImage> &placed);
-// The offset that centres the board rectangles (every copy and side) on the printable area.
+// The offset that centres the print on the printable area: the box of the objects of the
+// chosen layers (every copy) for one side without outline and targets, else the board
+// rectangles of every copy and side.
 QPointF CenterOffset(const Board &board, const PrintSettings &s, const QSizeF &printableMm);
 
 // The info line's text at the left: title + " - " + percent + " %".

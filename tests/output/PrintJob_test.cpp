@@ -243,3 +243,34 @@ TEST(PrintJob, AvailableLayersPlacementAndCentre)
     EXPECT_EQ(PlacedBounds(placed), QRectF(5, 5, 202, 110));
     EXPECT_EQ(CenterOffset(*b, s, QSizeF(302, 210)), QPointF(50, 50));
 }
+
+TEST(PrintJob, CentreOnTheObjectsOfOneSideAndHolesAsLargeAsTheirPads)
+{
+    auto b = emptyBoard(100, 50);
+    addTrack(*b, S1, 10, 10, 30, 10, 2);
+    addTrack(*b, C2, 90, 40, 95, 45, 2);  // not printed: its layer is off
+    PrintSettings s;
+    s.on[S1] = true;
+    const QPointF at = CenterOffset(*b, s, QSizeF(200, 300));
+    EXPECT_NEAR(at.x() + 20, 100, 1e-6);
+    EXPECT_NEAR(at.y() + 10, 150, 1e-6);
+    // With the outline the board rectangle is centred.
+    s.outline = true;
+    EXPECT_EQ(CenterOffset(*b, s, QSizeF(200, 300)), QPointF(50, 125));
+
+    auto h = emptyBoard(20, 10);
+    addPad(*h, C1, 10, 5, 4, 4);
+    PrintSettings p;
+    p.on[C1] = true;
+    const QImage img = RenderPrintImage(*h, p, 0, 10);
+    // Hairlines fall between pixels: the darkest pixel near a point.
+    auto darkest = [&](int x, int y) {
+        int g = 255;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) g = std::min(g, qGray(img.pixel(x + dx, y + dy)));
+        return g;
+    };
+    EXPECT_LT(darkest(100, 50), 128);                   // the diagonal through the centre
+    EXPECT_LT(darkest(100, 50 - 20), 128);              // the circle
+    EXPECT_EQ(qGray(img.pixel(100 - 10, 50 - 5)), 255);  // inside, off the diagonal
+}

@@ -178,6 +178,7 @@ void OutputActions::printBoard()
     const Board *b = project_.active();
     if (!b) return;
     if (toStandardMode) toStandardMode();
+    printDlg_->settings().unitMil = state_.unitMil;
     printDlg_->prepare(b, project_.fileName, dataFolder);
     printDlg_->exec();
 }
