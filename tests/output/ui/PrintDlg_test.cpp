@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -207,6 +210,57 @@ private slots:
         d.prepare(drilled.get(), "/x/two.trc6", {});
         QVERIFY(child<QCheckBox>(d, "CB_K2")->isChecked());
         QVERIFY(child<QCheckBox>(d, "CB_BP")->isChecked());
+    }
+
+    // Dragging the preview moves the board on the page; the sub-dialogs and the colour squares
+    // change the settings the print uses (colours with the picker's custom colours in COLORS.DAT).
+    void previewDragSubDialogsAndColours()
+    {
+        test::ScopedDataDir data;
+        IniFile ini;
+        TPrint_Dlg d(ini);
+        auto b = board();
+        d.prepare(b.get(), "/x/one.trc6", data.path());
+        d.show();
+        auto *preview = d.findChild<PrintPreview *>("PB_Preview");
+        QVERIFY(preview);
+        const QPointF before = d.settings().offsetMm;
+        const double k = preview->pixelsPerMm();
+        QTest::mousePress(preview, Qt::LeftButton, {}, QPoint(100, 100));
+        QMouseEvent move(QEvent::MouseMove, QPointF(100 + 10 * k, 100 + 5 * k), preview->mapToGlobal(QPointF(100 + 10 * k, 100 + 5 * k)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(preview, &move);
+        QTest::mouseRelease(preview, Qt::LeftButton, {}, QPoint(100 + int(10 * k), 100 + int(5 * k)));
+        QVERIFY(std::abs(d.settings().offsetMm.x() - before.x() - 10) < 1e-6);
+        QVERIFY(std::abs(d.settings().offsetMm.y() - before.y() - 5) < 1e-6);
+
+        d.runDialog = [&](QDialog &dlg) {
+            if (auto *o = qobject_cast<TPrintOptionsDlg *>(&dlg)) {
+                child<QDoubleSpinBox>(*o, "SE_LS_LA")->setValue(0.5);
+                child<QCheckBox>(*o, "CB_LS_SMD")->setChecked(false);
+            } else if (auto *t = qobject_cast<TKachelDlg *>(&dlg)) {
+                child<QSpinBox>(*t, "SE_X")->setValue(25);  // beyond the range: 20
+                child<QSpinBox>(*t, "SE_Y")->setValue(2);
+                child<QDoubleSpinBox>(*t, "SE_Abstand")->setValue(2.5);
+            }
+            return true;
+        };
+        child<QPushButton>(d, "B_Optionen")->click();
+        QCOMPARE(d.settings().maskPads, 5000);
+        QVERIFY(!d.settings().maskSmdOn);
+        child<QPushButton>(d, "B_Kacheln")->click();
+        QCOMPARE(d.settings().columns, 20);
+        QCOMPARE(d.settings().rows, 2);
+        QCOMPARE(d.settings().tileSpacing, 25000);
+
+        QColorDialog::setCustomColor(0, QColor(1, 2, 3));
+        d.pickColour = [](const QColor &) -> std::optional<QColor> { return QColor(255, 128, 0); };
+        child<QToolButton>(d, "Farbe_K1")->click();
+        QCOMPARE(d.settings().colour[C1], colourRef(255, 128, 0));
+        QVERIFY(QFile::exists(data.file("COLORS.DAT")));
+        d.writeSettings(ini);
+        QCOMPARE(ini.readInteger("Drucken", "K1", 0), int(colourRef(255, 128, 0)));
+        QCOMPARE(ini.readInteger("Drucken", "LS_LA", 0), 5000);
     }
 
     void clipboardGetsThePreviewAt300Dpi()
