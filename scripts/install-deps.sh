@@ -8,7 +8,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-translations-l10n
   libagg-dev libgtest-dev libgmock-dev libbenchmark-dev
-  gerbv hp2xx xvfb xdotool imagemagick xauth desktop-file-utils libxml2-utils shared-mime-info
+  gerbv hp2xx poppler-utils librsvg2-bin xvfb xdotool imagemagick xauth desktop-file-utils libxml2-utils shared-mime-info
   fonts-dejavu-core
 )
 if [ "${1:-}" = "--fuzz" ]; then

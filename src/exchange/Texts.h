@@ -40,7 +40,7 @@ inline constexpr Text3 kNoSuppression{"Kann Suppression nicht erkennen", "Cannot
 
 // The dialog.
 inline constexpr Text3 kCaption{"Gerber-Import", "Gerber-Import", "Import Gerber"};
-inline constexpr Text3 kMenuImport{"Gerber-&Import...", "Gerber-&Import...", "&Import Gerber..."};
+inline constexpr Text3 kMenuImport{"Gerber-&Import...", "Gerber-&Import...", "Impo&rt Gerber..."};
 inline constexpr Text3 kSlotC1{"K1 - Kupfer oben", "C1 - Copper Top", "C1 - Cuivre dessus"};
 inline constexpr Text3 kSlotS1{"B1 - Bestückung oben", "S1 - Silkscreen Top", "S1 - Sérigraphie dessus"};
 inline constexpr Text3 kSlotC2{"K2 - Kupfer unten", "C2 - Copper Bottom", "C2 - Cuivre dessous"};

@@ -14,6 +14,9 @@ public:
     // Keeps the folder written to in the same setting gerberFolder() came from.
     virtual void rememberGerberFolder(const QString &folder) = 0;
     virtual bool useOrigin() const = 0;  // "CAM_Nullpunkt"
+    // Where picture exports start: the layout folder with "EqualDir", else "Bitmap_Last".
+    virtual QString bitmapFolder() const = 0;
+    virtual void rememberBitmapFolder(const QString &folder) = 0;
 };
 
 }  // namespace tracora

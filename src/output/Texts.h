@@ -114,6 +114,123 @@ inline constexpr Text3 kMenuDrillList{"Bohrungen auf&listen...", "&List drilling
 inline constexpr Text3 kDrillWritten{"Die Bohrdatei \"%1\" wurde geschrieben.", "The drill file \"%1\" was written.",
                                      "Le fichier de perçage \"%1\" a été écrit."};
 
+// Image export.
+inline constexpr Text3 kMenuExportSub{"&Exportieren", "&Export", "E&xporter"};
+inline constexpr Text3 kMenuBitmap{"&Bitmap (*.bmp)...", "&Bitmap (*.bmp)...", "&Bitmap (*.bmp)..."};
+inline constexpr Text3 kMenuPng{"&PNG (*.png)...", "&PNG (*.png)...", "&PNG (*.png)..."};
+inline constexpr Text3 kMenuJpg{"&JPG (*.jpg)...", "&JPG (*.jpg)...", "&JPG (*.jpg)..."};
+inline constexpr Text3 kMenuSvg{"&SVG (*.svg)...", "&SVG (*.svg)...", "&SVG (*.svg)..."};
+inline constexpr Text3 kExportBmpCaption{"Bitmap-Export (alle sichtbaren Layer)", "Bitmap export (all visible layers)",
+                                         "Exportation bitmap (toutes les couches visibles)"};
+inline constexpr Text3 kExportPngCaption{"PNG-Export (alle sichtbaren Layer)", "PNG export (all visible layers)",
+                                         "Exportation PNG (toutes les couches visibles)"};
+inline constexpr Text3 kExportJpgCaption{"JPG-Export (alle sichtbaren Layer)", "JPG-Export (all visible layer)",
+                                         "Exportation JPG (toutes les couches visibles)"};
+inline constexpr Text3 kResolutionGroup{"Auflösung", "Resolution", "Résolution"};
+inline constexpr Text3 kLow{"gering", "Low", "Bas"};
+inline constexpr Text3 kHigh{"hoch", "High", "Haut"};
+inline constexpr Text3 kOriginalSize{"Originalgröße:", "Size:", "Taille:"};
+inline constexpr Text3 kResolutionDpi{"Auflösung (dpi):", "Resolution:", "Résolution:"};
+inline constexpr Text3 kBitmapPixels{"Größe der Bitmap in Pixel:", "Pixels:", "Pixels:"};
+inline constexpr Text3 kMemory{"Interner Speicherbedarf:", "Memory consumption:", "Mémoire:"};
+inline constexpr Text3 kColourGroup{"Farbe", "Format", "Format"};
+inline constexpr Text3 kBlackWhite{"&S/W", "&B/W", "&B/N"};
+inline constexpr Text3 kColoured{"&Farbe", "&Colored", "&En couleur"};
+inline constexpr Text3 kOkButton{"&OK", "&OK", "&OK"};
+inline constexpr Text3 kCancelButton{"&Abbrechen", "&Cancel", "&Annuler"};
+inline constexpr Text3 kLargeBitmap{
+    "Das erstellen von so großen Bitmaps kann das System instabil\rwerden lassen, wenn nicht genügend freier "
+    "Speicher vorhanden ist.\r\rMöchten Sie trotzdem fortfahren ?",
+    "You are about to create a large bitmap.\rBetter make sure that your work is saved.\r\rContinue ?",
+    "Vous êtes sur le point de créer une très grande image.\rIl est préférable que votre travail soit sauvegardé "
+    "au préalable.\r\rContinuer tout de même?"};
+inline constexpr Text3 kBmpFilter{"Bitmaps (*.bmp)|*.BMP", "Bitmaps (*.bmp)|*.BMP", "Bitmaps (*.bmp)|*.BMP"};
+inline constexpr Text3 kPngFilter{"PNG-Dateien (*.png)|*.PNG", "PNG-Files (*.png)|*.PNG", "Fichiers-PNG (*.png)|*.PNG"};
+inline constexpr Text3 kJpgFilter{"JPG-Dateien (*.jpg)|*.JPG", "JPG-Files (*.jpg)|*.JPG", "Fichiers-JPG (*.jpg)|*.JPG"};
+inline constexpr Text3 kSvgFilter{"SVG-Dateien (*.svg)|*.SVG", "SVG-Files (*.svg)|*.SVG", "Fichiers-SVG (*.svg)|*.SVG"};
+inline constexpr Text3 kJpegFailed{"Error creating JPG-file. Please try another resolution (dpi).",
+                                   "Error creating JPG-file. Please try another resolution (dpi).",
+                                   "Error creating JPG-file. Please try another resolution (dpi)."};
+inline constexpr Text3 kImageTooLarge{
+    "Für ein Bild dieser Größe ist nicht genug Speicher frei. Bitte wählen Sie eine geringere Auflösung.",
+    "There is not enough memory for a picture of this size. Please choose a lower resolution.",
+    "Il n’y a pas assez de mémoire pour une image de cette taille. Choisissez une résolution plus basse."};
+inline constexpr Text3 kImageTypeUnknown{"Unbekannter Bildtyp (.bmp, .png, .jpg oder .svg): ",
+                                         "Unknown picture type (.bmp, .png, .jpg or .svg): ",
+                                         "Type d’image inconnu (.bmp, .png, .jpg ou .svg) : "};
+inline constexpr Text3 kImageDpiRange{"Die Auflösung muss zwischen 100 und 1200 dpi liegen.",
+                                      "The resolution must lie between 100 and 1200 dpi.",
+                                      "La résolution doit être comprise entre 100 et 1200 dpi."};
+inline constexpr Text3 kSvgInClipboard{"Das Bild wurde gespeichert und in die Zwischenablage kopiert.",
+                                       "The picture was saved and copied to the clipboard.",
+                                       "L’image a été enregistrée et copiée dans le presse-papiers."};
+
+// Printing.
+inline constexpr Text3 kMenuPrint{"Druc&ken...", "&Print...", "&Imprimer..."};
+inline constexpr Text3 kSoldermask1{"Lötstopmaske 1", "Soldermask 1", "Masque de soudure 1"};
+inline constexpr Text3 kSoldermask2{"Lötstopmaske 2", "Soldermask 2", "Masque de soudure 2"};
+inline constexpr Text3 kDrillings{"Bohrplan", "Drillings", "Perçages"};
+inline constexpr Text3 kOptionsButton{"Optionen...", "Options...", "Options..."};
+inline constexpr Text3 kMirrorSide2{"Seite 2 spiegeln", "Mirror side 2", "Miroir côté 2"};
+inline constexpr Text3 kPrintBlackWhite{"Schwarz && Weiß", "Black && White", "Noir && Blanc"};
+inline constexpr Text3 kPrintMirror{"Spiegeln", "Mirror", "Miroir"};
+inline constexpr Text3 kTargets{"Passkreuze", "Targets", "Repères"};
+inline constexpr Text3 kBoardOutline{"Platinenumriss", "Board outline", "Contour de la carte"};
+inline constexpr Text3 kScannedCopy{"Vorlage", "Scanned copy", "Modèle scanné"};
+inline constexpr Text3 kInvert{"Invertieren", "Invert", "Inverser"};
+inline constexpr Text3 kPrintGrid{"Gitter", "Grid", "Grille"};
+inline constexpr Text3 kInfoLine{"Infozeile", "Info line", "Ligne d’info"};
+inline constexpr Text3 kOneToOne{"1:1", "1:1", "1:1"};
+inline constexpr Text3 kScale{"Maßstab:", "Scale:", "Échelle:"};
+inline constexpr Text3 kPortrait{"Hochformat", "Portrait", "Portrait"};
+inline constexpr Text3 kLandscape{"Querformat", "Landscape", "Paysage"};
+inline constexpr Text3 kCenter{"Zentrieren", "Center", "Centrer"};
+inline constexpr Text3 kClipboard{"Zwischenablage", "Clipboard", "Presse-papiers"};
+inline constexpr Text3 kTileButton{"&Kacheln...", "&Tile...", "&Mosaïque..."};
+inline constexpr Text3 kCalibrateButton{"&Kalibrieren...", "&Calibrate...", "&Calibrer..."};
+inline constexpr Text3 kSetupButton{"&Einrichten...", "&Setup...", "&Configurer..."};
+inline constexpr Text3 kPrintButton{"&Drucken", "&Print", "&Imprimer"};
+inline constexpr Text3 kSide1{"Seite 1", "Side 1", "Côté 1"};
+inline constexpr Text3 kSide2{"Seite 2", "Side 2", "Côté 2"};
+inline constexpr Text3 kBothStacked{"Beide Seiten untereinander", "Both sides stacked", "Les deux côtés empilés"};
+inline constexpr Text3 kBothSideBySide{"Beide Seiten nebeneinander", "Both sides side by side",
+                                       "Les deux côtés côte à côte"};
+inline constexpr Text3 kLayersGroup{"Layer", "Layers", "Couches"};
+inline constexpr Text3 kOptionsCaption{"Optionen", "Options", "Options"};
+inline constexpr Text3 kMaskOffsets{"Lötstopmasken-Vergrößerung", "Solder mask offsets", "Agrandissement du masque"};
+inline constexpr Text3 kOffsetPads{"Pads", "Pads", "Pastilles"};
+inline constexpr Text3 kOffsetSmd{"SMD-Pads", "SMD pads", "Pastilles CMS"};
+inline constexpr Text3 kOffsetOthers{"Sonstige", "Others", "Autres"};
+inline constexpr Text3 kDrillTextHeight{"Texthöhe Bohrplan:", "Drill plan text height:",
+                                        "Hauteur du texte des perçages:"};
+inline constexpr Text3 kCalibrationCaption{"Druckerkalibrierung", "Printer calibration", "Calibrage de l’imprimante"};
+inline constexpr Text3 kHorizontalX{"Horizontal (X):", "Horizontal (X):", "Horizontal (X):"};
+inline constexpr Text3 kVerticalY{"Vertikal (Y)", "Vertical (Y)", "Vertical (Y)"};
+inline constexpr Text3 kCalibrationRange{"Die Korrekturfaktoren müssen\rzwischen 0.8...1.2 liegen.\r",
+                                         "Please enter values from 0.8 to 1.2",
+                                         "Entrez s´il vous plait des valeurs comprises entre 0.8 et 1.2"};
+inline constexpr Text3 kUseCalibration{
+    "Möchten Sie die gespeicherten Korrekturfaktoren für diesen Ausdruck verwenden ?",
+    "Do you want to use the saved calibration values for this printing ?",
+    "Voulez-vous utiliser les valeurs de calibrage enregistrées pour cette impression ?"};
+inline constexpr Text3 kTileCaption{"Kacheln", "Tiles", "Mosaïque"};
+inline constexpr Text3 kTileCount{"Anzahl der Kacheln", "Number of tiles", "Nombre de copies"};
+inline constexpr Text3 kTileSpacing{"Abstand der Kacheln", "Spacing of the tiles", "Espacement des copies"};
+inline constexpr Text3 kPreviewCopied{"Die Bitmap der Vorschau wurde in die Zwischenablage kopiert.",
+                                      "The bitmap of the preview has been copied to the clipboard.",
+                                      "La bitmap de l’aperçu a été copiée dans le presse-papiers."};
+inline constexpr Text3 kPreviewTooLarge{
+    "Die Vorschau ist für die Zwischenablage zu groß; sie wurde auf %1 × %2 Pixel verkleinert.",
+    "The preview is too large for the clipboard; it was reduced to %1 × %2 pixels.",
+    "L’aperçu est trop grand pour le presse-papiers ; il a été réduit à %1 × %2 pixels."};
+inline constexpr Text3 kPdfPrinter{"PDF-Datei", "PDF file", "Fichier PDF"};
+inline constexpr Text3 kPrintFailed{"Der Druck konnte nicht gestartet werden: ", "The print could not be started: ",
+                                    "L’impression n’a pas pu démarrer : "};
+inline constexpr Text3 kPrintImageTooLarge{
+    "Für den Druck in dieser Größe ist nicht genug Speicher frei.",
+    "There is not enough memory to print at this size.",
+    "Il n’y a pas assez de mémoire pour imprimer à cette taille."};
+
 inline constexpr std::array kOutputTexts{
     kExcellonCaption, kSimpleDrillings, kThroughHoles, kThroughHolePads, kTopDefault, kBottomGerber, kBottomHpgl,
     kSortDrillings, kFormat32, kFormat33, kInch, kFormat24, kDeleteLeadingZeros, kWithDecimalPoint, kM71, kNoG90,
@@ -124,6 +241,7 @@ inline constexpr std::array kOutputTexts{
     kCreateGerber, kSelectFolder, kCreatedFiles, kFilesCreated, kDirMissingA, kDirMissingB, kFileExistsA,
     kFileExistsB, kResetNames, kDefaultButton, kWriteFailed, kGerberOutOfFormat, kExcellonOutOfFormat, kInvalidFilename, kInvalidExportPath,
     kMenuGerber, kMenuDrill, kMenuDrillList, kDrillWritten,
+    kMenuExportSub, kMenuBitmap, kMenuPng, kMenuJpg, kMenuSvg, kExportBmpCaption, kExportPngCaption, kExportJpgCaption, kResolutionGroup, kLow, kHigh, kOriginalSize, kResolutionDpi, kBitmapPixels, kMemory, kColourGroup, kBlackWhite, kColoured, kOkButton, kCancelButton, kLargeBitmap, kBmpFilter, kPngFilter, kJpgFilter, kSvgFilter, kJpegFailed, kImageTooLarge, kImageTypeUnknown, kImageDpiRange, kSvgInClipboard, kMenuPrint, kSoldermask1, kSoldermask2, kDrillings, kOptionsButton, kMirrorSide2, kPrintBlackWhite, kPrintMirror, kTargets, kBoardOutline, kScannedCopy, kInvert, kPrintGrid, kInfoLine, kOneToOne, kScale, kPortrait, kLandscape, kCenter, kClipboard, kTileButton, kCalibrateButton, kSetupButton, kPrintButton, kSide1, kSide2, kBothStacked, kBothSideBySide, kLayersGroup, kOptionsCaption, kMaskOffsets, kOffsetPads, kOffsetSmd, kOffsetOthers, kDrillTextHeight, kCalibrationCaption, kHorizontalX, kVerticalY, kCalibrationRange, kUseCalibration, kTileCaption, kTileCount, kTileSpacing, kPreviewCopied, kPreviewTooLarge, kPdfPrinter, kPrintFailed, kPrintImageTooLarge,
 };
 
 }  // namespace tracora

@@ -3,9 +3,13 @@
 #include "base/IniFile.h"
 #include "base/Language.h"
 #include "output/GerberJob.h"
+#include "output/ImageExport.h"
 #include "shell/BatchImport.h"
 #include "shell/HelpPages.h"
 #include "shell/Texts.h"
+#include "view/ColorTable.h"
+
+#include <algorithm>
 
 namespace tracora {
 
@@ -39,7 +43,24 @@ int RunUnattended(const CommandLine &cl, const QString &applicationDir, QString 
         return ExitSuccess;
     }
     if (cl.importMode()) return RunImportMode(cl, applicationDir, out, errors);
+    if (cl.imageMode()) return RunImageMode(cl, applicationDir, errors);
     return RunExportMode(cl, applicationDir, errors);
+}
+
+int RunImageMode(const CommandLine &cl, const QString &applicationDir, QStringList &errors)
+{
+    LanguageIndex = AppPaths::readLanguage(applicationDir);
+    if (cl.layoutFile.isEmpty()) {
+        errors << shelltexts::kImageNeedsLayout.str();
+        return ExitError;
+    }
+    // The colours of the scheme the user draws with.
+    const AppPaths paths = AppPaths::detect(applicationDir, false);
+    const IniFile ini(paths.settingsFile());
+    ColorSchemes schemes;
+    schemes.loadAll(paths.dataFolder);
+    const int scheme = std::clamp(ini.readInteger("Optionen", "Farbschema", 0), 0, kSchemeCount - 1);
+    return RunImageExport(cl.layoutFile, cl.imageFile, cl.dpi, cl.blackWhite, schemes.scheme(scheme), errors);
 }
 
 }  // namespace tracora

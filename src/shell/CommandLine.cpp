@@ -19,6 +19,16 @@ const CommandOption kOptions[] = {
      exchangetexts::kUsageDrillFormat},
     {"--save-as", nullptr, true, [](CommandLine &c, const QString &v) { c.saveAs = v.trimmed(); },
      exchangetexts::kUsageSaveAs},
+    {"--image", nullptr, true, [](CommandLine &c, const QString &v) { c.imageFile = v.trimmed(); }, kUsageImage},
+    {"--dpi", nullptr, true,
+     [](CommandLine &c, const QString &v) {
+         bool ok = false;
+         const int dpi = v.trimmed().toInt(&ok);
+         if (ok) c.dpi = dpi;
+         else c.note(CommandLine::Problem::BadValue, QStringLiteral("--dpi=") + v);
+     },
+     kUsageDpi},
+    {"--bw", nullptr, false, [](CommandLine &c, const QString &) { c.blackWhite = true; }, kUsageBw},
     {"--help", nullptr, false, [](CommandLine &c, const QString &) { c.help = true; }, kUsageHelp},
     {"--version", nullptr, false, [](CommandLine &c, const QString &) { c.version = true; }, kUsageVersion},
 };
@@ -87,6 +97,7 @@ QString CommandLine::problemText() const
     switch (problem) {
     case Problem::UnknownOption: return kUnknownOption.str().arg(badArgument);
     case Problem::UnexpectedArgument: return kUnexpectedArgument.str().arg(badArgument);
+    case Problem::BadValue: return kBadValue.str().arg(badArgument);
     default: return {};
     }
 }

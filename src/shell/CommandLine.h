@@ -16,22 +16,28 @@ struct CommandLine {
     QStringList imports;   // "--import=C1=file" or "--import=folder", each one given
     QString saveAs;        // "--save-as=file.trc6": where an import is saved
     QString drillFormat;   // "--drill-format=mm,decimal": the drill file's format, else detected
+    QString imageFile;     // "--image=file": a picture of the active board, by the file's extension
+    int dpi = 600;         // "--dpi=N"
+    bool blackWhite = false;  // "--bw"
     bool help = false;     // "--help": print the usage and exit 0
     bool version = false;  // "--version": print the version and exit 0
     // The first unknown option or stray argument; its message is made when shown, in the
     // language chosen by then.
-    enum class Problem { None, UnknownOption, UnexpectedArgument } problem = Problem::None;
+    enum class Problem { None, UnknownOption, UnexpectedArgument, BadValue } problem = Problem::None;
     QString badArgument;
 
     bool exportMode() const { return !exportFolder.isEmpty(); }
     bool importMode() const { return !imports.isEmpty(); }
+    bool imageMode() const { return !imageFile.isEmpty(); }
     // Whether the run ends without a window: help, version, an unattended command or an error.
-    bool unattended() const { return help || version || exportMode() || importMode() || problem != Problem::None; }
+    bool unattended() const
+    {
+        return help || version || exportMode() || importMode() || imageMode() || problem != Problem::None;
+    }
     QString problemText() const;
 
     static CommandLine parse(const QStringList &arguments);  // arguments without the program name
 
-private:
     void note(Problem p, const QString &argument);
 };
 

@@ -20,6 +20,11 @@ public:
     }
     void rememberGerberFolder(const QString &folder) override { (s_.equalDir ? s_.lastLayout : s_.lastGerber) = folder; }
     bool useOrigin() const override { return s_.camNullpunkt; }
+    QString bitmapFolder() const override
+    {
+        return s_.equalDir ? s_.lastLayout : s_.lastBitmap;
+    }
+    void rememberBitmapFolder(const QString &folder) override { (s_.equalDir ? s_.lastLayout : s_.lastBitmap) = folder; }
 
 private:
     Settings &s_;

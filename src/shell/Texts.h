@@ -195,6 +195,20 @@ inline constexpr Text3 kUsageExport{
     "--export=folder, /EXPORT=folder  writes the Gerber and drill files of the active board into the folder",
     "--export=dossier, /EXPORT=dossier  écrit les fichiers Gerber et de perçage de la carte active dans le "
     "dossier"};
+inline constexpr Text3 kUsageImage{
+    "--image=Datei.png|.bmp|.jpg|.svg [--dpi=N] [--bw]  schreibt ein Bild der aktiven Platine (100 bis 1200 dpi, "
+    "Standard 600; --bw schwarz-weiß)",
+    "--image=file.png|.bmp|.jpg|.svg [--dpi=N] [--bw]  writes a picture of the active board (100 to 1200 dpi, "
+    "default 600; --bw black and white)",
+    "--image=fichier.png|.bmp|.jpg|.svg [--dpi=N] [--bw]  écrit une image de la carte active (100 à 1200 dpi, "
+    "600 par défaut ; --bw noir et blanc)"};
+inline constexpr Text3 kUsageDpi{"--dpi=N    Auflösung des Bildes von --image", "--dpi=N    resolution of the --image picture",
+                                 "--dpi=N    résolution de l’image de --image"};
+inline constexpr Text3 kUsageBw{"--bw       Bild von --image schwarz-weiß", "--bw       --image picture in black and white",
+                                "--bw       image de --image en noir et blanc"};
+inline constexpr Text3 kBadValue{"Ungültiger Wert: %1", "Invalid value: %1", "Valeur invalide : %1"};
+inline constexpr Text3 kImageNeedsLayout{"--image braucht eine Layout-Datei.", "--image needs a layout file.",
+                                         "--image nécessite un fichier de tracé."};
 inline constexpr Text3 kUsageHelp{"--help     zeigt diese Hilfe", "--help     shows this help",
                                   "--help     affiche cette aide"};
 inline constexpr Text3 kUsageVersion{"--version  zeigt die Version", "--version  shows the version",
@@ -251,7 +265,8 @@ inline constexpr const Text3 *kShellTexts[] = {
     &shelltexts::kFkDiagonal, &shelltexts::kFkTextBox, &shelltexts::kFkTextBig, &shelltexts::kFkTransparent,
     &shelltexts::kFkTextBlack, &shelltexts::kAutoSaveOn, &shelltexts::kMinutes, &shelltexts::kAutoSaveHint,
     &shelltexts::kHelpTitle, &shelltexts::kHelpIndex, &shelltexts::kHelpBack,
-    &shelltexts::kUsageHead, &shelltexts::kUsageExport, &shelltexts::kUsageHelp, &shelltexts::kUsageVersion,
+    &shelltexts::kUsageHead, &shelltexts::kUsageExport, &shelltexts::kUsageImage, &shelltexts::kUsageDpi,
+    &shelltexts::kUsageBw, &shelltexts::kBadValue, &shelltexts::kImageNeedsLayout, &shelltexts::kUsageHelp, &shelltexts::kUsageVersion,
     &shelltexts::kUsageExitCodes, &shelltexts::kUnknownOption, &shelltexts::kUnexpectedArgument,
     &shelltexts::kTryHelp, &shelltexts::kVersionLanguageFile, &shelltexts::kVersionHelp, &shelltexts::kNotFound,
 };

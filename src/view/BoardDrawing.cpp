@@ -38,12 +38,13 @@ BoardBox boardArea(const QRect &r, const DrawContext &ctx)
     return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y())};
 }
 
-// The objects to visit in list order: those whose paint box meets the area; previews and
-// exports take every object.
+// The objects to visit in list order: those whose paint box meets the area; previews, and
+// exports without an index, take every object.
 ObjectRefs candidates(const ObjectList &objects, const QRect &r, const DrawContext &ctx)
 {
     ObjectRefs out;
-    if (ctx.target != DrawTarget::MainView) {
+    // Previews take every object; prints and exports drawn in bands bring an index.
+    if (ctx.target != DrawTarget::MainView && !(ctx.index && ctx.index->size() == objects.size())) {
         out.reserve(objects.size());
         for (const auto &o : objects) out.push_back(o.get());
         return out;
@@ -455,7 +456,8 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
-    if (!ctx.photoView) DrawAirWires(*cv, board.objects, ctx);
+    // Air wires are a help on screen and in pictures of it; a print shows the artwork only.
+    if (!ctx.photoView && ctx.target != DrawTarget::Print) DrawAirWires(*cv, board.objects, ctx);
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();

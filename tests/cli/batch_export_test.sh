@@ -51,4 +51,23 @@ grep -q "^Tracora 6.0$" "$work/stdout" || fail "--version printed: $(cat "$work/
 grep -q -- "--no-such-option" "$work/stderr" || fail "the unknown option was not named"
 [ ! -s "$work/stdout" ] || fail "an unknown option printed to stdout"
 [ "$(md5sum < "$TRACORA_DATA_DIR/TRACORA60.INI")" = "$before" ] || fail "settings file changed"
+# --image: the active board as a picture, sized by the export formula and stamped with its
+# resolution, without a display; a type it cannot write and a bad resolution exit 2.
+[ "$(status "$work/board.trc6" "--image=$work/b.png" --dpi=600)" = 0 ] || fail "--image exited non-zero: $(cat "$work/stderr")"
+read -r w h < <(identify -format '%w %h\n' "$work/b.png")
+# The demo board is 110 x 80 mm: round(600 * 110 / 25.4) x round(600 * 80 / 25.4).
+[ "$w $h" = "2598 1890" ] || fail "--image size $w x $h"
+res=$(identify -units PixelsPerInch -format '%x' "$work/b.png")
+awk -v r="$res" 'BEGIN { exit !(r > 599.9 && r < 600.1) }' || fail "--image resolution $res"
+[ "$(status "$work/board.trc6" "--image=$work/b.bmp" --dpi=100 --bw)" = 0 ] || fail "--image --bw failed"
+[ "$(identify -format '%w %h %z' "$work/b.bmp")" = "433 315 1" ] || fail "--bw bitmap: $(identify "$work/b.bmp")"
+[ "$(status "$work/board.trc6" "--image=$work/b.svg")" = 0 ] || fail "--image svg failed"
+rsvg-convert -o "$work/svg.png" "$work/b.svg" || fail "the SVG does not render"
+[ "$(status "$work/board.trc6" "--image=$work/b.gif")" = 2 ] || fail "a GIF did not exit 2"
+grep -q "b.gif" "$work/stderr" || fail "the refused file was not named"
+[ "$(status "$work/board.trc6" "--image=$work/c.png" --dpi=abc)" = 2 ] || fail "--dpi=abc did not exit 2"
+[ "$(status "$work/board.trc6" "--image=$work/c.png" --dpi=5000)" = 2 ] || fail "--dpi=5000 did not exit 2"
+[ ! -e "$work/c.png" ] || fail "a refused picture was written"
+[ "$(status "--image=$work/c.png")" = 2 ] || fail "--image without a layout did not exit 2"
+[ "$(md5sum < "$TRACORA_DATA_DIR/TRACORA60.INI")" = "$before" ] || fail "settings file changed"
 echo "batch export: ok"

@@ -6,16 +6,25 @@
 #include "output/Texts.h"
 #include "output/ui/BohrInfoDlg.h"
 #include "output/ui/GerberDlg.h"
+#include "output/ui/ExportDlg.h"
 #include "output/ui/LochDlg.h"
+#include "output/ui/PrintDlg.h"
+#include "view/BoardDrawing.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
 
 namespace tracora {
 
 OutputActions::OutputActions(QWidget *window, Project &project, EditingState &state, ExportPlaces &places,
                              IniFile &ini, const ColorTable &colours, const MessageFn &message)
     : QObject(window), window_(window), project_(project), state_(state), places_(places), colours_(colours),
-      message_(message)
+      message_(message), ini_(ini)
 {
     gerberDlg_ = new TGerberDlg(ini, state.unitMil, window);
     gerberDlg_->readSettings(ini);
@@ -27,6 +36,105 @@ OutputActions::OutputActions(QWidget *window, Project &project, EditingState &st
     connect(gerber_, &QAction::triggered, this, &OutputActions::exportGerber);
     connect(drill_, &QAction::triggered, this, &OutputActions::exportDrill);
     connect(drillList_, &QAction::triggered, this, &OutputActions::showDrillList);
+
+    exportDlg_ = new TExportDlg(window);
+    exportDlg_->message = message;
+    exportMenu_ = new QMenu(kMenuExportSub.str(), window);
+    exportMenu_->setObjectName("Exportieren1");
+    const std::pair<const char *, const Text3 *> entries[] = {
+        {"N1", &kMenuBitmap}, {"PNGExport1", &kMenuPng}, {"JPGjpg1", &kMenuJpg}, {"SVGExport1", &kMenuSvg}};
+    for (int k = 0; k < 4; ++k) {
+        QAction *a = MakeAction(this, entries[k].first, entries[k].second->str());
+        exportMenu_->addAction(a);
+        imageActions_[size_t(k)] = a;
+        const auto kind = ImageKind(k);
+        connect(a, &QAction::triggered, this, [this, kind] { kind == ImageKind::Svg ? exportSvg() : exportImage(kind); });
+    }
+    printDlg_ = new TPrint_Dlg(ini, window);
+    printDlg_->message = message;
+    print_ = MakeAction(this, "Drucken1", kMenuPrint.str(), {}, QKeySequence::Print);
+    connect(print_, &QAction::triggered, this, &OutputActions::printBoard);
+
+    askSaveFile = [this](const QString &folder, const QString &filter, const QString &suffix) {
+        QFileDialog d(window_, QString(), folder, FileDialogFilters(filter).join(";;"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setDefaultSuffix(suffix);
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().first() : QString();
+    };
+}
+
+QString OutputActions::startFolder(const QString &folder) const
+{
+    // A folder that no longer exists is not offered.
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void OutputActions::exportImage(ImageKind kind)
+{
+    StoreBoardState(project_, state_);
+    const Board *b = project_.active();
+    if (!b || !viewPicture) return;
+    exportDlg_->readSettings(ini_);
+    exportDlg_->setKind(kind);
+    exportDlg_->setBoardSize(b->record.Width, b->record.Height);
+    const bool ok = exportDlg_->exec() == QDialog::Accepted;
+    // The choice is kept for the next export, confirmed or not.
+    exportDlg_->writeSettings(ini_);
+    if (!ok) return;
+    const Text3 &filter = kind == ImageKind::Png ? kPngFilter : kind == ImageKind::Jpeg ? kJpgFilter : kBmpFilter;
+    const char *suffix = kind == ImageKind::Png ? "png" : kind == ImageKind::Jpeg ? "jpg" : "bmp";
+    const QString path = askSaveFile(startFolder(places_.bitmapFolder()), filter.str(), suffix);
+    if (path.isEmpty()) return;
+
+    const ExportSize size = exportDlg_->size();
+    const bool bw = !exportDlg_->colour();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    QImage img = RenderExportImage(*b, ImageExportContext(viewPicture().ctx, size.dpi, bw),
+                                   QSize(size.width, size.height), bw, &error);
+    const bool written = !img.isNull() && WriteImageFile(std::move(img), kind, size.dpi, path, error);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        Inform(message_, error);
+        return;
+    }
+    places_.rememberBitmapFolder(QFileInfo(path).absolutePath());
+}
+
+void OutputActions::exportSvg()
+{
+    StoreBoardState(project_, state_);
+    const Board *b = project_.active();
+    if (!b || !viewPicture) return;
+    const QString path = askSaveFile(startFolder(places_.bitmapFolder()), kSvgFilter.str(), "svg");
+    if (path.isEmpty()) return;
+    // The view as it is on screen, without selection, grid and markers, plain rendering.
+    const ViewPicture view = viewPicture();
+    DrawContext c = view.ctx;
+    c.target = DrawTarget::ImageExport;
+    c.showMarks = false;
+    c.gridVisible = false;
+    c.antialias = false;
+    c.paintRect = {};
+    c.index = nullptr;
+    QImage img(view.size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    if (img.isNull()) {
+        Inform(message_, kImageTooLarge.str());
+        return;
+    }
+    DrawBoard(img, *b, c);
+    const QByteArray svg = SvgOfImage(img, b->name.trimmed());
+    QString error;
+    if (!WriteSvgFile(svg, path, error)) {
+        Inform(message_, error);
+        return;
+    }
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("image/svg+xml"), svg);
+    mime->setImageData(img);
+    QApplication::clipboard()->setMimeData(mime);
+    places_.rememberBitmapFolder(QFileInfo(path).absolutePath());
 }
 
 void OutputActions::exportGerber()
@@ -64,8 +172,20 @@ void OutputActions::showDrillList()
     dlg.exec();
 }
 
+void OutputActions::printBoard()
+{
+    StoreBoardState(project_, state_);
+    const Board *b = project_.active();
+    if (!b) return;
+    if (toStandardMode) toStandardMode();
+    printDlg_->settings().unitMil = state_.unitMil;
+    printDlg_->prepare(b, project_.fileName, dataFolder);
+    printDlg_->exec();
+}
+
 void OutputActions::writeSettings(IniFile &ini) const
 {
+    printDlg_->writeSettings(ini);
     gerberDlg_->writeSettings(ini);
     lochDlg_->writeSettings(ini);
 }

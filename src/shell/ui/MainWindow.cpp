@@ -133,6 +133,11 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
         colors_ = schemes.scheme(settings_.farbschema);
     }
     output_ = new OutputActions(this, project_, state_, places_, ini_, colors_, message);
+    output_->viewPicture = [this] { return ViewPicture{renderer_->context(), view_->clientSize()}; };
+    output_->dataFolder = paths_.dataFolder;
+    output_->toStandardMode = [this] { edit_->controller().setMode(EditMode::Standard); };
+    fileMenu_->insertAction(exitAction_, output_->printAction());
+    fileMenu_->insertMenu(exitAction_, output_->exportMenu());
     fileMenu_->insertAction(exitAction_, output_->gerberAction());
     fileMenu_->insertAction(exitAction_, output_->drillAction());
     fileMenu_->insertAction(exitAction_, output_->drillListAction());

@@ -1,0 +1,381 @@
+#include "output/ImageExport.h"
+
+#include "base/Rounding.h"
+#include "model/LayoutFile.h"
+#include "output/Texts.h"
+#include "view/BoardDrawing.h"
+#include "view/ObjectIndex.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+
+namespace tracora {
+namespace {
+
+// Rows drawn at a time: a band of 32-bit pixels besides the finished picture.
+constexpr int kBandBytes = 32 << 20;
+
+void put16le(QByteArray &b, int at, int v)
+{
+    b[at] = char(v & 0xFF);
+    b[at + 1] = char(v >> 8 & 0xFF);
+}
+
+void put16be(QByteArray &b, int at, int v)
+{
+    b[at] = char(v >> 8 & 0xFF);
+    b[at + 1] = char(v & 0xFF);
+}
+
+}  // namespace
+
+QSize ExportPixels(int32_t boardWidth, int32_t boardHeight, int dpi)
+{
+    return {roundToInt(dpi * (boardWidth / 10000.0) / 25.4), roundToInt(dpi * (boardHeight / 10000.0) / 25.4)};
+}
+
+ExportSize ComputeExportSize(int32_t boardWidth, int32_t boardHeight, int step, bool colour)
+{
+    ExportSize s;
+    s.dpi = std::clamp(step, kMinDpiStep, kMaxDpiStep) * 100;
+    s.widthMm = boardWidth / 10000.0;
+    s.heightMm = boardHeight / 10000.0;
+    const QSize px = ExportPixels(boardWidth, boardHeight, s.dpi);
+    s.width = px.width();
+    s.height = px.height();
+    const int64_t kPixels = roundToInt64(double(s.width) * double(s.height) / 1024.0);
+    s.memoryKb = int(colour ? kPixels * 3 : kPixels / 8);
+    return s;
+}
+
+int BmpPixelsPerMetre(int dpi) { return roundToInt(dpi * 100 / 2.54); }
+
+bool WriteBmpResolution(QByteArray &bmp, int dpi)
+{
+    if (bmp.size() < 44 || !bmp.startsWith("BM")) return false;
+    const int ppm = BmpPixelsPerMetre(dpi);
+    put16le(bmp, 38, ppm);
+    put16le(bmp, 42, ppm);
+    return true;
+}
+
+bool WriteJpegResolution(QByteArray &jpeg, int dpi)
+{
+    static const char kSignature[] = {'J', 'F', 'I', 'F', 0};
+    const int k = QByteArray::fromRawData(jpeg.constData(), std::min<qsizetype>(jpeg.size(), 50))
+                      .indexOf(QByteArray::fromRawData(kSignature, 5));
+    if (k < 0 || jpeg.size() < k + 12) return false;
+    jpeg[k + 7] = 1;  // dots per inch
+    put16be(jpeg, k + 8, dpi);
+    put16be(jpeg, k + 10, dpi);
+    return true;
+}
+
+DrawContext ImageExportContext(const DrawContext &view, int dpi, bool blackWhite)
+{
+    DrawContext c = view;
+    c.target = DrawTarget::ImageExport;
+    c.map.zoom = dpi / 254000.0;  // pixels per board unit
+    c.map.offsetX = 0;
+    c.map.offsetY = 0;
+    c.map.boardWidth = view.boardWidth;
+    c.showMarks = false;
+    c.gridVisible = false;
+    c.paintRect = {};
+    c.index = nullptr;
+    c.placeMarkers.clear();
+    c.millingOutlines.clear();
+    if (blackWhite) {
+        c.antialias = false;
+        c.transparent = false;
+        c.drillColour = 1;
+        c.darkenPlanes = false;
+        c.overrideColour = 0;  // black
+        for (int i = 1; i < ColorCount; ++i) c.colours.set(i, 0);
+        c.colours.set(ColBackground, 0xFFFFFF);
+    }
+    return c;
+}
+
+QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, QString *error,
+                         int bandRows)
+{
+    QImage out;
+    if (!size.isEmpty()) out = QImage(size, blackWhite ? QImage::Format_Mono : QImage::Format_RGB888);
+    if (out.isNull()) {
+        if (error) *error = kImageTooLarge.str();
+        return {};
+    }
+    if (blackWhite) {
+        out.setColorCount(2);
+        out.setColor(0, qRgb(0, 0, 0));
+        out.setColor(1, qRgb(255, 255, 255));
+    }
+    if (bandRows <= 0) bandRows = kBandBytes / std::max(1, size.width() * 4);
+    bandRows = std::clamp(bandRows, 1, size.height());
+    QImage band(size.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull()) {
+        if (error) *error = kImageTooLarge.str();
+        return {};
+    }
+    const ObjectIndex index(board.objects);
+    DrawContext c = ctx;
+    c.index = &index;
+    for (int top = 0; top < size.height(); top += bandRows) {
+        const int rows = std::min(bandRows, size.height() - top);
+        c.map.offsetY = ctx.map.offsetY + top;
+        DrawBoard(band, board, c);
+        if (blackWhite) {
+            // Objects are black and the background white: a pixel is white when it is light.
+            for (int y = 0; y < rows; ++y) {
+                const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
+                uchar *d = out.scanLine(top + y);
+                std::memset(d, 0, size_t(out.bytesPerLine()));
+                for (int x = 0; x < size.width(); ++x)
+                    if (qGray(s[x]) >= 128) d[x >> 3] |= uchar(0x80 >> (x & 7));
+            }
+        } else {
+            for (int y = 0; y < rows; ++y) {
+                const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
+                uchar *d = out.scanLine(top + y);
+                for (int x = 0; x < size.width(); ++x) {
+                    d[3 * x] = uchar(qRed(s[x]));
+                    d[3 * x + 1] = uchar(qGreen(s[x]));
+                    d[3 * x + 2] = uchar(qBlue(s[x]));
+                }
+            }
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// A BMP straight from the picture's rows, bottom row first, each padded to four bytes: 24 bits
+// from RGB888, 1 bit with a black-and-white palette from Mono. No converted copy of the
+// picture is made, so a 1200 dpi picture needs its own memory and a row.
+bool writeBmp(QIODevice &out, const QImage &img, int dpi)
+{
+    const bool mono = img.format() == QImage::Format_Mono;
+    if (!mono && img.format() != QImage::Format_RGB888) return false;
+    const int bits = mono ? 1 : 24;
+    const qint64 rowBytes = ((qint64(img.width()) * bits + 31) / 32) * 4;
+    const int paletteBytes = mono ? 8 : 0;
+    const qint64 offset = 54 + paletteBytes;
+    const qint64 fileSize = offset + rowBytes * img.height();
+    if (fileSize > 0xFFFFFFFFLL) return false;
+    QByteArray h(int(offset), '\0');
+    auto put32 = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i) h[at + i] = char(v >> (8 * i) & 0xFF);
+    };
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(2, quint32(fileSize));
+    put32(10, quint32(offset));
+    put32(14, 40);
+    put32(18, quint32(img.width()));
+    put32(22, quint32(img.height()));
+    h[26] = 1;
+    h[28] = char(bits);
+    put32(34, quint32(rowBytes * img.height()));
+    if (mono) {
+        put32(46, 2);
+        for (int i = 0; i < 2; ++i) {
+            const QRgb c = img.color(i);
+            h[54 + 4 * i] = char(qBlue(c));
+            h[55 + 4 * i] = char(qGreen(c));
+            h[56 + 4 * i] = char(qRed(c));
+        }
+    }
+    WriteBmpResolution(h, dpi);
+    if (out.write(h) != h.size()) return false;
+    QByteArray row(int(rowBytes), '\0');
+    for (int y = img.height() - 1; y >= 0; --y) {
+        const uchar *s = img.constScanLine(y);
+        if (mono) {
+            std::memcpy(row.data(), s, size_t((img.width() + 7) / 8));
+        } else {
+            for (int x = 0; x < img.width(); ++x) {
+                row[3 * x] = char(s[3 * x + 2]);
+                row[3 * x + 1] = char(s[3 * x + 1]);
+                row[3 * x + 2] = char(s[3 * x]);
+            }
+        }
+        if (out.write(row) != row.size()) return false;
+    }
+    return true;
+}
+
+// Fast deflate: a board picture is mostly long runs of one colour, which even the fastest
+// level packs well, while the default level costs several times the drawing.
+bool writePng(QIODevice &out, const QImage &img)
+{
+    QImageWriter w(&out, "png");
+    w.setQuality(90);
+    return w.write(img);
+}
+
+QByteArray jpegBytes(const QImage &img, int dpi)
+{
+    for (int quality : {100, 90, 80}) {
+        QByteArray bytes;
+        QBuffer buf(&bytes);
+        buf.open(QIODevice::WriteOnly);
+        QImageWriter w(&buf, "jpeg");
+        w.setQuality(quality);
+        if (!w.write(img)) continue;
+        WriteJpegResolution(bytes, dpi);
+        return bytes;
+    }
+    return {};
+}
+
+void stamp(QImage &image, int dpi)
+{
+    const int ppm = BmpPixelsPerMetre(dpi);
+    if (image.dotsPerMeterX() != ppm) image.setDotsPerMeterX(ppm);
+    if (image.dotsPerMeterY() != ppm) image.setDotsPerMeterY(ppm);
+}
+
+QString writeError(const QString &path, const QFileDevice &f)
+{
+    return kWriteFailed.str() + path + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");
+}
+
+bool writeAtomically(const QByteArray &bytes, const QString &path, QString &error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        error = writeError(path, f);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QByteArray EncodeImage(QImage image, ImageKind kind, int dpi)
+{
+    stamp(image, dpi);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    switch (kind) {
+    case ImageKind::Bitmap: return writeBmp(buf, image, dpi) ? bytes : QByteArray();
+    case ImageKind::Png: return writePng(buf, image) ? bytes : QByteArray();
+    case ImageKind::Jpeg: return jpegBytes(image, dpi);
+    case ImageKind::Svg: break;
+    }
+    return {};
+}
+
+bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, QString &error)
+{
+    // The picture itself is not copied: stamped in place (the caller moves it in) and written
+    // row by row; only the compressed JPEG passes through memory.
+    stamp(image, dpi);
+    if (kind == ImageKind::Jpeg) {
+        const QByteArray bytes = jpegBytes(image, dpi);
+        if (bytes.isEmpty()) {
+            error = kJpegFailed.str();
+            return false;
+        }
+        return writeAtomically(bytes, path, error);
+    }
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = writeError(path, f);
+        return false;
+    }
+    const bool encoded = kind == ImageKind::Bitmap ? writeBmp(f, image, dpi) : writePng(f, image);
+    if (!encoded || !f.commit()) {
+        error = writeError(path, f);
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QByteArray SvgOfImage(const QImage &image, const QString &title)
+{
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    image.save(&buf, "png");
+    const QByteArray w = QByteArray::number(image.width()), h = QByteArray::number(image.height());
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "version=\"1.1\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
+    svg += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
+    svg += "<image x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
+           "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>\n</svg>\n";
+    return svg;
+}
+
+bool WriteSvgFile(const QByteArray &svg, const QString &path, QString &error) { return writeAtomically(svg, path, error); }
+
+bool ImageKindOfPath(const QString &path, ImageKind &kind)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == u"bmp") kind = ImageKind::Bitmap;
+    else if (ext == u"png") kind = ImageKind::Png;
+    else if (ext == u"jpg" || ext == u"jpeg") kind = ImageKind::Jpeg;
+    else if (ext == u"svg") kind = ImageKind::Svg;
+    else return false;
+    return true;
+}
+
+int RunImageExport(const QString &layoutFile, const QString &imageFile, int dpi, bool blackWhite,
+                   const ColorTable &colours, QStringList &errors)
+{
+    ImageKind kind;
+    if (!ImageKindOfPath(imageFile, kind)) {
+        errors << kImageTypeUnknown.str() + imageFile;
+        return 2;
+    }
+    if (dpi < kMinDpiStep * 100 || dpi > kMaxDpiStep * 100) {
+        errors << kImageDpiRange.str();
+        return 2;
+    }
+    if (!QFileInfo(layoutFile).isFile()) {
+        errors << kInvalidFilename.str() + layoutFile;
+        return 2;
+    }
+    Project project;
+    const LayoutReadResult read = ReadLayoutFile(layoutFile, project);
+    const Board *board = project.active();
+    if (!read.ok || !board) {
+        errors << read.message;
+        return 2;
+    }
+    DrawContext view = DrawContext::forRecord(board->record);
+    view.colours = colours;
+    QString error;
+    if (kind == ImageKind::Svg) {
+        // The picture at the board's own stored zoom, the board rectangle from its corner.
+        DrawContext c = ImageExportContext(view, 100, blackWhite);
+        c.map.zoom = view.map.zoom;
+        const QSize px(std::max(1, roundToInt(board->record.Width * c.map.zoom)),
+                       std::max(1, roundToInt(board->record.Height * c.map.zoom)));
+        const QImage img = RenderExportImage(*board, c, px, false, &error);
+        if (img.isNull() || !WriteSvgFile(SvgOfImage(img, board->name), imageFile, error)) {
+            errors << error;
+            return 2;
+        }
+        return 0;
+    }
+    const QSize px = ExportPixels(board->record.Width, board->record.Height, dpi);
+    QImage img = RenderExportImage(*board, ImageExportContext(view, dpi, blackWhite), px, blackWhite, &error);
+    if (img.isNull() || !WriteImageFile(std::move(img), kind, dpi, imageFile, error)) {
+        errors << error;
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace tracora
