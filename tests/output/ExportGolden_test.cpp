@@ -7,6 +7,8 @@
 #include "view/DemoBoard.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tracora;
@@ -76,6 +78,19 @@ TEST(ExportGolden, GerberJobsAreByteForByteAsBefore)
     };
     for (const auto &t : cases)
         EXPECT_EQ(gerberDigests(t.c), std::string(t.expected)) << "board " << t.c.board << " mirror " << t.c.mirror;
+
+    // The file holds exactly the text.
+    QTemporaryDir dir;
+    const Board &b = fixture(1);
+    const GerberOptions opt = optionsOf(cases[2].c);
+    const ExportFrame frame = ExportFrame::forBoard(b.record, false);
+    for (int job : {int(JobK1), int(JobU)}) {
+        const QString path = dir.filePath(QStringLiteral("job%1.gbr").arg(job));
+        ASSERT_TRUE(WriteGerberJob(job, path, b, opt, frame).isEmpty());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), GerberJobText(job, b, opt, frame)) << job;
+    }
 }
 
 TEST(ExportGolden, DrillFilesAreByteForByteAsBefore)
