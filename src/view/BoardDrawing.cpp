@@ -7,6 +7,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <thread>
+
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace tracora {
 
@@ -255,7 +261,8 @@ void drawSpokes(Canvas &cv, const PlaneObjects &po, int layer, const DrawContext
 // of every object on the layer, plus the thermal spokes.
 void planeMask(QImage &mask, const PlaneObjects &po, int layer, const DrawContext &ctx, const QRect &r)
 {
-    mask.fill(255);
+    // Only the painted rows and columns are read back.
+    for (int y = r.top(); y <= r.bottom(); ++y) std::memset(mask.scanLine(y) + r.left(), 255, size_t(r.width()));
     std::unique_ptr<Canvas> cv = MakeMaskCanvas(mask, true);
     cv->setClip(r);
     const ObjectRefs &gaps = po.gaps[size_t(layer)];
@@ -432,11 +439,14 @@ void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
     if (!ctx.photoView) DrawAirWires(cv, objects, ctx);
 }
 
-void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
+namespace {
+
+// Everything DrawBoard paints, within the rectangle r of the image and nowhere else.
+void drawArea(QImage &image, const Board &board, const DrawContext &whole, const QRect &r)
 {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QRect r = paintRect(image, ctx);
-    if (r.isEmpty()) return;
+    DrawContext band = whole;
+    band.paintRect = r;
+    const DrawContext &ctx = band;
     const ObjectRefs objs = candidates(board.objects, r, ctx);
     // The anti-aliased planes lay the background themselves, in the same pass.
     const std::vector<int> planeLayers = ctx.antialias ? antialiasedPlaneLayers(ctx) : std::vector<int>();
@@ -460,6 +470,65 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
     if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
+}
+
+// Horizontal bands, one per core (at most four): every band is a paint of its own rectangle,
+// which draws exactly what a paint of the whole draws there. Small areas stay on one core.
+int bandCount(const QRect &r, const DrawContext &ctx)
+{
+    if (ctx.threads == 1 || r.height() < 128 || qint64(r.width()) * r.height() < 200000) return 1;
+    const int cores = ctx.threads > 0 ? ctx.threads : int(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, 4);
+}
+
+}  // namespace
+
+void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRect r = paintRect(image, ctx);
+    if (r.isEmpty()) return;
+    const int n = bandCount(r, ctx);
+    if (n == 1) {
+        drawArea(image, board, ctx, r);
+        return;
+    }
+    // Each band paints through an image of its own over the same pixels (a QImage has one
+    // painter at a time); no band writes outside its rows.
+    uchar *bits = image.bits();
+    const int w = image.width(), h = image.height();
+    const qsizetype bpl = image.bytesPerLine();
+    auto band = [&](int k) {
+        const int top = r.top() + r.height() * k / n, bottom = r.top() + r.height() * (k + 1) / n;
+        QImage view(bits, w, h, bpl, QImage::Format_ARGB32_Premultiplied);
+        drawArea(view, board, ctx, QRect(r.left(), top, r.width(), bottom - top));
+    };
+    // A pool of our own, so that no other task can hold its threads while we wait; it keeps
+    // them between paints, and with them their plane-mask buffers and rasterisers.
+    static QThreadPool *const pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(3);
+        return p;
+    }();
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(n));
+    QSemaphore done;
+    for (int k = 1; k < n; ++k)
+        pool->start([&, k] {
+            try {
+                band(k);
+            } catch (...) {
+                failed[size_t(k)] = std::current_exception();
+            }
+            done.release();
+        });
+    try {
+        band(0);
+    } catch (...) {
+        failed[0] = std::current_exception();
+    }
+    done.acquire(n - 1);
+    for (const std::exception_ptr &e : failed)
+        if (e) std::rethrow_exception(e);
 }
 
 }  // namespace tracora

@@ -142,3 +142,26 @@ TEST(FrameCache, BoardRevisionAndOptionsLeadToAFullPaint)
     cache.invalidate();
     EXPECT_FALSE(cache.showsBoard(s.board));
 }
+
+TEST(FrameCache, BandsOnSeveralCoresMatchOnePaint)
+{
+    Scene s;
+    for (bool aa : {true, false})
+        for (bool transparent : {false, true}) {
+            DrawContext one = s.context(aa);
+            one.transparent = transparent;
+            one.threads = 1;
+            QImage single(600, 400, QImage::Format_ARGB32_Premultiplied);
+            DrawBoard(single, s.board, one);
+            for (int threads : {2, 3, 4}) {
+                DrawContext c = one;
+                c.threads = threads;
+                QImage banded(600, 400, QImage::Format_ARGB32_Premultiplied);
+                banded.fill(Qt::magenta);  // a band left out would show
+                DrawBoard(banded, s.board, c);
+                expectSamePicture(banded, single, aa,
+                                  std::string(aa ? "AGG" : "plain") + (transparent ? " transparent " : " ") +
+                                      std::to_string(threads));
+            }
+        }
+}
