@@ -62,6 +62,17 @@ Project bigProject(EditingState &s, int objects)
     return p;
 }
 
+// Reads the bytes into a fresh project in every iteration (its destruction included).
+void readLoop(benchmark::State &state, const QByteArray &bytes)
+{
+    for (auto _ : state) {
+        Project q;
+        const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("bench.trc6"), q);
+        if (!r.ok) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(q.boards.data());
+    }
+}
+
 void BM_WriteLayout(benchmark::State &state)
 {
     EditingState s;
@@ -80,13 +91,7 @@ void BM_ReadLayout(benchmark::State &state)
 {
     EditingState s;
     const Project p = bigProject(s, int(state.range(0)));
-    const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
-    for (auto _ : state) {
-        Project q;
-        const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("big.trc6"), q);
-        if (!r.ok) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(q.boards.data());
-    }
+    readLoop(state, WriteLayout(p, LayoutForm::Project));
 }
 BENCHMARK(BM_ReadLayout)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -166,12 +171,7 @@ void BM_ReadDenseLayout(benchmark::State &state)
 {
     const Project p = denseProject(int(state.range(0)));
     const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
-    for (auto _ : state) {
-        Project q;
-        const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("dense.trc6"), q);
-        if (!r.ok) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(q.boards.data());
-    }
+    readLoop(state, bytes);
     perObject(state, bytes.size(), p.boards[0]->objects.size());
 }
 BENCHMARK(BM_ReadDenseLayout)->Arg(25000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,7 @@
 // output shows here. The expected digests were taken from the writers as they produced files
 // that gerbv reads cleanly (see GerberJob_test and Excellon_test); a deliberate change of the
 // output needs new digests and a new look at the files in gerbv.
+#include "ExcellonOptionBits.h"
 #include "output/Excellon.h"
 #include "output/GerberJob.h"
 #include "view/DemoBoard.h"
@@ -104,13 +105,7 @@ TEST(ExportGolden, DrillFilesAreByteForByteAsBefore)
         for (int format : {ExcellonOptions::Inch24, ExcellonOptions::MM32, ExcellonOptions::MM33})
             for (int bits = 0; bits < 32; ++bits)
                 for (int mirror = 0; mirror < 3; ++mirror) {
-                    ExcellonOptions opt;
-                    opt.format = format;
-                    opt.deleteLeadingZeros = bits & 1;
-                    opt.decimalPoint = bits & 2;
-                    opt.m71 = bits & 4;
-                    opt.noG90 = bits & 8;
-                    opt.noComments = bits & 16;
+                    ExcellonOptions opt = test::optionsFromBits(format, bits);
                     opt.mirror = mirror;
                     opt.vias = mirror != 1;
                     opt.simpleHoles = bits & 1;
