@@ -6,7 +6,8 @@
 // 6–7 mm²); also the same density at 100,000 objects, the older sparse board of tiled demo
 // circuits, and every layout file named on the command line (its active board):
 //   draw_bench [google-benchmark flags] [layout files...]
-// The object index is built once, as the view keeps it between paints. Medians of 7 runs.
+// The object index is built once, as the view keeps it between paints. Medians of 7 runs;
+// Time is the wall clock, CPU the time of all threads of the process (paints run in bands).
 #include "model/LayoutFile.h"
 #include "view/BoardDrawing.h"
 #include "view/DemoBoard.h"
@@ -125,7 +126,9 @@ void registerSubject(const Subject &s, bool full)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(7)
             ->ReportAggregatesOnly(true)
-            ->MinTime(0.2);
+            ->MinTime(0.2)
+            ->MeasureProcessCPUTime()  // CPU: all threads, the work of a paint in bands
+            ->UseRealTime();
     };
     const Subject *p = &s;
     reg("WorkingZoomAntialiased", [p](benchmark::State &st) { repaint(st, *p, true, View::Working); });
