@@ -9,10 +9,11 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
-
-#include <QSemaphore>
-#include <QThreadPool>
 
 namespace tracora {
 
@@ -481,6 +482,73 @@ int bandCount(const QRect &r, const DrawContext &ctx)
     return std::clamp(cores, 1, 4);
 }
 
+// Threads kept between paints for the bands (and with them their plane-mask buffers and
+// rasterisers). Ours alone, so that no other task can hold them while a paint waits; plain
+// standard threads, so that the thread checker sees every hand-over.
+class BandPool {
+public:
+    static BandPool &instance()
+    {
+        static BandPool *const pool = new BandPool;  // never destroyed: its threads wait to the end
+        return *pool;
+    }
+
+    // Runs band(1) … band(n − 1) on the pool and band(0) here; returns when all are done.
+    void run(int n, const std::function<void(int)> &band)
+    {
+        Batch batch;
+        batch.left = n - 1;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            for (int k = 1; k < n; ++k) queue_.push_back({&band, k, &batch});
+            while (threads_ < n - 1) {
+                std::thread([this] { work(); }).detach();
+                ++threads_;
+            }
+        }
+        wake_.notify_all();
+        band(0);
+        std::unique_lock<std::mutex> lock(batch.m);
+        batch.done.wait(lock, [&] { return batch.left == 0; });
+    }
+
+private:
+    struct Batch {
+        std::mutex m;
+        std::condition_variable done;
+        int left = 0;
+    };
+    struct Task {
+        const std::function<void(int)> *band;
+        int k;
+        Batch *batch;
+    };
+
+    void work()
+    {
+        for (;;) {
+            Task t;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                wake_.wait(lock, [&] { return !queue_.empty(); });
+                t = queue_.front();
+                queue_.pop_front();
+            }
+            (*t.band)(t.k);
+            // Notified under the lock: the waiting paint cannot return (and drop the batch)
+            // before this thread is done with it.
+            std::lock_guard<std::mutex> lock(t.batch->m);
+            --t.batch->left;
+            t.batch->done.notify_one();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable wake_;
+    std::deque<Task> queue_;
+    int threads_ = 0;
+};
+
 }  // namespace
 
 void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
@@ -503,30 +571,14 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
         QImage view(bits, w, h, bpl, QImage::Format_ARGB32_Premultiplied);
         drawArea(view, board, ctx, QRect(r.left(), top, r.width(), bottom - top));
     };
-    // A pool of our own, so that no other task can hold its threads while we wait; it keeps
-    // them between paints, and with them their plane-mask buffers and rasterisers.
-    static QThreadPool *const pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(3);
-        return p;
-    }();
     std::vector<std::exception_ptr> failed(static_cast<size_t>(n));
-    QSemaphore done;
-    for (int k = 1; k < n; ++k)
-        pool->start([&, k] {
-            try {
-                band(k);
-            } catch (...) {
-                failed[size_t(k)] = std::current_exception();
-            }
-            done.release();
-        });
-    try {
-        band(0);
-    } catch (...) {
-        failed[0] = std::current_exception();
-    }
-    done.acquire(n - 1);
+    BandPool::instance().run(n, [&](int k) {
+        try {
+            band(k);
+        } catch (...) {
+            failed[size_t(k)] = std::current_exception();
+        }
+    });
     for (const std::exception_ptr &e : failed)
         if (e) std::rethrow_exception(e);
 }
