@@ -70,9 +70,10 @@ DrawContext viewContext(const Subject &s, bool aa, View v)
     return c;
 }
 
-void repaint(benchmark::State &state, const Subject &s, bool aa, View v)
+void repaint(benchmark::State &state, const Subject &s, bool aa, View v, int threads = 0)
 {
-    const DrawContext c = viewContext(s, aa, v);
+    DrawContext c = viewContext(s, aa, v);
+    c.threads = threads;
     QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         DrawBoard(img, *s.board, c);
@@ -135,6 +136,11 @@ void registerSubject(const Subject &s, bool full)
     if (full) reg("WorkingZoomPlain", [p](benchmark::State &st) { repaint(st, *p, false, View::Working); });
     reg("WholeBoardAntialiased", [p](benchmark::State &st) { repaint(st, *p, true, View::Whole); });
     if (full) reg("WholeBoardPlain", [p](benchmark::State &st) { repaint(st, *p, false, View::Whole); });
+    if (full) {
+        // The same paints on the calling thread alone: what the bands gain on this machine now.
+        reg("WorkingZoomAntialiasedOneCore", [p](benchmark::State &st) { repaint(st, *p, true, View::Working, 1); });
+        reg("WholeBoardAntialiasedOneCore", [p](benchmark::State &st) { repaint(st, *p, true, View::Whole, 1); });
+    }
     if (full) {
         reg("PanStepAntialiased", [p](benchmark::State &st) { step(st, *p, true, false); });
         reg("ZoomStepAntialiased", [p](benchmark::State &st) { step(st, *p, true, true); });
