@@ -3,12 +3,14 @@
 #include "output/GerberJob.h"
 #include "view/DemoBoard.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <algorithm>
 #include <random>
 
 using namespace tracora;
@@ -78,14 +80,25 @@ GerberOptions allJobs(const Board &b)
     return opt;
 }
 
-Board &boardFor(const benchmark::State &state) { return state.range(0) ? demoBoard() : bigBoard(); }
+// The headline: a board of real density (25,000 objects on about 496 x 340 mm).
+Board &denseBoard()
+{
+    static Board b = MakeDenseBoard(25000);
+    return b;
+}
+
+// 0 random, 1 demo circuits, 2 dense.
+Board &boardFor(const benchmark::State &state)
+{
+    return state.range(0) == 2 ? denseBoard() : state.range(0) ? demoBoard() : bigBoard();
+}
 
 void BM_DrillList25k(benchmark::State &state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(BuildDrillList(boardFor(state), true, true, false, 0, false));
+    for (auto _ : state) benchmark::DoNotOptimize(BuildDrillList(boardFor(state), true, true, false, 0));
     state.counters["objects"] = double(boardFor(state).objects.size());
 }
-BENCHMARK(BM_DrillList25k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrillList25k)->Arg(2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WriteGerberSetAndDrill25k(benchmark::State &state)
 {
@@ -104,7 +117,7 @@ void BM_WriteGerberSetAndDrill25k(benchmark::State &state)
     state.counters["files"] = double(r.written + 1);
     state.counters["MB"] = double(bytes) / 1e6;
 }
-BENCHMARK(BM_WriteGerberSetAndDrill25k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteGerberSetAndDrill25k)->Arg(2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The real reader on what we wrote: the time gerbv needs to load and render each file at
 // 25 dpi (its RS-274X re-export aborts on layers without objects, such as an empty punch layer).
@@ -139,6 +152,57 @@ void BM_GerbvReadsBack25k(benchmark::State &state)
     }
     state.counters["files"] = double(files.size());
 }
-BENCHMARK(BM_GerbvReadsBack25k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GerbvReadsBack25k)->Arg(2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Our export and gerbv reading the same files back, measured in one run: the median of 5
+// exports of the Gerber set plus drill file, and one gerbv process that loads all of them and
+// renders them together at 25 dpi (one start-up, so the comparison is not flattered by
+// process start-up per file). Prints both and the ratio.
+void BM_ExportVersusGerbv(benchmark::State &state)
+{
+    const QString exe = QStandardPaths::findExecutable("gerbv");
+    if (exe.isEmpty()) {
+        state.SkipWithError("gerbv missing");
+        return;
+    }
+    QTemporaryDir dir;
+    const Board &board = boardFor(state);
+    const GerberOptions opt = allJobs(board);
+    const ExportFrame frame = ExportFrame::forBoard(board.record, false);
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        std::vector<double> runs;
+        GerberRunResult r;
+        for (int k = 0; k < 5; ++k) {
+            QElapsedTimer t;
+            t.start();
+            r = RunGerberExport(board, opt, dir.path(), "big", frame);
+            WriteExcellon(dir.filePath("big.xln"), board, ExcellonOptions{}, frame);
+            runs.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::sort(runs.begin(), runs.end());
+        ours = runs[runs.size() / 2];
+        QStringList args{"-x", "png", "-D", "25", "-o", dir.filePath("re.png")};
+        for (const QString &line : r.report) args << line.mid(3);
+        args << dir.filePath("big.xln");
+        QElapsedTimer t;
+        t.start();
+        QProcess p;
+        p.start(exe, args);
+        const bool done = p.waitForFinished(600000);
+        theirs = double(t.nsecsElapsed()) / 1e6;
+        const QByteArray err = p.readAllStandardError();
+        if (!done || p.exitCode() != 0 || !err.isEmpty()) {
+            std::fprintf(stderr, "gerbv: exit %d, %s\n", p.exitCode(), err.left(300).constData());
+            state.SkipWithError("gerbv failed");
+        }
+    }
+    state.counters["export_ms"] = ours;
+    state.counters["gerbv_ms"] = theirs;
+    state.counters["ratio"] = ours / theirs;
+    std::printf("board %d: export %.1f ms, gerbv reads back %.1f ms, ratio %.3f\n", int(state.range(0)), ours, theirs,
+                ours / theirs);
+}
+BENCHMARK(BM_ExportVersusGerbv)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace

@@ -1,59 +1,185 @@
-// Repaint of a full-HD view of a big board with ground planes on C1 and C2: at working
-// zoom (1 mm = 10 pixels) and zoomed out to the whole board, with and without
-// anti-aliasing. The object index is built once, as the view keeps it between paints.
+// Repaint of a full-HD view (1920 × 1080) with ground planes on C1 and C2: at working zoom
+// (1 mm = 10 pixels, centred) and zoomed out to the whole board, with and without
+// anti-aliasing, and the time from a pan step or a wheel zoom step to the first picture.
+//
+// Boards: the headline is a generated board of real density (25,000 objects, one per
+// 6–7 mm²); also the same density at 100,000 objects, the older sparse board of tiled demo
+// circuits, and every layout file named on the command line (its active board):
+//   draw_bench [google-benchmark flags] [layout files...]
+// The object index is built once, as the view keeps it between paints. Medians of 7 runs;
+// Time is the wall clock, CPU the time of all threads of the process (paints run in bands).
+#include "model/LayoutFile.h"
 #include "view/BoardDrawing.h"
 #include "view/DemoBoard.h"
+#include "view/FrameCache.h"
 #include "view/ObjectIndex.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QImage>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 using namespace tracora;
 
 namespace {
 
-struct BigBoard {
-    Board board = MakeTiledDemoBoard(22, 22);
-    ObjectIndex index{board.objects};
+struct Subject {
+    std::string name;
+    std::unique_ptr<Board> board;
+    ObjectIndex index;
 };
 
-BigBoard &big()
+std::vector<std::unique_ptr<Subject>> &subjects()
 {
-    static BigBoard b;
-    return b;
+    static std::vector<std::unique_ptr<Subject>> s;
+    return s;
 }
 
-void repaint(benchmark::State &state, bool aa, bool zoomedOut)
+Subject &addSubject(std::string name, std::unique_ptr<Board> board)
 {
-    BigBoard &b = big();
-    DrawContext c = DrawContext::forRecord(b.board.record);
+    auto s = std::make_unique<Subject>();
+    s->name = std::move(name);
+    s->board = std::move(board);
+    s->index.build(s->board->objects);
+    subjects().push_back(std::move(s));
+    return *subjects().back();
+}
+
+constexpr int kW = 1920, kH = 1080;
+
+enum class View { Working, Whole };
+
+DrawContext viewContext(const Subject &s, bool aa, View v)
+{
+    const BoardRecord &r = s.board->record;
+    DrawContext c = DrawContext::forRecord(r);
     c.antialias = aa;
-    c.index = &b.index;
-    if (zoomedOut) {
-        c.map.zoom = std::min(1900.0 / b.board.record.Width, 1060.0 / b.board.record.Height);
+    c.index = &s.index;
+    c.map.mirrored = false;
+    if (v == View::Whole) {
+        c.map.zoom = std::min((kW - 20.0) / r.Width, (kH - 20.0) / r.Height);
         c.map.offsetX = c.map.offsetY = -10;
     } else {
         c.map.zoom = 0.001;
-        c.map.offsetX = 0.001 * b.board.record.Width / 2 - 960;
-        c.map.offsetY = 0.001 * b.board.record.Height / 2 - 540;
+        c.map.offsetX = std::round(0.001 * r.Width / 2 - kW / 2);
+        c.map.offsetY = std::round(0.001 * r.Height / 2 - kH / 2);
     }
-    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        DrawBoard(img, b.board, c);
-        benchmark::DoNotOptimize(img.constBits());
-    }
-    state.counters["objects"] = double(b.board.objects.size());
+    return c;
 }
 
-void BM_RepaintAntialiased(benchmark::State &s) { repaint(s, true, false); }
-void BM_RepaintPlain(benchmark::State &s) { repaint(s, false, false); }
-void BM_RepaintZoomedOutAntialiased(benchmark::State &s) { repaint(s, true, true); }
-void BM_RepaintZoomedOutPlain(benchmark::State &s) { repaint(s, false, true); }
+void repaint(benchmark::State &state, const Subject &s, bool aa, View v, int threads = 0)
+{
+    DrawContext c = viewContext(s, aa, v);
+    c.threads = threads;
+    QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        DrawBoard(img, *s.board, c);
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.counters["objects"] = double(s.board->objects.size());
+    state.counters["zoom"] = c.map.zoom;
+    // TRACORA_BENCH_PICTURES=folder keeps each picture for a look.
+    const QString dir = qEnvironmentVariable("TRACORA_BENCH_PICTURES");
+    if (!dir.isEmpty())
+        img.save(QStringLiteral("%1/%2-%3-%4.png")
+                     .arg(dir, QString::fromStdString(s.name), v == View::Whole ? "whole" : "working", aa ? "aa" : "plain"));
+}
+
+// A pan step (40 pixels, as one wheel scroll moves the view) or a wheel zoom step (×1.25
+// about the centre, and back) at working zoom: the time until the view has a picture to
+// show. The picture of the previous view is in the frame cache, as it is on screen.
+void step(benchmark::State &state, const Subject &s, bool aa, bool zoom)
+{
+    const DrawContext base = viewContext(s, aa, View::Working);
+    FrameCache cache;
+    cache.render(QSize(kW, kH), *s.board, base);
+    cache.finish(*s.board);
+    int k = 0;
+    for (auto _ : state) {
+        DrawContext c = base;
+        if (zoom) {
+            if (k % 2 == 0) {
+                const QPointF centre = c.map.unmap(kW / 2.0, kH / 2.0);
+                c.map.zoom *= 1.25;
+                c.map.offsetX = std::round(centre.x() * c.map.zoom - kW / 2.0);
+                c.map.offsetY = std::round(-centre.y() * c.map.zoom - kH / 2.0);
+            }
+        } else {
+            c.map.offsetX += (k % 2 == 0) ? 40 : -40;
+        }
+        ++k;
+        const QImage &img = cache.render(QSize(kW, kH), *s.board, c);
+        benchmark::DoNotOptimize(img.constBits());
+        // Whatever remains to be drawn happens after the picture is on screen.
+        state.PauseTiming();
+        cache.finish(*s.board);
+        state.ResumeTiming();
+    }
+}
+
+void registerSubject(const Subject &s, bool full)
+{
+    auto reg = [&](const char *what, auto fn) {
+        benchmark::RegisterBenchmark((s.name + "/" + what).c_str(), fn)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(7)
+            ->ReportAggregatesOnly(true)
+            ->MinTime(0.2)
+            ->MeasureProcessCPUTime()  // CPU: all threads, the work of a paint in bands
+            ->UseRealTime();
+    };
+    const Subject *p = &s;
+    reg("WorkingZoomAntialiased", [p](benchmark::State &st) { repaint(st, *p, true, View::Working); });
+    if (full) reg("WorkingZoomPlain", [p](benchmark::State &st) { repaint(st, *p, false, View::Working); });
+    reg("WholeBoardAntialiased", [p](benchmark::State &st) { repaint(st, *p, true, View::Whole); });
+    if (full) reg("WholeBoardPlain", [p](benchmark::State &st) { repaint(st, *p, false, View::Whole); });
+    if (full) {
+        // The same paints on the calling thread alone: what the bands gain on this machine now.
+        reg("WorkingZoomAntialiasedOneCore", [p](benchmark::State &st) { repaint(st, *p, true, View::Working, 1); });
+        reg("WholeBoardAntialiasedOneCore", [p](benchmark::State &st) { repaint(st, *p, true, View::Whole, 1); });
+    }
+    if (full) {
+        reg("PanStepAntialiased", [p](benchmark::State &st) { step(st, *p, true, false); });
+        reg("ZoomStepAntialiased", [p](benchmark::State &st) { step(st, *p, true, true); });
+        reg("PanStepPlain", [p](benchmark::State &st) { step(st, *p, false, false); });
+    }
+}
 
 }  // namespace
 
-BENCHMARK(BM_RepaintAntialiased)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintPlain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintZoomedOutAntialiased)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepaintZoomedOutPlain)->Unit(benchmark::kMillisecond);
+int main(int argc, char **argv)
+{
+    // Layout files are the arguments that are not flags; Google Benchmark gets the rest.
+    std::vector<char *> args{argv[0]};
+    std::vector<QString> files;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--", 2) == 0)
+            args.push_back(argv[i]);
+        else
+            files.push_back(QString::fromLocal8Bit(argv[i]));
+    }
+    registerSubject(addSubject("Dense25k", std::make_unique<Board>(MakeDenseBoard(25000))), true);
+    for (const QString &f : files) {
+        Project p;
+        const LayoutReadResult r = ReadLayoutFile(f, p);
+        if (!r.ok || !p.active()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(f), qPrintable(r.message));
+            return 2;
+        }
+        auto board = std::make_unique<Board>(std::move(*p.active()));
+        registerSubject(addSubject(QFileInfo(f).fileName().toStdString(), std::move(board)), true);
+    }
+    registerSubject(addSubject("Dense100k", std::make_unique<Board>(MakeDenseBoard(100000))), false);
+    registerSubject(addSubject("SparseTiled25k", std::make_unique<Board>(MakeTiledDemoBoard(22, 22))), false);
+    for (const auto &s : subjects())
+        std::printf("%s: %zu objects on %.0f x %.0f mm\n", s->name.c_str(), s->board->objects.size(),
+                    s->board->record.Width / 1e4, s->board->record.Height / 1e4);
+    int n = int(args.size());
+    benchmark::Initialize(&n, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,10 +1,12 @@
-// Load and save of a project of 50,000 objects: pads with connections, tracks (some
+// Load and save of a project of 50,000 objects on a sparse grid: pads with connections, tracks (some
 // autorouted), zones, circles and texts with strokes.
 #include "model/BoardList.h"
 #include "model/LayoutFile.h"
 #include "model/LayoutFileCommands.h"
+#include "view/DemoBoard.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -60,6 +62,17 @@ Project bigProject(EditingState &s, int objects)
     return p;
 }
 
+// Reads the bytes into a fresh project in every iteration (its destruction included).
+void readLoop(benchmark::State &state, const QByteArray &bytes)
+{
+    for (auto _ : state) {
+        Project q;
+        const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("bench.trc6"), q);
+        if (!r.ok) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(q.boards.data());
+    }
+}
+
 void BM_WriteLayout(benchmark::State &state)
 {
     EditingState s;
@@ -78,13 +91,7 @@ void BM_ReadLayout(benchmark::State &state)
 {
     EditingState s;
     const Project p = bigProject(s, int(state.range(0)));
-    const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
-    for (auto _ : state) {
-        Project q;
-        const LayoutReadResult r = ReadLayout(bytes, QStringLiteral("big.trc6"), q);
-        if (!r.ok) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(q.boards.data());
-    }
+    readLoop(state, WriteLayout(p, LayoutForm::Project));
 }
 BENCHMARK(BM_ReadLayout)->Arg(50000)->Unit(benchmark::kMillisecond);
 
@@ -116,5 +123,57 @@ void BM_OpenLayoutFile(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenLayoutFile)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// Boards of real density (view/DemoBoard.h) at 25,000, 100,000 and 200,000 objects: read and
+// write in MB/s of the file, and the cost per object, which should stay flat with size.
+Project denseProject(int objects)
+{
+    Project p;
+    p.boards.push_back(std::make_unique<Board>(MakeDenseBoard(objects)));
+    p.activeIndex = 0;
+    return p;
+}
+
+void perObject(benchmark::State &state, qsizetype bytes, size_t objects)
+{
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["ns_per_object"] =
+        benchmark::Counter(double(objects), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_WriteDenseLayout(benchmark::State &state)
+{
+    const Project p = denseProject(int(state.range(0)));
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray b = WriteLayout(p, LayoutForm::Project);
+        size = b.size();
+        benchmark::DoNotOptimize(b.data());
+    }
+    perObject(state, size, p.boards[0]->objects.size());
+}
+BENCHMARK(BM_WriteDenseLayout)->Arg(25000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Written to a file in the temporary folder (the page cache), as the Save command writes.
+void BM_SaveDenseLayoutToFile(benchmark::State &state)
+{
+    const Project p = denseProject(int(state.range(0)));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("dense.trc6"));
+    for (auto _ : state)
+        if (!WriteLayout(p, LayoutForm::Project, path)) state.SkipWithError("write failed");
+    perObject(state, QFileInfo(path).size(), p.boards[0]->objects.size());
+}
+BENCHMARK(BM_SaveDenseLayoutToFile)->Arg(25000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReadDenseLayout(benchmark::State &state)
+{
+    const Project p = denseProject(int(state.range(0)));
+    const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
+    readLoop(state, bytes);
+    perObject(state, bytes.size(), p.boards[0]->objects.size());
+}
+BENCHMARK(BM_ReadDenseLayout)->Arg(25000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

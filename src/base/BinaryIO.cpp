@@ -8,6 +8,19 @@ namespace tracora {
 
 void ByteWriter::storedString(const QString &s)
 {
+    // Most stored strings are empty or plain ASCII: written straight, no converted copy.
+    if (s.size() <= 255) {
+        const char16_t *u = reinterpret_cast<const char16_t *>(s.constData());
+        const qsizetype n = s.size();
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i) ascii = u[i] < 0x80;
+        if (ascii) {
+            i32(static_cast<int32_t>(n));
+            char *d = extend(n);
+            for (qsizetype i = 0; i < n; ++i) d[i] = static_cast<char>(u[i]);
+            return;
+        }
+    }
     const QByteArray b = toCp1252(s.left(255));
     i32(static_cast<int32_t>(b.size()));
     buf_.append(b);

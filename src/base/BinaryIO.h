@@ -28,6 +28,14 @@ public:
     void zeros(int n) { buf_.append(n, '\0'); }
     void raw(const void *p, int n) { buf_.append(static_cast<const char *>(p), n); }
     void append(const QByteArray &b) { buf_.append(b); }
+    // Appends n bytes to be filled through the pointer (valid until the next write).
+    char *extend(qsizetype n)
+    {
+        const qsizetype at = buf_.size();
+        buf_.resize(at + n);
+        return buf_.data() + at;
+    }
+    void reserve(qsizetype n) { buf_.reserve(n); }
     // 32-bit length, then at most 255 Windows-1252 bytes.
     void storedString(const QString &s);
     // Overwrites 4 bytes at an earlier offset.

@@ -25,6 +25,7 @@ char encodeOne(char16_t c)
 
 QByteArray toCp1252(const QString &text)
 {
+    if (text.isEmpty()) return {};
     QByteArray out;
     out.reserve(text.size());
     for (QChar ch : text) out.append(encodeOne(ch.unicode()));
@@ -33,6 +34,14 @@ QByteArray toCp1252(const QString &text)
 
 QString fromCp1252(const char *data, int size)
 {
+    // Most stored strings are empty or plain ASCII: no table, no growing string.
+    if (size <= 0) return {};
+    bool table = false;
+    for (int i = 0; i < size && !table; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        table = b >= 0x80 && b < 0xA0;
+    }
+    if (!table) return QString::fromLatin1(data, size);
     QString out;
     out.reserve(size);
     for (int i = 0; i < size; ++i) {

@@ -27,11 +27,57 @@ size_t padPointCount(int form)
 
 bool knownKind(int kind) { return kind >= PAD && kind <= SMDPAD; }
 
-struct PairHash {
-    size_t operator()(const std::pair<const TObjekt *, const TObjekt *> &p) const
+inline uint64_t mixPointer(const void *p) { return (uint64_t(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull; }
+
+// A set of object pointers or pointer pairs in one array (open addressing, the null key
+// marks a free slot): the references of a board of 100,000 objects are checked without an
+// allocation per entry.
+template <typename Key>
+class FlatSet {
+public:
+    explicit FlatSet(size_t expected)
     {
-        return std::hash<const void *>()(p.first) * 31 + std::hash<const void *>()(p.second);
+        size_t n = 16;
+        while (n < expected * 2) n *= 2;
+        slots_.assign(n, Key{});
     }
+    // Adds a non-null key; false when it was there already.
+    bool insert(const Key &k)
+    {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        size_t i = slotOf(k);
+        if (slots_[i] == k) return false;
+        slots_[i] = k;
+        ++used_;
+        return true;
+    }
+    bool contains(const Key &k) const { return slots_[slotOf(k)] == k; }
+
+private:
+    static uint64_t hash(const TObjekt *p) { return mixPointer(p); }
+    static uint64_t hash(const std::pair<const TObjekt *, const TObjekt *> &p)
+    {
+        return mixPointer(p.first) ^ (mixPointer(p.second) >> 1) * 0xC2B2AE3D27D4EB4Full;
+    }
+    // The slot holding k, or the free slot where it would go.
+    size_t slotOf(const Key &k) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t i = size_t(hash(k) >> 20) & mask;
+        while (!(slots_[i] == Key{}) && !(slots_[i] == k)) i = (i + 1) & mask;
+        return i;
+    }
+    void grow()
+    {
+        std::vector<Key> old(slots_.size() * 2, Key{});
+        old.swap(slots_);
+        used_ = 0;
+        for (const Key &k : old)
+            if (!(k == Key{})) insert(k);
+    }
+
+    std::vector<Key> slots_;
+    size_t used_ = 0;
 };
 
 }  // namespace
@@ -124,22 +170,22 @@ bool CleanBoard(ObjectList &objects) { return CleanBoardReport(objects).removed;
 
 void RepairBoardReferences(ObjectList &objects)
 {
-    std::unordered_set<const TObjekt *> listed;
-    listed.reserve(objects.size());
-    for (const auto &o : objects) listed.insert(o.get());
+    FlatSet<const TObjekt *> listed(objects.size());
+    size_t references = 0;
+    for (const auto &o : objects) {
+        listed.insert(o.get());
+        references += o->Connections.size();
+    }
     auto validPad = [&](const TObjekt *self, const TObjekt *ref) {
-        return ref && ref != self && listed.count(ref) && ref->isPadLike();
+        return ref && ref != self && listed.contains(ref) && ref->isPadLike();
     };
-    std::unordered_set<std::pair<const TObjekt *, const TObjekt *>, PairHash> pairs;
+    FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(2 * references);
     for (auto &o : objects) {
         if (!o->isPadLike()) {
             o->Connections.clear();
         } else {
-            std::vector<TObjekt *> kept;
-            kept.reserve(o->Connections.size());
-            for (TObjekt *c : o->Connections)
-                if (validPad(o.get(), c) && pairs.insert({o.get(), c}).second) kept.push_back(c);
-            o->Connections = std::move(kept);
+            // Kept in order, in place: valid pads, each once.
+            std::erase_if(o->Connections, [&](TObjekt *c) { return !(validPad(o.get(), c) && pairs.insert({o.get(), c})); });
         }
         if (!validPad(o.get(), o->RouteStart)) o->RouteStart = nullptr;
         if (!validPad(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
@@ -147,7 +193,7 @@ void RepairBoardReferences(ObjectList &objects)
     for (auto &o : objects)
         for (size_t i = 0; i < o->Connections.size(); ++i) {
             TObjekt *c = o->Connections[i];
-            if (pairs.insert({c, o.get()}).second) c->Connections.push_back(o.get());
+            if (pairs.insert({c, o.get()})) c->Connections.push_back(o.get());
         }
 }
 

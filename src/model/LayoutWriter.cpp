@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
-#include <unordered_map>
 
 namespace tracora {
 namespace {
@@ -20,18 +19,20 @@ void writeBoard(ByteWriter &w, const Board &b, const ObjectList &objects)
     WriteShortString(w, b.name.trimmed(), kMaxBoardName);
     WriteBoardRecord(w, b.record);
     w.i32(int32_t(objects.size()));
-    std::unordered_map<const TObjekt *, int32_t> index;
+    // Positions by address, sorted once: no allocation per object.
+    std::vector<std::pair<const TObjekt *, int32_t>> index;
     index.reserve(objects.size());
     for (size_t i = 0; i < objects.size(); ++i) {
         WriteObjectBlock(w, *objects[i]);
-        index.emplace(objects[i].get(), int32_t(i));
+        index.emplace_back(objects[i].get(), int32_t(i));
     }
+    std::sort(index.begin(), index.end());
     // Only references the reader would accept are stored: pads of this list, never the
     // pad itself. Anything else (a deleted object, a stale pointer) is left out.
     auto padIndex = [&](const TObjekt *self, const TObjekt *ref) -> int32_t {
         if (!ref || ref == self) return -1;
-        const auto it = index.find(ref);
-        if (it == index.end() || !ref->isPadLike()) return -1;
+        const auto it = std::lower_bound(index.begin(), index.end(), std::pair<const TObjekt *, int32_t>(ref, INT32_MIN));
+        if (it == index.end() || it->first != ref || !ref->isPadLike()) return -1;
         return it->second;
     };
     std::vector<int32_t> list;
@@ -96,6 +97,14 @@ LayoutVersionCheck CheckLayoutVersion(const QString &path)
 QByteArray WriteLayoutWith(const Project &p, LayoutForm form, const ObjectList *activeObjects)
 {
     ByteWriter w;
+    // About the size of the file, so that the buffer is not copied while it grows.
+    qsizetype estimate = 4096;
+    for (const auto &b : p.boards)
+        for (const auto &o : b->objects) {
+            estimate += kHeaderSize + 16 + qsizetype(o->Points.size()) * 8 + qsizetype(o->Connections.size()) * 4;
+            for (const TObjekt &st : o->Strokes) estimate += kHeaderSize + 4 + qsizetype(st.Points.size()) * 8;
+        }
+    w.reserve(estimate);
     w.u32(kLayoutVersionBase + kLayoutVersion);
     const Board *active = p.active();
     auto objectsOf = [&](const Board &b) -> const ObjectList & {

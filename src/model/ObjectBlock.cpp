@@ -3,64 +3,82 @@
 #include "base/Rounding.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tracora {
 namespace {
 
+// The header is put together in place: one append per object instead of one per field.
+class HeaderBytes {
+public:
+    explicit HeaderBytes(char *p) : p_(p) {}
+    template <typename T> void put(T v)
+    {
+        std::memcpy(p_, &v, sizeof v);
+        p_ += sizeof v;
+    }
+    void zeros(int n)
+    {
+        std::memset(p_, 0, size_t(n));
+        p_ += n;
+    }
+    const char *end() const { return p_; }
+
+private:
+    char *p_;
+};
+
 void writeHeader(ByteWriter &w, const TObjekt &o, int32_t paramC)
 {
-    const qsizetype start = w.size();
-    w.u8(o.Kind);
-    w.f32(o.X);
-    w.f32(o.Y);
-    w.f32(o.SizeA);
-    w.f32(o.SizeB);
-    w.i32(o.ParamA);
-    w.u8(o.Selected);
-    w.u8(o.Layer);
-    w.u8(o.Form);
-    w.zeros(4);  // Points slot
-    w.u16(o.ComponentNo);
-    w.u8(o.ExportMark);
-    w.i32(o.ParamB);
-    w.zeros(4);  // Groups slot
-    w.u8(o.Reserved1);
-    w.u8(o.OptA);
-    w.i32(o.Clearance);
-    w.zeros(4);  // Connections slot
-    w.u8(o.Autorouted);
-    w.u8(o.OptB);
-    w.u8(o.OptC);
-    w.u8(o.Cutout);
-    w.i32(paramC);
-    w.u8(o.ThroughPad);
-    w.u8(o.SolderMask);
-    w.zeros(3);
-    w.u32(o.ThermalMagic);
-    w.zeros(8);
-    w.u8(o.SolderMaskCutout);
-    w.zeros(2);
-    Q_ASSERT(w.size() - start == kHeaderSize);
-    (void)start;
+    char *start = w.extend(kHeaderSize);
+    HeaderBytes h(start);
+    h.put(o.Kind);
+    h.put(o.X);
+    h.put(o.Y);
+    h.put(o.SizeA);
+    h.put(o.SizeB);
+    h.put(o.ParamA);
+    h.put(o.Selected);
+    h.put(o.Layer);
+    h.put(o.Form);
+    h.zeros(4);  // Points slot
+    h.put(o.ComponentNo);
+    h.put(o.ExportMark);
+    h.put(o.ParamB);
+    h.zeros(4);  // Groups slot
+    h.put(o.Reserved1);
+    h.put(o.OptA);
+    h.put(o.Clearance);
+    h.zeros(4);  // Connections slot
+    h.put(o.Autorouted);
+    h.put(o.OptB);
+    h.put(o.OptC);
+    h.put(o.Cutout);
+    h.put(paramC);
+    h.put(o.ThroughPad);
+    h.put(o.SolderMask);
+    h.zeros(3);
+    h.put(o.ThermalMagic);
+    h.zeros(8);
+    h.put(o.SolderMaskCutout);
+    h.zeros(2);
+    Q_ASSERT(h.end() - start == kHeaderSize);
 }
 
 void writePoints(ByteWriter &w, const std::vector<FPoint> &pts, int32_t extra)
 {
     w.i32(int32_t(pts.size()) + extra);
-    for (const FPoint &p : pts) {
-        w.f32(p.x);
-        w.f32(p.y);
-    }
+    static_assert(sizeof(FPoint) == 8);
+    if (!pts.empty()) std::memcpy(w.extend(qsizetype(pts.size()) * 8), pts.data(), pts.size() * 8);
 }
 
 std::vector<FPoint> readPoints(ByteReader &r, int32_t n)
 {
     if (qsizetype(n) > r.remaining() / 8) throw FormatError("point count larger than the data");
     std::vector<FPoint> pts(static_cast<size_t>(n));
-    for (FPoint &p : pts) {
-        p.x = r.f32();
-        p.y = r.f32();
-    }
+    static_assert(sizeof(FPoint) == 8);
+    if (n > 0) std::memcpy(pts.data(), r.peek(), size_t(n) * 8);
+    r.skip(qsizetype(n) * 8);
     return pts;
 }
 

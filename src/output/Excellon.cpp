@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace tracora {
@@ -60,21 +61,41 @@ bool ExcellonFits(double v, const ExcellonOptions &opt)
     return std::abs(roundEven(steps(v, opt))) <= kMaxSteps;  // false for a value that is not a number
 }
 
-QString ExcellonCoordinate(double v, const ExcellonOptions &opt)
+namespace {
+
+// Appends one coordinate that fits the format (see ExcellonFits), built in a small buffer.
+void appendCoordinate(QByteArray &out, double v, const ExcellonOptions &opt)
 {
     // The resolution is 0.001 inch or 0.01 mm in every format; 2.4 and 3.3 end in a 0.
-    if (!ExcellonFits(v, opt)) return {};
     const int64_t n = roundToInt64(steps(v, opt));
-    const QString tail = opt.format == ExcellonOptions::MM32 ? QString() : QStringLiteral("0");
     const bool negative = n < 0;
-    QString digits = QString::number(negative ? -n : n) + tail;
+    char digits[32];
+    char *end = std::to_chars(digits, digits + 24, negative ? -n : n).ptr;
+    if (opt.format != ExcellonOptions::MM32) *end++ = '0';
+    int len = int(end - digits);
     const int decimals = decimalsOf(opt);
-    if (!opt.deleteLeadingZeros)
-        digits = digits.rightJustified(widthOf(opt), '0');
-    else if (opt.decimalPoint)
-        digits = digits.rightJustified(decimals + 1, '0');  // keep a digit before the point
-    if (opt.decimalPoint) digits.insert(digits.size() - decimals, '.');
-    return negative ? "-" + digits : digits;
+    const int width = !opt.deleteLeadingZeros ? widthOf(opt) : opt.decimalPoint ? decimals + 1 : 0;
+    char buf[40];
+    int k = 0;
+    if (negative) buf[k++] = '-';
+    // Leading zeros up to the width (one before the point), the point before the decimals.
+    const int padded = std::max(len, width), zeros = padded - len;
+    const int pointAt = opt.decimalPoint ? padded - decimals : -1;
+    for (int i = 0; i < padded; ++i) {
+        if (i == pointAt) buf[k++] = '.';
+        buf[k++] = i < zeros ? '0' : digits[i - zeros];
+    }
+    out.append(buf, k);
+}
+
+}  // namespace
+
+QString ExcellonCoordinate(double v, const ExcellonOptions &opt)
+{
+    if (!ExcellonFits(v, opt)) return {};
+    QByteArray b;
+    appendCoordinate(b, v, opt);
+    return QString::fromLatin1(b);
 }
 
 QString ExcellonToolSize(int32_t d, const ExcellonOptions &opt)
@@ -92,7 +113,7 @@ QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const Ex
     bool allFit = true;
     for (const DrillTool &t : list) allFit = allFit && ExcellonFits(t.diameter, opt);
     const bool inch = opt.format == ExcellonOptions::Inch24;
-    QStringList out;
+    QStringList out;  // header lines; the holes go straight into bytes below
     if (!opt.noComments) {
         out << "; Drill file";
         out << (opt.format == ExcellonOptions::MM32   ? "; Format: 3.2 (000.00)"
@@ -131,8 +152,15 @@ QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const Ex
 
     out << "%" << "G05";
     if (!opt.noG90) out << "G90";
+    QByteArray text = (out.join("\r\n") + "\r\n").toLatin1();
+    size_t holes = 0;
+    for (const DrillTool &t : list) holes += t.holes.size();
+    text.reserve(text.size() + qsizetype(holes) * 24 + qsizetype(list.size()) * 8 + 8);
     for (size_t i = 0; i < list.size(); ++i) {
-        out << "T" + QString::number(i + 1).rightJustified(2, '0');
+        text.append('T');
+        if (i + 1 < 10) text.append('0');
+        text.append(QByteArray::number(qulonglong(i + 1)));
+        text.append("\r\n");
         for (const TObjekt *p : list[i].holes) {
             const double x = p->X + frame.shiftX, y = p->Y + frame.shiftY;
             double xw = x;
@@ -140,13 +168,23 @@ QByteArray ExcellonText(const Board &board, const ExcellonOptions &opt, const Ex
                 xw = (frame.originInUse ? 0 : frame.width) - x;
             else if (opt.mirror == ExcellonOptions::BottomHpgl)
                 xw = right - x + left;
-            allFit = allFit && ExcellonFits(roundEven(xw), opt) && ExcellonFits(roundEven(y + frame.height), opt);
-            out << "X" + ExcellonCoordinate(roundEven(xw), opt) + "Y" + ExcellonCoordinate(roundEven(y + frame.height), opt);
+            const double fx = roundEven(xw), fy = roundEven(y + frame.height);
+            text.append('X');
+            if (ExcellonFits(fx, opt))
+                appendCoordinate(text, fx, opt);
+            else
+                allFit = false;
+            text.append('Y');
+            if (ExcellonFits(fy, opt))
+                appendCoordinate(text, fy, opt);
+            else
+                allFit = false;
+            text.append("\r\n");
         }
     }
-    out << "M30";
+    text.append("M30\r\n");
     if (fits) *fits = allFit;
-    return (out.join("\r\n") + "\r\n").toLatin1();
+    return text;
 }
 
 QString WriteExcellon(const QString &path, const Board &board, const ExcellonOptions &opt, const ExportFrame &frame)

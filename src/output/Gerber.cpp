@@ -7,6 +7,7 @@
 #include "output/Texts.h"
 
 #include <QSaveFile>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,21 @@ namespace tracora {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr char kEnd[] = "M02*\r\n";
+
+// Appends a decimal integer: the body of a Gerber file is mostly these.
+inline void putInt(std::string &s, int64_t v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    s.append(buf, r.ptr);
+}
+
+inline void putLine(std::string &s, std::string_view line)
+{
+    s.append(line);
+    s.append("\r\n", 2);
+}
 
 QString num(int64_t v) { return QString::number(v); }
 
@@ -37,7 +53,9 @@ TGerberFile::TGerberFile(const QString &path, const ExportFrame &frame, bool mir
 void TGerberFile::BeginFile(const QString &layerName)
 {
     nextDcode_ = 10;
-    body_ = {"%LPD*%"};
+    body_.clear();
+    body_.reserve(1 << 16);
+    putLine(body_, "%LPD*%");
     header_ = {"%FSLAX34Y34*%", "%MOMM*%", "%LN" + layerName + "*%", "G71*", "G01*"};
 }
 
@@ -60,20 +78,36 @@ GPoint TGerberFile::checked(GPoint p) const
     return p;
 }
 
-void TGerberFile::MoveTo(GPoint p) { body_ << "X" + num(mirrored(p.x)) + "Y" + num(p.y) + "D02*"; }
-void TGerberFile::DrawTo(GPoint p) { body_ << "X" + num(mirrored(p.x)) + "Y" + num(p.y) + "D01*"; }
+void TGerberFile::MoveTo(GPoint p)
+{
+    xy({mirrored(p.x), p.y});
+    putLine(body_, "D02*");
+}
+
+void TGerberFile::DrawTo(GPoint p)
+{
+    xy({mirrored(p.x), p.y});
+    putLine(body_, "D01*");
+}
+
+void TGerberFile::selectCode(uint32_t dcode)
+{
+    body_.append("G54D");
+    putInt(body_, dcode);
+    putLine(body_, "*");
+}
 
 void TGerberFile::select(const TBlende &a)
 {
     for (const TBlende &b : apertures_)
         if (b.sameAs(a)) {
-            body_ << "G54D" + num(b.dcode) + "*";
+            selectCode(b.dcode);
             return;
         }
     TBlende n = a;
     n.dcode = nextDcode_++;
     apertures_.push_back(n);
-    body_ << "G54D" + num(n.dcode) + "*";
+    selectCode(n.dcode);
 }
 
 void TGerberFile::SetPenwidth(int32_t d)
@@ -91,7 +125,7 @@ void TGerberFile::FlashRoundPad(int32_t, int32_t outer)
     a.kind = TBlende::RoundPad;
     a.size = outer;
     select(a);
-    body_ << "D03*";
+    putLine(body_, "D03*");
 }
 
 void TGerberFile::FlashRect(int32_t w, int32_t h)
@@ -101,15 +135,19 @@ void TGerberFile::FlashRect(int32_t w, int32_t h)
     a.width = w;
     a.height = h;
     select(a);
-    body_ << "D03*";
+    putLine(body_, "D03*");
 }
 
-void TGerberFile::Flash() { body_ << "D03*"; }
-void TGerberFile::BeginRegion() { body_ << "G36*"; }
-void TGerberFile::EndRegion() { body_ << "G37*"; }
-void TGerberFile::ClearPolarity() { body_ << "%LPC*%"; }
-void TGerberFile::DarkPolarity() { body_ << "%LPD*%"; }
-void TGerberFile::BeginHolePunch() { body_ << "%LNAUGENFREISTANZEN*%" << "%LPC*%"; }
+void TGerberFile::Flash() { putLine(body_, "D03*"); }
+void TGerberFile::BeginRegion() { putLine(body_, "G36*"); }
+void TGerberFile::EndRegion() { putLine(body_, "G37*"); }
+void TGerberFile::ClearPolarity() { putLine(body_, "%LPC*%"); }
+void TGerberFile::DarkPolarity() { putLine(body_, "%LPD*%"); }
+void TGerberFile::BeginHolePunch()
+{
+    putLine(body_, "%LNAUGENFREISTANZEN*%");
+    putLine(body_, "%LPC*%");
+}
 
 void TGerberFile::Arc(GPoint c, GPoint s, GPoint e, bool filled)
 {
@@ -123,25 +161,48 @@ void TGerberFile::Arc(GPoint c, GPoint s, GPoint e, bool filled)
     if (!filled) return;
     sectorLines(c, s, e);
     // The chord stroke with the ring's pen; zero length for a full circle.
-    if (!(s == e)) body_ << xy(e) + "D02*";
-    body_ << xy(s) + "D01*";
+    if (!(s == e)) {
+        xy(e);
+        putLine(body_, "D02*");
+    }
+    xy(s);
+    putLine(body_, "D01*");
 }
 
-QString TGerberFile::xy(GPoint p) { return "X" + num(p.x) + "Y" + num(p.y); }
+void TGerberFile::xy(GPoint p)
+{
+    body_ += 'X';
+    putInt(body_, p.x);
+    body_ += 'Y';
+    putInt(body_, p.y);
+}
 
 void TGerberFile::arcLines(GPoint c, GPoint s, GPoint e)
 {
-    body_ << "G75*" << "G01" + xy(s) + "D02*" << "G03" + xy(e) + "I" + num(c.x - s.x) + "J" + num(c.y - s.y) + "D01*"
-          << "G01*";
+    putLine(body_, "G75*");
+    body_.append("G01");
+    xy(s);
+    putLine(body_, "D02*");
+    body_.append("G03");
+    xy(e);
+    body_ += 'I';
+    putInt(body_, c.x - s.x);
+    body_ += 'J';
+    putInt(body_, c.y - s.y);
+    putLine(body_, "D01*");
+    putLine(body_, "G01*");
 }
 
 void TGerberFile::sectorLines(GPoint c, GPoint s, GPoint e)
 {
     // A region is a closed contour: a partial arc is closed back along its chord.
-    body_ << "G36*";
+    putLine(body_, "G36*");
     arcLines(c, s, e);
-    if (!(s == e)) body_ << xy(s) + "D01*";
-    body_ << "G37*";
+    if (!(s == e)) {
+        xy(s);
+        putLine(body_, "D01*");
+    }
+    putLine(body_, "G37*");
 }
 
 void TGerberFile::sector(GPoint c, GPoint s, GPoint e)
@@ -201,7 +262,8 @@ void TGerberFile::padRule(const TObjekt &o, int32_t offset)
         // Grown and shrunk alike from the form's key points, turned like the stored outline.
         if (double(o.SizeA) + offset <= 0) return;
         const std::vector<FPoint> q = GrownKeyPoints(o, 2 * offset);
-        std::vector<GPoint> pts;
+        std::vector<GPoint> &pts = scratch_;
+        pts.clear();
         for (const FPoint &p : q) pts.push_back(toFile(p.x, p.y));
         region(pts, false);
     }
@@ -226,7 +288,8 @@ void TGerberFile::smdRule(const TObjekt &o, int32_t offset)
             FlashRect(roundToInt(s2), roundToInt(s1));
         return;
     }
-    std::vector<GPoint> pts;
+    std::vector<GPoint> &pts = scratch_;
+    pts.clear();
     for (const FPoint &p : GrownKeyPoints(o, 2 * offset)) pts.push_back(toFile(p.x, p.y));
     region(pts, false);
 }
@@ -261,7 +324,8 @@ void TGerberFile::zone(const TObjekt &o, int32_t offset, bool clearPass)
 {
     if (o.Points.empty()) return;
     const int32_t w = o.ParamA + 2 * offset;
-    std::vector<GPoint> pts;
+    std::vector<GPoint> &pts = scratch_;
+    pts.clear();
     for (const FPoint &p : o.Points) pts.push_back(toFile(p.x, p.y));
     if (!o.OptB || o.Cutout || clearPass) {
         region(pts, true);
@@ -332,9 +396,15 @@ void TGerberFile::WriteObject(const TObjekt &o, int32_t offset, bool clearPass)
             text = &rendered;
         }
         for (const TObjekt &stroke : text->Strokes) {
-            TObjekt s = stroke;
-            s.Cutout = o.Cutout;
-            WriteObject(s, offset, clearPass);
+            // Strokes are tracks, which write the same whatever their cutout mark; only
+            // another kind of stroke takes the text's mark on a copy.
+            if (stroke.Kind == TRACK || stroke.Cutout == o.Cutout) {
+                WriteObject(stroke, offset, clearPass);
+            } else {
+                TObjekt s = stroke;
+                s.Cutout = o.Cutout;
+                WriteObject(s, offset, clearPass);
+            }
         }
         break;
     }
@@ -377,8 +447,9 @@ void TGerberFile::WriteSolderMaskZone(const TObjekt &zone)
     region(pts, true);
 }
 
-QByteArray TGerberFile::text() const
+QByteArray TGerberFile::head() const
 {
+    // Header and aperture table are a few lines; the body is already bytes.
     QStringList lines = header_;
     if (apertures_.empty()) lines << "%ADD10C,2.540*%";
     for (const TBlende &a : apertures_) {
@@ -389,15 +460,29 @@ QByteArray TGerberFile::text() const
         default: lines << d + "R," + GerberSize(a.width) + "X" + GerberSize(a.height) + "*%"; break;
         }
     }
-    lines << body_ << "M02*";
     return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+QByteArray TGerberFile::text() const
+{
+    const QByteArray h = head();
+    QByteArray out;
+    out.reserve(h.size() + qsizetype(body_.size()) + 6);
+    out.append(h);
+    out.append(body_.data(), qsizetype(body_.size()));
+    out.append(kEnd);
+    return out;
 }
 
 QString TGerberFile::Finish()
 {
     if (!fits_) return kGerberOutOfFormat.str() + path_;
     QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text()) < 0 || !f.commit())
+    // Head, body and end mark go out as they are, without joining them in memory first.
+    const QByteArray h = head();
+    const qint64 bodySize = qint64(body_.size());
+    if (!f.open(QIODevice::WriteOnly) || f.write(h) < 0 || f.write(body_.data(), bodySize) != bodySize ||
+        f.write(kEnd) < 0 || !f.commit())
         return kWriteFailed.str() + path_ + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");
     return {};
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tracora {
@@ -36,7 +37,7 @@ struct GPoint {
 
 // Writes one RS-274X file for one layer. Object coordinates go through the export frame
 // (origin shift, Y offset H, mirror) while they are written; the objects are never changed.
-// Lines are collected in memory and the file is written in one piece by Finish.
+// The body is built as bytes in memory and the file is written in one piece by Finish.
 class TGerberFile {
 public:
     TGerberFile(const QString &path, const ExportFrame &frame, bool mirror);
@@ -72,6 +73,8 @@ public:
 
     // The complete file text (header, apertures, body, end mark), CR LF line ends.
     QByteArray text() const;
+    // Header and aperture table.
+    QByteArray head() const;
     // Writes the file atomically; returns an empty string or the error text.
     QString Finish();
 
@@ -89,7 +92,8 @@ private:
     void zone(const TObjekt &o, int32_t offset, bool clearPass);
     void circle(const TObjekt &o, int32_t offset);
     void spokes(const TObjekt &pad, uint8_t mask, int layer);
-    static QString xy(GPoint p);
+    void xy(GPoint p);  // appends X..Y.. (file points, mirror applied)
+    void selectCode(uint32_t dcode);
     void arcLines(GPoint c, GPoint s, GPoint e);       // file points, mirror applied
     void sectorLines(GPoint c, GPoint s, GPoint e);    // file points, mirror applied
     void sector(GPoint c, GPoint s, GPoint e);         // mirror applied here
@@ -99,8 +103,9 @@ private:
     bool mirror_ = false;
     int64_t mirrorWidth_ = 0;
     QStringList header_;
-    QStringList body_;
+    std::string body_;  // CR LF after every line
     std::vector<TBlende> apertures_;
+    std::vector<GPoint> scratch_;  // contour points of the shape being written
     uint32_t nextDcode_ = 10;
     int32_t pen_ = -1;
     mutable bool fits_ = true;

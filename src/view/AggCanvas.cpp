@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace agg {
@@ -36,7 +37,24 @@ inline void qsort_cells<cell_aa>(cell_aa **start, unsigned num)
     }
     thread_local std::vector<std::pair<int, cell_aa *>> keys;
     keys.resize(num);
-    for (unsigned i = 0; i < num; ++i) keys[i] = {start[i]->x, start[i]};
+    int lo = start[0]->x, hi = lo;
+    for (unsigned i = 0; i < num; ++i) {
+        const int x = start[i]->x;
+        keys[i] = {x, start[i]};
+        lo = std::min(lo, x);
+        hi = std::max(hi, x);
+    }
+    // A line full of cells (a zoomed-out board, a colour spread over the whole view) spans
+    // few columns for its count: counting the cells per column orders them in two passes.
+    const unsigned range = unsigned(int64_t(hi) - lo) + 1;
+    if (num >= 64 && range <= 4 * num) {
+        thread_local std::vector<unsigned> at;
+        at.assign(range + 1, 0);
+        for (unsigned i = 0; i < num; ++i) ++at[unsigned(keys[i].first - lo) + 1];
+        for (unsigned c = 1; c <= range; ++c) at[c] += at[c - 1];
+        for (unsigned i = 0; i < num; ++i) start[at[unsigned(keys[i].first - lo)]++] = keys[i].second;
+        return;
+    }
     std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (unsigned i = 0; i < num; ++i) start[i] = keys[i].second;
 }
@@ -57,7 +75,7 @@ namespace {
 // Unit circles by point count: small discs are drawn by the thousand when zoomed out.
 const std::vector<QPointF> &unitCircle(int n)
 {
-    static std::vector<std::vector<QPointF>> cache(4097);
+    thread_local std::vector<std::vector<QPointF>> cache(4097);  // paints run in bands on several cores
     std::vector<QPointF> &u = cache[size_t(n)];
     if (u.empty()) {
         u.reserve(size_t(n));

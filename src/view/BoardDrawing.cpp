@@ -7,6 +7,13 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <exception>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 namespace tracora {
 
@@ -256,7 +263,8 @@ void drawSpokes(Canvas &cv, const PlaneObjects &po, int layer, const DrawContext
 // of every object on the layer, plus the thermal spokes.
 void planeMask(QImage &mask, const PlaneObjects &po, int layer, const DrawContext &ctx, const QRect &r)
 {
-    mask.fill(255);
+    // Only the painted rows and columns are read back.
+    for (int y = r.top(); y <= r.bottom(); ++y) std::memset(mask.scanLine(y) + r.left(), 255, size_t(r.width()));
     std::unique_ptr<Canvas> cv = MakeMaskCanvas(mask, true);
     cv->setClip(r);
     const ObjectRefs &gaps = po.gaps[size_t(layer)];
@@ -433,11 +441,14 @@ void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
     if (!ctx.photoView) DrawAirWires(cv, objects, ctx);
 }
 
-void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
+namespace {
+
+// Everything DrawBoard paints, within the rectangle r of the image and nowhere else.
+void drawArea(QImage &image, const Board &board, const DrawContext &whole, const QRect &r)
 {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QRect r = paintRect(image, ctx);
-    if (r.isEmpty()) return;
+    DrawContext band = whole;
+    band.paintRect = r;
+    const DrawContext &ctx = band;
     const ObjectRefs objs = candidates(board.objects, r, ctx);
     // The anti-aliased planes lay the background themselves, in the same pass.
     const std::vector<int> planeLayers = ctx.antialias ? antialiasedPlaneLayers(ctx) : std::vector<int>();
@@ -462,6 +473,116 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
     if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
+}
+
+// Horizontal bands, one per core (at most four): every band is a paint of its own rectangle,
+// which draws exactly what a paint of the whole draws there. Small areas stay on one core.
+int bandCount(const QRect &r, const DrawContext &ctx)
+{
+    if (ctx.threads == 1 || r.height() < 128 || qint64(r.width()) * r.height() < 200000) return 1;
+    const int cores = ctx.threads > 0 ? ctx.threads : int(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, 4);
+}
+
+// Threads kept between paints for the bands (and with them their plane-mask buffers and
+// rasterisers). Ours alone, so that no other task can hold them while a paint waits; plain
+// standard threads, so that the thread checker sees every hand-over.
+class BandPool {
+public:
+    static BandPool &instance()
+    {
+        static BandPool *const pool = new BandPool;  // never destroyed: its threads wait to the end
+        return *pool;
+    }
+
+    // Runs band(1) … band(n − 1) on the pool and band(0) here; returns when all are done.
+    void run(int n, const std::function<void(int)> &band)
+    {
+        Batch batch;
+        batch.left = n - 1;
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            for (int k = 1; k < n; ++k) queue_.push_back({&band, k, &batch});
+            while (threads_ < n - 1) {
+                std::thread([this] { work(); }).detach();
+                ++threads_;
+            }
+        }
+        wake_.notify_all();
+        band(0);
+        std::unique_lock<std::mutex> lock(batch.m);
+        batch.done.wait(lock, [&] { return batch.left == 0; });
+    }
+
+private:
+    struct Batch {
+        std::mutex m;
+        std::condition_variable done;
+        int left = 0;
+    };
+    struct Task {
+        const std::function<void(int)> *band;
+        int k;
+        Batch *batch;
+    };
+
+    void work()
+    {
+        for (;;) {
+            Task t;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                wake_.wait(lock, [&] { return !queue_.empty(); });
+                t = queue_.front();
+                queue_.pop_front();
+            }
+            (*t.band)(t.k);
+            // Notified under the lock: the waiting paint cannot return (and drop the batch)
+            // before this thread is done with it.
+            std::lock_guard<std::mutex> lock(t.batch->m);
+            --t.batch->left;
+            t.batch->done.notify_one();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable wake_;
+    std::deque<Task> queue_;
+    int threads_ = 0;
+};
+
+}  // namespace
+
+void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRect r = paintRect(image, ctx);
+    if (r.isEmpty()) return;
+    const int n = bandCount(r, ctx);
+    if (n == 1) {
+        drawArea(image, board, ctx, r);
+        return;
+    }
+    // Each band paints through an image of its own over the same pixels (a QImage has one
+    // painter at a time); no band writes outside its rows.
+    uchar *bits = image.bits();
+    const int w = image.width(), h = image.height();
+    const qsizetype bpl = image.bytesPerLine();
+    auto band = [&](int k) {
+        const int top = r.top() + r.height() * k / n, bottom = r.top() + r.height() * (k + 1) / n;
+        QImage view(bits, w, h, bpl, QImage::Format_ARGB32_Premultiplied);
+        drawArea(view, board, ctx, QRect(r.left(), top, r.width(), bottom - top));
+    };
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(n));
+    BandPool::instance().run(n, [&](int k) {
+        try {
+            band(k);
+        } catch (...) {
+            failed[size_t(k)] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr &e : failed)
+        if (e) std::rethrow_exception(e);
 }
 
 }  // namespace tracora

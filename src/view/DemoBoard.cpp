@@ -2,6 +2,7 @@
 
 #include "model/StrokeFont.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tracora {
@@ -187,6 +188,82 @@ Board MakeTiledDemoBoard(int tilesX, int tilesY)
     b.objects.reserve(size_t(tilesX) * size_t(tilesY) * 110);
     for (int j = 0; j < tilesY; ++j)
         for (int i = 0; i < tilesX; ++i) AddDemoCircuit(b, 50000 + i * 1000000.0, -b.record.Height + 50000 + j * 700000.0);
+    return b;
+}
+
+Board MakeDenseBoard(int objects)
+{
+    // One pair of rows, 12 × 28 mm, holds 53 objects (see AddDensePair below).
+    constexpr int kPerPair = 53;
+    const int pairs = std::max(1, (objects + kPerPair - 1) / kPerPair);
+    // Columns : pair rows so that the board is about 3:2 (12 mm columns, 28 mm pair rows).
+    const int cols = std::max(1, int(std::lround(std::sqrt(pairs * 28.0 * 1.5 / 12.0))));
+    const int rows = (pairs + cols - 1) / cols;
+    Board b;
+    b.name = QStringLiteral("Dense");
+    b.record.Width = int32_t((cols * 12 + 2) * kMm);
+    b.record.Height = int32_t((rows * 28 + 2) * kMm);
+    b.record.OriginY = -b.record.Height;
+    b.record.ActiveLayer = C1;
+    b.record.PlaneOn[C1 - 1] = 1;
+    b.record.PlaneOn[C2 - 1] = 1;
+    b.objects.reserve(size_t(pairs) * kPerPair);
+    int placed = 0;
+    for (int r = 0; r < rows && placed < pairs; ++r) {
+        for (int c = 0; c < cols && placed < pairs; ++c, ++placed) {
+            Builder d(b, (1 + c * 12) * kMm, -b.record.Height + (1 + r * 28) * kMm);
+            // DIP-16 in the upper cell, pins along y at 2.54 mm, rows 7.62 mm apart.
+            TObjekt *pin[16];
+            for (int i = 0; i < 8; ++i) {
+                pin[i] = &d.pad(C1, 2.2, 26 - i * 2.54, i == 0 ? 3 : 2, 1.6, 0.8);
+                pin[15 - i] = &d.pad(C1, 9.82, 26 - i * 2.54, 2, 1.6, 0.8);
+            }
+            for (TObjekt *p : pin) p->ThroughPad = 1;
+            pin[7]->OptB = 1;  // ground pins joined to the planes
+            pin[15]->OptB = 1;
+            d.track(S1, 0.2, {{3.6, 27.2}, {8.4, 27.2}, {8.4, 7.4}, {3.6, 7.4}, {3.6, 27.2}});
+            d.text(S1, 4.2, 16, (QStringLiteral("IC%1").arg(placed + 1)).toUtf8().constData(), 1.0, 1, false, 90);
+            // SMD parts in the lower cell: SO-8 (pads 0.6 × 1.6 at 1.27 mm), two 0805s.
+            TObjekt *so[8];
+            for (int i = 0; i < 4; ++i) {
+                so[i] = &d.smd(C1, 1.5 + i * 1.27, 1.2, 0.6, 1.6);
+                so[7 - i] = &d.smd(C1, 1.5 + i * 1.27, 6.6, 0.6, 1.6);
+            }
+            so[3]->OptB = 1;
+            d.smd(C1, 8.2, 1.5, 1.0, 1.3);
+            TObjekt *r1b = &d.smd(C1, 10.2, 1.5, 1.0, 1.3);
+            d.smd(C1, 8.2, 5.5, 1.0, 1.3);
+            d.smd(C1, 10.2, 5.5, 1.0, 1.3);
+            d.text(S1, 1.0, 3.4, (QStringLiteral("U%1").arg(placed + 1)).toUtf8().constData(), 0.8, 0);
+            d.text(S1, 7.6, 3.0, (QStringLiteral("R%1").arg(2 * placed + 1)).toUtf8().constData(), 0.7, 0);
+            d.track(S1, 0.15, {{0.9, 2.3}, {5.9, 2.3}, {5.9, 5.5}, {0.9, 5.5}, {0.9, 2.3}});
+            // C1 tracks from the SMD parts up to the package.
+            d.track(C1, 0.3, {{1.5, 6.6}, {1.5, 8.0}, {2.2, 8.7}, {2.2, 8.22}});
+            d.track(C1, 0.3, {{2.77, 6.6}, {2.77, 9.5}, {2.2, 10.1}, {2.2, 10.76}});
+            d.track(C1, 0.3, {{4.04, 6.6}, {4.04, 11.3}, {2.2, 13.1}, {2.2, 13.3}});
+            d.track(C1, 0.3, {{5.31, 6.6}, {5.31, 12.0}, {6.0, 12.7}, {6.0, 20}, {9.82, 23.8}, {9.82, 23.46}});
+            d.track(C1, 0.3, {{8.2, 1.5}, {7.0, 1.5}, {7.0, 0.2}, {1.5, 0.2}, {1.5, 1.2}});
+            d.track(C1, 0.3, {{10.2, 1.5}, {11.3, 2.6}, {11.3, 8.22}, {9.82, 8.22}});
+            d.track(C1, 0.3, {{8.2, 5.5}, {7.0, 6.7}, {7.0, 10.0}, {9.82, 10.76}});
+            d.track(C1, 0.3, {{10.2, 5.5}, {11.6, 6.9}, {11.6, 13.3}, {9.82, 13.3}});
+            // C2 tracks between the pins and along the column, with vias to C1.
+            d.track(C2, 0.3, {{2.2, 15.84}, {0.6, 17.4}, {0.6, 27.6}, {2.2, 27.6}});
+            d.track(C2, 0.3, {{2.2, 18.38}, {1.2, 19.4}, {1.2, 25.0}});
+            d.track(C2, 0.3, {{9.82, 15.84}, {11.2, 17.2}, {11.2, 27.0}});
+            d.track(C2, 0.3, {{9.82, 18.38}, {6.0, 18.38}, {6.0, 24.0}});
+            d.track(C2, 0.3, {{2.2, 20.92}, {3.4, 22.1}, {8.6, 22.1}, {9.82, 20.92}});
+            d.track(C2, 0.5, {{0.3, 0.0}, {0.3, 27.9}});
+            d.track(C2, 0.5, {{11.9, 0.0}, {11.9, 27.9}});
+            d.track(C2, 0.3, {{2.77, 1.2}, {2.77, 3.9}, {8.2, 3.9}, {9.2, 2.9}});
+            for (auto [x, y] : {std::pair{1.2, 25.0}, {11.2, 27.0}, {6.0, 24.0}, {9.2, 2.9}}) {
+                TObjekt &via = d.pad(C1, x, y, 1, 0.9, 0.4);
+                via.ThroughPad = 1;
+            }
+            // Air wires still to be routed.
+            Builder::connect(*pin[4], *so[5]);
+            Builder::connect(*r1b, *pin[14]);
+        }
+    }
     return b;
 }
 

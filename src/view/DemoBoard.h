@@ -17,4 +17,11 @@ Board MakeDemoBoard();
 // A board of `tilesX` × `tilesY` demo circuits (about 100 objects each) with planes on C1 and C2.
 Board MakeTiledDemoBoard(int tilesX, int tilesY);
 
+// A board of real density for measuring: about `objects` objects, one per 6–7 mm², on a
+// 3:2 board (25,000 objects cover 494 × 338 mm). Footprints on a 12 × 14 mm grid: rows of
+// DIP-16 packages (through-hole pads, a silkscreen outline, a label) alternate with rows of
+// SMD parts (an SO-8 and two 0805s with labels); tracks on C1 and C2 join them, vias pass
+// between the sides, planes on C1 and C2 with thermal spokes on some pads.
+Board MakeDenseBoard(int objects);
+
 }  // namespace tracora

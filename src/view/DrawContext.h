@@ -83,6 +83,8 @@ struct DrawContext {
 
     // Pixel rectangle to repaint (empty = the whole image).
     QRect paintRect;
+    // Cores a paint may use (horizontal bands); 0 = every core, at most four.
+    int threads = 0;
     // Object boxes for culling, kept by the view while the board does not change; built on
     // the fly when absent.
     const ObjectIndex *index = nullptr;

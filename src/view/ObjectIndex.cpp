@@ -98,8 +98,6 @@ void ObjectIndex::build(const ObjectList &objects)
             addPoint(all, b.xmax, b.ymax);
         }
     }
-    stamp_.assign(boxes_.size(), 0);
-    stampNo_ = 0;
     if (!all.valid()) {
         nx_ = ny_ = 0;
         return;
@@ -137,13 +135,9 @@ std::vector<uint32_t> ObjectIndex::query(const BoardBox &area) const
 {
     std::vector<uint32_t> out;
     if (nx_ == 0) return out;
-    if (++stampNo_ == 0) {
-        std::fill(stamp_.begin(), stamp_.end(), 0);
-        stampNo_ = 1;
-    }
+    // An object listed in several cells is found several times; sorting drops the repeats.
+    // No marks in the index: paints in bands query it from several threads at once.
     auto take = [&](uint32_t i) {
-        if (stamp_[i] == stampNo_) return;
-        stamp_[i] = stampNo_;
         if (boxes_[i].meets(area)) out.push_back(i);
     };
     for (uint32_t i : large_) take(i);
@@ -154,6 +148,7 @@ std::vector<uint32_t> ObjectIndex::query(const BoardBox &area) const
         for (int x = cx0; x <= cx1; ++x)
             for (uint32_t i : cells_[size_t(y) * size_t(nx_) + size_t(x)]) take(i);
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 

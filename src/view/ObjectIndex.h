@@ -28,6 +28,7 @@ public:
     size_t size() const { return boxes_.size(); }
     const BoardBox &box(size_t i) const { return boxes_[i]; }
     // Indices of the objects whose box meets `area`, ascending (list order = drawing order).
+    // Safe to call from several threads at once.
     std::vector<uint32_t> query(const BoardBox &area) const;
 
 private:
@@ -36,8 +37,6 @@ private:
     std::vector<uint32_t> large_;  // objects spanning many cells, tested one by one
     double x0_ = 0, y0_ = 0, cell_ = 1;
     int nx_ = 0, ny_ = 0;
-    mutable std::vector<uint32_t> stamp_;
-    mutable uint32_t stampNo_ = 0;
 };
 
 // The index of a board, rebuilt when the board's serial or revision moved on.

@@ -1,3 +1,4 @@
+#include "ExcellonOptionBits.h"
 #include "GerbvRunner.h"
 #include "TestSupport.h"
 #include "output/DrillList.h"
@@ -37,19 +38,7 @@ TObjekt &addPad(Board &b, double xMm, double yMm, double drillMm, double padMm =
     return b.add(std::move(o));
 }
 
-// One combination of the options: bit 0 no leading zeros, 1 decimal point, 2 M71/M72,
-// 3 no G90, 4 no comments.
-ExcellonOptions optionsFromBits(int format, int bits)
-{
-    ExcellonOptions opt;
-    opt.format = format;
-    opt.deleteLeadingZeros = bits & 1;
-    opt.decimalPoint = bits & 2;
-    opt.m71 = bits & 4;
-    opt.noG90 = bits & 8;
-    opt.noComments = bits & 16;
-    return opt;
-}
+using test::optionsFromBits;
 
 QString text(const Board &b, const ExcellonOptions &opt, bool origin = false)
 {

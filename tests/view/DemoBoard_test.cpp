@@ -90,3 +90,25 @@ TEST(DemoBoard, StoredLayoutDrawsTheSame)
     DrawBoard(ib, b, demoContext(b, 0.001, -5, -5, true));
     EXPECT_TRUE(ia == ib) << "air wires, planes and every object survive the file";
 }
+
+TEST(DemoBoard, DenseBoardHasRealDensityInsideTheBoard)
+{
+    for (int n : {600, 25000}) {
+        const Board b = MakeDenseBoard(n);
+        const double areaMm2 = b.record.Width / 1e4 * (b.record.Height / 1e4);
+        EXPECT_GE(int(b.objects.size()), n);
+        EXPECT_LE(areaMm2 / double(b.objects.size()), 7.0) << n;
+        EXPECT_NEAR(double(b.record.Width) / b.record.Height, 1.5, 0.25) << n;
+        EXPECT_TRUE(b.record.PlaneOn[C1 - 1] && b.record.PlaneOn[C2 - 1]);
+        std::map<int, int> kinds;
+        for (const auto &o : b.objects) {
+            ++kinds[o->Kind * 10 + o->Layer];
+            const DRect r = GetBounds(*o);
+            ASSERT_TRUE(std::min(r.left, r.right) >= 0 && std::max(r.left, r.right) <= b.record.Width &&
+                        std::min(r.top, r.bottom) >= -b.record.Height && std::max(r.top, r.bottom) <= 0)
+                << "object outside the board";
+        }
+        for (int k : {PAD * 10 + C1, SMDPAD * 10 + C1, TRACK * 10 + C1, TRACK * 10 + C2, TRACK * 10 + S1, TEXT * 10 + S1})
+            EXPECT_GT(kinds[k], 0) << k;
+    }
+}

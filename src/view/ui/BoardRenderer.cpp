@@ -15,11 +15,12 @@ BoardRenderer::BoardRenderer(BoardView &view, Project &project, EditingState &st
     : QObject(parent), view_(view), project_(project), state_(state)
 {
     view_.setPaintHook([this](QPainter &p, const QRect &visible) { paint(p, visible); });
-    // Scrolling and zooming change the picture but not the objects: the index stays.
-    connect(&view_, &BoardView::viewChanged, this, [this] {
-        frameValid_ = false;
-        view_.viewport()->update();
-    });
+    // Scrolling and zooming change the picture but not the objects: the index stays, and the
+    // frame cache sees from the mapping what it can keep.
+    connect(&view_, &BoardView::viewChanged, this, [this] { view_.viewport()->update(); });
+    exact_.setSingleShot(true);
+    exact_.setInterval(0);
+    connect(&exact_, &QTimer::timeout, this, &BoardRenderer::drawExact);
     blink_.setInterval(500);
     connect(&blink_, &QTimer::timeout, this, [this] {
         overlayState_.blinkDim = !overlayState_.blinkDim;
@@ -54,7 +55,27 @@ void BoardRenderer::setDrillColour(int mode)
 
 void BoardRenderer::invalidate()
 {
-    frameValid_ = false;
+    cache_.invalidate();
+    view_.viewport()->update();
+}
+
+void BoardRenderer::refreshIndex(const Board &board)
+{
+    if (indexedSerial_ == board.serial() && indexedRevision_ == board.revision()) return;
+    index_.build(board.objects);
+    indexedSerial_ = board.serial();
+    indexedRevision_ = board.revision();
+}
+
+void BoardRenderer::drawExact()
+{
+    const Board *board = project_.active();
+    if (!cache_.pending() || !board) return;
+    // A change of the board since the stand-in: the next paint draws afresh anyway.
+    if (cache_.showsBoard(*board) && indexedSerial_ == board->serial() && indexedRevision_ == board->revision())
+        cache_.finish(*board);
+    else
+        cache_.invalidate();
     view_.viewport()->update();
 }
 
@@ -63,25 +84,22 @@ void BoardRenderer::update() { view_.viewport()->update(); }
 void BoardRenderer::invalidateObject(const TObjekt &o)
 {
     const Board *board = project_.active();
-    if (!board || !frameValid_ || indexedSerial_ != board->serial() || frameSerial_ != board->serial()) {
+    DrawContext ctx = context();
+    if (!board || indexedSerial_ != board->serial() || !cache_.patchable(*board, ctx)) {
         invalidate();
         return;
     }
     // The object index holds boxes: it must be the board's current one.
-    if (indexedRevision_ != board->revision()) {
-        index_.build(board->objects);
-        indexedRevision_ = board->revision();
-    }
-    frameRevision_ = board->revision();
+    refreshIndex(*board);
+    cache_.adoptRevision(*board);
     const BoardBox b = PaintBox(o);
     if (!b.valid()) return;
-    DrawContext ctx = context();
     ctx.index = &index_;
     const QPointF a = ctx.map.map(b.xmin, b.ymax), c = ctx.map.map(b.xmax, b.ymin);
     // A little margin for handles and anti-aliased edges.
     ctx.paintRect = QRectF(a, c).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
-    if (ctx.paintRect.intersected(QRect(QPoint(0, 0), overlay_.frame().size())).isEmpty()) return;
-    DrawBoard(overlay_.frame(), *board, ctx);
+    if (ctx.paintRect.intersected(QRect(QPoint(0, 0), cache_.frame().size())).isEmpty()) return;
+    DrawBoard(cache_.frame(), *board, ctx);
     view_.viewport()->update();
 }
 
@@ -122,25 +140,22 @@ void BoardRenderer::paint(QPainter &p, const QRect &)
     const QSize size = view_.clientSize();
     if (!board || size.isEmpty()) return;
     DrawContext ctx = context();
-    if (indexedSerial_ != board->serial() || indexedRevision_ != board->revision()) {
-        index_.build(board->objects);
-        indexedSerial_ = board->serial();
-        indexedRevision_ = board->revision();
-    }
+    refreshIndex(*board);
     ctx.index = &index_;
-    const bool current = frameValid_ && frameSerial_ == board->serial() && frameRevision_ == board->revision();
-    if (!current || overlay_.frame().size() != size) {
-        QImage img(size, QImage::Format_ARGB32_Premultiplied);
-        DrawBoard(img, *board, ctx);
-        overlay_.setFrame(std::move(img));
-        frameValid_ = true;
-        frameSerial_ = board->serial();
-        frameRevision_ = board->revision();
-    }
+    const QImage &frame = cache_.render(size, *board, ctx);
+    if (cache_.pending()) exact_.start();  // once this stand-in is on screen
     const OverlayState &s = overlayState_;
     const bool plain = !s.crosshair && !s.measureStart && !s.selectionRect && !s.originDrag && s.nameLabel.isEmpty() && s.preview.empty() &&
                        s.moving.empty() && !s.blinkDim;
-    p.drawImage(0, 0, plain ? overlay_.frame() : overlay_.compose(s, *board, ctx));
+    if (plain) {
+        p.drawImage(0, 0, frame);
+        return;
+    }
+    // The overlay shares the picture only while it composes: the cache keeps drawing into it
+    // in place.
+    overlay_.setFrame(frame);
+    p.drawImage(0, 0, overlay_.compose(s, *board, ctx));
+    overlay_.clear();
 }
 
 }  // namespace tracora

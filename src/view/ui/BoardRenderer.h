@@ -1,5 +1,6 @@
 #pragma once
 #include "view/ColorTable.h"
+#include "view/FrameCache.h"
 #include "view/ObjectIndex.h"
 #include "view/Overlay.h"
 
@@ -18,8 +19,10 @@ struct Project;
 // keeps the finished picture of the layout and lays the pointer overlays over it, so that
 // moving the pointer recomposes the overlay only. The picture and the object index belong to
 // one board at one revision: a paint after any change of the board (an edit, undo, another
-// board) rebuilds them, with no call from the code that made the change. Holds the drawing
-// options the main window sets from the settings.
+// board) rebuilds them, with no call from the code that made the change. A pan draws only
+// the strips that came into view; a zoom step first shows the previous picture scaled and
+// draws the exact one right after (view/FrameCache.h). Holds the drawing options the main
+// window sets from the settings.
 class BoardRenderer : public QObject {
     Q_OBJECT
 public:
@@ -55,10 +58,12 @@ public:
     // The context the next paint uses (for previews and tests).
     DrawContext context() const;
     // The cached picture of the layout (empty before the first paint).
-    const QImage &frame() const { return std::as_const(overlay_).frame(); }
+    const QImage &frame() const { return cache_.frame(); }
 
 private:
     void paint(QPainter &p, const QRect &visible);
+    void refreshIndex(const Board &board);
+    void drawExact();
 
     BoardView &view_;
     Project &project_;
@@ -66,11 +71,11 @@ private:
     ColorTable colours_;
     bool antialias_ = true, darken_ = true, allPlanes_ = true;
     int drillColour_ = 0;
-    bool frameValid_ = false;
-    // The board (serial) and revision the index and the picture were made from.
+    // The board (serial) and revision the index was made from.
     uint64_t indexedSerial_ = 0, indexedRevision_ = 0;
-    uint64_t frameSerial_ = 0, frameRevision_ = 0;
     ObjectIndex index_;
+    FrameCache cache_;
+    QTimer exact_;  // draws the exact picture after a stand-in was shown
     BoardOverlay overlay_;
     OverlayState overlayState_;
     QTimer blink_;

@@ -1,6 +1,7 @@
 #include "model/Board.h"
 #include "model/EditingState.h"
 #include "model/Undo.h"
+#include "view/BoardDrawing.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 
@@ -101,6 +102,36 @@ private slots:
         QCOMPARE(at(200, 200), background);
         QVERIFY(Redo(project, state));
         QCOMPARE(at(200, 200), track);
+    }
+
+    // A zoom step shows the old picture scaled at once, then the exact one without any call;
+    // a scroll keeps the picture and draws the new strip.
+    void zoomAndScrollReachTheExactPicture()
+    {
+        Scene scene;
+        BoardView &view = scene.view;
+        BoardRenderer &renderer = scene.renderer;
+        const Board &b = *scene.project.boards[0];
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto exact = [&] {
+            QImage img(renderer.frame().size(), QImage::Format_ARGB32_Premultiplied);
+            DrawBoard(img, b, renderer.context());
+            return img;
+        };
+        view.viewport()->grab();
+        QVERIFY(renderer.frame() == exact());
+
+        view.zoomCentred(2);
+        view.viewport()->repaint();
+        QVERIFY(renderer.frame() != exact());  // the stand-in
+        QTRY_VERIFY(renderer.frame() == exact());
+        const QImage shot = view.viewport()->grab().toImage();
+        QCOMPARE(QColor(shot.pixel(renderer.frame().width() / 2, renderer.frame().height() / 2)),
+                 QColor(renderer.frame().pixel(renderer.frame().width() / 2, renderer.frame().height() / 2)));
+
+        view.scrollTo(view.mapping().scrollX + 30, view.mapping().scrollY + 20);
+        view.viewport()->grab();
+        QVERIFY(renderer.frame() == exact());
     }
 };
 
