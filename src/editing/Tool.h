@@ -74,6 +74,8 @@ public:
     virtual QString helpText() const = 0;
     // A track or zone is being drawn: SPACE cycles the editing state's bend mode.
     virtual bool bending() const { return false; }
+    // Objects or nodes are being dragged (the key help shows then in Standard mode).
+    virtual bool moving() const { return false; }
 };
 
 }  // namespace tracora

@@ -193,6 +193,7 @@ void ClearGestureDecorations(OverlayState &s)
     s.moveDx = s.moveDy = 0;
     s.placementLines.clear();
     s.preview.clear();
+    s.hoverHighlight.clear();
 }
 
 QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const DrawContext &ctx) const
@@ -202,6 +203,11 @@ QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const Dr
     if (out.format() != QImage::Format_ARGB32_Premultiplied) out.convertTo(QImage::Format_ARGB32_Premultiplied);
     if (s.blinkDim) drawBlink(out, board, ctx);
     if (!s.moving.empty()) drawMovePreview(out, s, board, ctx);
+    if (!s.hoverHighlight.empty()) {
+        std::unique_ptr<Canvas> cv = MakeCanvas(out, ctx.antialias);
+        for (ObjectId id : s.hoverHighlight)
+            if (const TObjekt *o = board.find(id)) DrawObjectInColour(*cv, *o, ctx, ctx.colours.highlightColour());
+    }
     if (!s.preview.empty()) {
         std::unique_ptr<Canvas> cv = MakeCanvas(out, ctx.antialias);
         for (const TObjekt &o : s.preview) DrawObjectInColour(*cv, o, ctx, ObjectColour(o, ctx), true);

@@ -44,6 +44,9 @@ struct OverlayState {
     double moveDx = 0, moveDy = 0;
     std::vector<std::pair<QPointF, QPointF>> placementLines;
 
+    // Objects shown in the highlight colour while the pointer rests on them (a pad and its
+    // air-wire partners in Track mode).
+    std::vector<ObjectId> hoverHighlight;
     // Objects a drawing tool shows before they exist: the segment to the pointer, the pad
     // or ring that follows it (board units, drawn in their layers' colours).
     std::vector<TObjekt> preview;

@@ -776,3 +776,20 @@ TEST_F(Draw, ArrowKeysMoveByGridStepsAndDeleteKeepsLabelsOfLivingComponents)
     EXPECT_EQ(board().find(g8)->Groups, std::vector<int32_t>{1});
     EXPECT_EQ(board().undo.size(), 6u);
 }
+
+TEST_F(Draw, TrackModeLightsAPadWithAirWiresAndItsPartners)
+{
+    TObjekt a = NewObject(), b = NewObject(), lone = NewObject();
+    InitPad(a, {100000, -100000}, C1, 1, 9000, 3000);
+    InitPad(b, {300000, -100000}, C1, 1, 9000, 3000);
+    InitPad(lone, {500000, -100000}, C1, 1, 9000, 3000);
+    TObjekt &pa = board().add(a), &pb = board().add(b);
+    board().add(lone);
+    pa.Connections.push_back(&pb);
+    pb.Connections.push_back(&pa);
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    c.pointer(at(T::Move, {100, 100}));
+    EXPECT_EQ(host.overlayState.hoverHighlight, (std::vector<ObjectId>{pa.Id, pb.Id}));
+    c.pointer(at(T::Move, {500, 100}));  // no air wires: nothing lit
+    EXPECT_TRUE(host.overlayState.hoverHighlight.empty());
+}

@@ -69,6 +69,7 @@ ToolResponse TrackTool::pointer(ToolContext &c, const PointerEvent &e)
     if (e.type == PointerEvent::Type::Move) {
         pointer_ = c.host.snap(e.board, e.modifiers);
         showPreview(c);
+        if (!zone_) highlightPadUnder(c, e.board);
         return ToolResponse::overlay();
     }
     if (e.isPress(PointerButton::Right)) {
@@ -78,6 +79,18 @@ ToolResponse TrackTool::pointer(ToolContext &c, const PointerEvent &e)
     if (!e.isPress(PointerButton::Left)) return ToolResponse::nothing();
     pointer_ = c.host.snap(e.board, e.modifiers);
     return drawing_ ? addNode(c, pointer_) : start(c, pointer_);
+}
+
+// In Track mode a pad with air wires under the pointer shows itself and its partners.
+void TrackTool::highlightPadUnder(ToolContext &c, DPoint p)
+{
+    std::vector<ObjectId> &lit = c.host.overlay().hoverHighlight;
+    lit.clear();
+    const Hit hit = hits_.at(*c.board(), c.state, p, c.host.zoom(), {true});
+    const TObjekt *o = hit ? c.board()->find(hit.id) : nullptr;
+    if (!o || !o->isPadLike() || o->Connections.empty()) return;
+    lit.push_back(o->Id);
+    for (const TObjekt *partner : o->Connections) lit.push_back(partner->Id);
 }
 
 ToolResponse TrackTool::start(ToolContext &c, DPoint p)

@@ -1,4 +1,5 @@
 #pragma once
+#include "editing/HitTest.h"
 #include "editing/Tool.h"
 #include "model/Objekt.h"
 
@@ -30,7 +31,10 @@ private:
     ToolResponse takeViaBack(ToolContext &c);
     void cleanUp(ToolContext &c, TObjekt &o);
 
+    void highlightPadUnder(ToolContext &c, DPoint p);
+
     bool zone_;
+    HitTester hits_;
     std::optional<ObjectId> drawing_;  // the object under construction
     DPoint pointer_;  // snapped pointer
     // F9 put a via at the end of the previous track and started a new one; F9 again before

@@ -118,6 +118,9 @@ ModePanel *EditActions::createModePanel(QWidget *parent, std::function<QChar(Edi
 ToolFields *EditActions::createToolFields(QWidget *parent)
 {
     toolFields_ = new ToolFields(state_, parent);
+    connect(toolFields_, &ToolFields::changed, this, [this] {
+        if (modePanel_) modePanel_->setPadPlated(state_.throughPad);
+    });
     return toolFields_;
 }
 
@@ -176,7 +179,8 @@ void EditActions::resetSolderMask()
 void EditActions::showKeys()
 {
     if (modePanel_)
-        modePanel_->showKeys(controller_->mode(), false, state_.bendMode, controller_->tool().bending());
+        modePanel_->showKeys(controller_->mode(), controller_->tool().moving(), state_.bendMode,
+                             controller_->tool().bending());
 }
 
 void EditActions::attachPlanePanel(GroundPlanePanel &panel)

@@ -3,6 +3,7 @@
 #include "base/ui/ActionHelpers.h"
 #include "editing/Texts.h"
 #include "editing/TrackEditing.h"
+#include "editing/ui/ToolFields.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -254,6 +255,8 @@ void ModePanel::showKeys(EditMode m, bool moving, int bendMode, bool bending)
     bendLabel_->setVisible(bending);
     bendLabel_->setText(BendLabel(bendMode));
 }
+
+void ModePanel::setPadPlated(bool plated) { buttons_[EditMode::Pad]->setIcon(PadFormIcon(1, plated)); }
 
 void ModePanel::setRectangleZone(bool zone) { (zone ? rectZone_ : rectTrack_)->setChecked(true); }
 

@@ -27,6 +27,8 @@ public:
     void showKeys(EditMode m, bool moving, int bendMode, bool bending);
     // The rectangle kind chosen in the rectangle button's menu.
     void setRectangleZone(bool zone);
+    // The pad button shows a through-plated pad while new pads are vias.
+    void setPadPlated(bool plated);
     void refreshTips();
 
 signals:
