@@ -43,6 +43,10 @@ public:
     // Object capture alone, leaving out the selected objects (a dragged node snaps to the
     // others); nothing when no object is near or capture is off.
     virtual std::optional<DPoint> capture(DPoint, Modifiers) const { return std::nullopt; }
+    // The crosshair with its information box at the pointer: the coordinates and, from a
+    // start point (a measurement, the last node of a track), the offsets, distance and angle.
+    virtual void showInfo(DPoint, std::optional<DPoint>) {}
+    virtual void hideInfo() {}
     // A pop-up menu at the pointer; the index of the chosen item, or -1.
     virtual int popupMenu(const QStringList &, const std::vector<bool> &) { return -1; }
     // Pixels per board unit.

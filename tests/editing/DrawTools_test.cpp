@@ -793,3 +793,27 @@ TEST_F(Draw, TrackModeLightsAPadWithAirWiresAndItsPartners)
     c.pointer(at(T::Move, {500, 100}));  // no air wires: nothing lit
     EXPECT_TRUE(host.overlayState.hoverHighlight.empty());
 }
+
+TEST_F(Draw, TheInformationBoxCountsFromTheLastNodeAndTheMeasuringStart)
+{
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    s.bendMode = 4;
+    click({10, -10});
+    c.pointer(at(T::Move, {40, -50}));
+    ASSERT_TRUE(host.info && host.info->second);
+    EXPECT_EQ((std::pair{host.info->second->x, host.info->second->y}), (std::pair{1 * mm, 1 * mm}));
+    EXPECT_EQ((std::pair{host.info->first.x, host.info->first.y}), (std::pair{4 * mm, 5 * mm}));
+    click({10, -10}, PointerButton::Right);
+    EXPECT_FALSE(host.info);
+
+    ASSERT_TRUE(c.setMode(EditMode::Measure));
+    c.pointer(at(T::Press, {-30, -20}, PointerButton::Left));  // outside: the start is held on the board
+    c.pointer(at(T::Move, {30, -20}, PointerButton::Left));
+    ASSERT_TRUE(host.info && host.info->second);
+    EXPECT_EQ(host.info->second->x, 0);
+    EXPECT_EQ(host.info->first.x, 3 * mm);
+    c.pointer(at(T::Release, {30, -20}, PointerButton::Left));
+    EXPECT_TRUE(host.info);  // stays until the next movement
+    c.pointer(at(T::Move, {31, -20}));
+    EXPECT_FALSE(host.info);
+}

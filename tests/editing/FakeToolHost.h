@@ -47,6 +47,10 @@ struct FakeHost : ToolHost {
     void boardChanged() override { ++boardChanges; }
     void historyChanged() override { ++historyChanges; }
     void modeChanged(EditMode m) override { modes.push_back(m); }
+    // The information box: where the pointer is and where the offsets count from.
+    std::optional<std::pair<DPoint, std::optional<DPoint>>> info;
+    void showInfo(DPoint p, std::optional<DPoint> from) override { info = {p, from}; }
+    void hideInfo() override { info.reset(); }
     int menuAnswer = -1;
     QStringList menu;
     std::vector<bool> menuEnabled;

@@ -20,18 +20,22 @@ ToolResponse MeasureTool::pointer(ToolContext &c, const PointerEvent &e)
         const DPoint start{std::clamp(p.x, 0.0, double(r.Width)), std::clamp(p.y, -double(r.Height), 0.0)};
         measuring_ = true;
         shown_ = false;
+        start_ = start;
         ov.measureStart = c.host.toPixel(start);
+        c.host.showInfo(p, start);
         ov.pointer = c.host.toPixel(p);
         return ToolResponse::overlay();
     }
     if (e.type == PointerEvent::Type::Move) {
         if (measuring_) {
+            c.host.showInfo(p, start_);
             ov.pointer = c.host.toPixel(p);
             return ToolResponse::overlay();
         }
         if (shown_) {
             shown_ = false;
             ov.measureStart.reset();
+            c.host.hideInfo();
             return ToolResponse::overlay();
         }
         return ToolResponse::nothing();
@@ -47,6 +51,7 @@ ToolResponse MeasureTool::end(ToolContext &c, EndReason)
 {
     measuring_ = shown_ = false;
     c.host.overlay().measureStart.reset();
+    c.host.hideInfo();
     return ToolResponse::overlay();
 }
 

@@ -18,6 +18,7 @@ public:
 private:
     bool measuring_ = false;
     bool shown_ = false;  // a finished measurement is still on screen
+    DPoint start_;
 };
 
 }  // namespace tracora

@@ -55,6 +55,7 @@ void TrackTool::showPreview(ToolContext &c)
         return;
     }
     const DPoint last = dp(o->Points.back());
+    c.host.showInfo(pointer_, last);
     std::vector<FPoint> pts{fp(last)};
     if (auto q = BendPoint(last, pointer_, c.state.bendMode)) pts.push_back(fp(*q));
     pts.push_back(fp(pointer_));
@@ -136,6 +137,7 @@ ToolResponse TrackTool::finish(ToolContext &c)
     Board *b = c.board();
     const std::optional<ObjectId> id = std::exchange(drawing_, std::nullopt);
     viaStep_.reset();
+    c.host.hideInfo();
     c.host.overlay().preview.clear();
     TObjekt *o = id ? b->find(*id) : nullptr;
     if (!o) return ToolResponse::commit();
@@ -248,6 +250,7 @@ ToolResponse TrackTool::end(ToolContext &c, EndReason why)
 {
     if (why == EndReason::Abandon) {
         drawing_.reset();
+        c.host.hideInfo();
         c.host.overlay().preview.clear();
         return ToolResponse::revert();
     }

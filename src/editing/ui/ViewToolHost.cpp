@@ -2,7 +2,9 @@
 
 #include "editing/EditController.h"
 #include "editing/ui/ToolCursors.h"
+#include "view/Overlay.h"
 #include "view/Snap.h"
+#include "view/ViewGeometry.h"
 #include "editing/ui/LinienTextDlg.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
@@ -86,6 +88,26 @@ std::optional<DPoint> ViewToolHost::capture(DPoint board, Modifiers m) const
 DPoint ViewToolHost::snapMove(DPoint grab, DPoint offset, Modifiers m) const
 {
     return view_.snapMove(grab, offset, qtModifiers(m));
+}
+
+void ViewToolHost::showInfo(DPoint p, std::optional<DPoint> from)
+{
+    OverlayState &ov = renderer_.overlay();
+    ov.crosshair = true;
+    ov.pointer = toPixel(p);
+    const auto mm = [](double u) { return FormatLength(u, false); };
+    const auto mil = [](double u) { return FormatLength(u, true); };
+    std::optional<QPointF> start;
+    if (from) start = QPointF(from->x, from->y);
+    ov.info = InfoLines(QPointF(p.x, p.y), renderer_.context(), start,
+                        state_.unitMil ? static_cast<QString (*)(double)>(mil) : static_cast<QString (*)(double)>(mm));
+}
+
+void ViewToolHost::hideInfo()
+{
+    OverlayState &ov = renderer_.overlay();
+    ov.crosshair = false;
+    ov.info.clear();
 }
 
 int ViewToolHost::popupMenu(const QStringList &items, const std::vector<bool> &enabled)

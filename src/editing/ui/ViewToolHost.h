@@ -38,6 +38,8 @@ public:
     void modeChanged(EditMode m) override;
     std::optional<DPoint> capture(DPoint board, Modifiers m) const override;
     DPoint snapMove(DPoint grab, DPoint offset, Modifiers m) const override;
+    void showInfo(DPoint pointer, std::optional<DPoint> from) override;
+    void hideInfo() override;
     int popupMenu(const QStringList &items, const std::vector<bool> &enabled) override;
     double grid() const override;
     void zoomAtPoint(DPoint board, double factor) override;
