@@ -2,6 +2,7 @@
 
 #include "editing/Texts.h"
 #include "editing/tools/MeasureTool.h"
+#include "editing/tools/PasteTool.h"
 #include "editing/tools/PlaceTool.h"
 #include "editing/tools/RectangleTool.h"
 #include "editing/tools/RingTool.h"
@@ -50,6 +51,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::Rectangle: return std::make_unique<RectangleTool>();
     case EditMode::Measure: return std::make_unique<MeasureTool>();
     case EditMode::SolderMask: return std::make_unique<SolderMaskTool>();
+    case EditMode::PastePlacement: return std::make_unique<PasteTool>();
     case EditMode::TextPlacement: return std::make_unique<TextTool>();
     default: return nullptr;
     }
@@ -85,7 +87,7 @@ void EditController::finishFieldSession()
 
 EditController::~EditController() = default;
 
-ToolContext EditController::context() { return ToolContext{p_, s_, host_, gesture_}; }
+ToolContext EditController::context() { return ToolContext{p_, s_, host_, gesture_, clipboard_}; }
 
 template <class Call> void EditController::run(Call &&call)
 {
@@ -158,8 +160,8 @@ void EditController::enterMode(EditMode from, EditMode to)
     host_.overlay().preview.clear();
     host_.overlayChanged();
     const auto between = [&](EditMode a, EditMode b) { return (from == a && to == b) || (from == b && to == a); };
-    const bool keepSelection =
-        between(EditMode::Standard, EditMode::Zoom) || (from == EditMode::Test && to == EditMode::Standard);
+    const bool keepSelection = between(EditMode::Standard, EditMode::Zoom) ||
+                               ((from == EditMode::Test || from == EditMode::PastePlacement) && to == EditMode::Standard);
     if (Board *b = p_.active(); b && !keepSelection && DeselectAll(*b)) {
         b->touch();
         host_.boardChanged();

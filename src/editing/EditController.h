@@ -1,4 +1,5 @@
 #pragma once
+#include "editing/Clipboard.h"
 #include "editing/Tool.h"
 #include "model/Undo.h"
 
@@ -41,6 +42,8 @@ public:
     ~EditController();
 
     EditMode mode() const { return mode_; }
+    // The program's clipboard (Copy, Cut, Paste, Duplicate).
+    Clipboard &clipboard() { return clipboard_; }
     const Tool &tool() const { return *tool_; }
     // Ends what the current tool is doing, then enters the mode. False (and nothing happens)
     // for a mode without a tool.
@@ -78,6 +81,7 @@ private:
     Gesture gesture_;
     Gesture fieldSession_;
     ToolFactory makeTool_;
+    Clipboard clipboard_;
     EditMode mode_ = EditMode::Standard;
     std::unique_ptr<Tool> tool_;
     std::optional<EditMode> spaceReturn_;

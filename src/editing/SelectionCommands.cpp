@@ -46,19 +46,26 @@ bool SelectAll(Board &b, const EditingState &s)
     return changed;
 }
 
+BoardRect ObjectBox(const TObjekt &o, const OutlineContext &ctx)
+{
+    const DRect r = GetBounds(o, ctx);
+    return {double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)), double(std::max(r.left, r.right)),
+            double(std::max(r.top, r.bottom))};
+}
+
+void Unite(std::optional<BoardRect> &box, const BoardRect &q)
+{
+    if (!box) box = q;
+    else box = BoardRect{std::min(box->left, q.left), std::min(box->bottom, q.bottom), std::max(box->right, q.right),
+                         std::max(box->top, q.top)};
+}
+
 std::optional<BoardRect> SelectionBox(const Board &b, const EditingState &s)
 {
     const OutlineContext ctx = OutlineContext::forBoard(s.board);
     std::optional<BoardRect> box;
-    for (const auto &o : b.objects) {
-        if (!o->Selected) continue;
-        const DRect r = GetBounds(*o, ctx);
-        const BoardRect q{double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)),
-                          double(std::max(r.left, r.right)), double(std::max(r.top, r.bottom))};
-        if (!box) box = q;
-        else box = BoardRect{std::min(box->left, q.left), std::min(box->bottom, q.bottom), std::max(box->right, q.right),
-                             std::max(box->top, q.top)};
-    }
+    for (const auto &o : b.objects)
+        if (o->Selected) Unite(box, ObjectBox(*o, ctx));
     return box;
 }
 

@@ -2,6 +2,7 @@
 #include "base/DPoint.h"
 #include "model/Board.h"
 #include "model/EditingState.h"
+#include "model/Outline.h"
 
 #include <optional>
 
@@ -19,6 +20,9 @@ struct BoardRect {
     double left, bottom, right, top;
 };
 std::optional<BoardRect> SelectionBox(const Board &b, const EditingState &s);
+// The box of one object's outline, and a box widened to take in another.
+BoardRect ObjectBox(const TObjekt &o, const OutlineContext &ctx);
+void Unite(std::optional<BoardRect> &box, const BoardRect &r);
 
 // A move offset held so that the box stays inside the work area (0 … W, −H … 0).
 DPoint ClampMove(const BoardRect &box, DPoint offset, const BoardRecord &r);

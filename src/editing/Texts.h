@@ -149,6 +149,55 @@ inline constexpr Text3 kFavouritesPad{"Favoritenliste für Lötaugen", "Favourit
 inline constexpr Text3 kFavouritesSmd{"Favoritenliste für SMD-Pads", "Favourites for SMD pads", "Favoris pour les pastilles CMS"};
 inline constexpr Text3 kFavouritesRemove{"Entfernen", "Remove", "Enlever"};
 
+// The commands on the selection.
+inline constexpr Text3 kMenuCopy{"&Kopieren", "&Copy", "&Copier"};
+inline constexpr Text3 kMenuCut{"&Ausschneiden", "Cu&t", "Co&uper"};
+inline constexpr Text3 kMenuPaste{"&Einfügen", "&Paste", "Co&ller"};
+inline constexpr Text3 kMenuDuplicate{"&Duplizieren", "&Duplicate", "&Dupliquer"};
+inline constexpr Text3 kMenuDelete{"&Löschen", "De&lete", "&Supprimer"};
+inline constexpr Text3 kMenuSelectAll{"Alles &markieren", "Select &all", "&Tout sélectionner"};
+inline constexpr Text3 kMenuGroup{"&Gruppieren", "&Group", "&Grouper"};
+inline constexpr Text3 kMenuUngroup{"Gruppierung auf&heben", "U&ngroup", "Dégr&ouper"};
+inline constexpr Text3 kMenuRotate{"R&otieren", "R&otate", "&Pivoter"};
+inline constexpr Text3 kMenuRotationAngle{"Drehw&inkel", "Rotation angl&e", "A&ngle de rotation"};
+inline constexpr Text3 kRotationAngleTitle{"Drehwinkel [°]", "Rotational angle [°]", "Angle de rotation [°]"};
+inline constexpr Text3 kMenuMirrorH{"Horizontal &spiegeln", "Mirror &horizontally", "Miroir &horizontal"};
+inline constexpr Text3 kMenuMirrorV{"&Vertikal spiegeln", "Mirror &vertically", "Miroir &vertical"};
+inline constexpr Text3 kMenuOtherSide{"Auf andere &Platinenseite setzen", "Change &board side", "Changer de &face"};
+inline constexpr Text3 kMenuToLayer{"Setze auf La&yer", "Set to la&yer", "M&ettre sur la couche"};
+inline constexpr Text3 kMenuLayerC1{"&1  K1 (Kupfer-Oben)", "&1  C1 (Copper-Top)", "&1  C1 (Cuivre-Dessus)"};
+inline constexpr Text3 kMenuLayerS1{"&2  B1 (Bestückung-Oben)", "&2  S1 (Silkscreen-Top)", "&2  S1 (Sérigraphie-Dessus)"};
+inline constexpr Text3 kMenuLayerC2{"&3  K2 (Kupfer-Unten)", "&3  C2 (Copper-Bottom)", "&3  C2 (Cuivre-Dessous)"};
+inline constexpr Text3 kMenuLayerS2{"&4  B2 (Bestückung-Unten)", "&4  S2 (Silkscreen-Bottom)", "&4  S2 (Sérigraphie-Dessous)"};
+inline constexpr Text3 kMenuLayerI1{"&5  I1 (Kupfer-Innen 1)", "&5  I1 (Copper-Inner 1)", "&5  I1 (Cuivre-Interne 1)"};
+inline constexpr Text3 kMenuLayerI2{"&6  I2 (Kupfer-Innen 2)", "&6  I2 (Copper-Inner 2)", "&6  I2 (Cuivre-Interne 2)"};
+inline constexpr Text3 kMenuLayerO{"&7  U (Umriss)", "&7  O (Outline)", "&7  O (Contour)"};
+inline constexpr Text3 kMenuAlign{"A&usrichten", "Al&ign", "Al&igner"};
+inline constexpr Text3 kAlignTop{"&Oben ausrichten", "Align &top", "Aligner en &haut"};
+inline constexpr Text3 kAlignBottom{"&Unten ausrichten", "Align &bottom", "Aligner en &bas"};
+inline constexpr Text3 kAlignLeft{"&Links ausrichten", "Align &left", "Aligner à &gauche"};
+inline constexpr Text3 kAlignRight{"&Rechts ausrichten", "Align &right", "Aligner à &droite"};
+inline constexpr Text3 kAlignHCentre{"&Horizontal-Mittig ausrichten", "Centre &horizontally", "Centrer hori&zontalement"};
+inline constexpr Text3 kAlignVCentre{"&Vertikal-Mittig ausrichten", "Centre &vertically", "Centrer &verticalement"};
+inline constexpr Text3 kMenuAlignToGrid{"Am Ra&ster ausrichten", "Align to &grid", "Aligner sur la g&rille"};
+inline constexpr Text3 kMenuDeleteOutside{"Lösche Elemente ausserhal&b der Platine", "Remove ob&jects outside the board",
+                                          "Enlever les ob&jets hors de la carte"};
+inline constexpr Text3 kMirrorQuestion{
+    "Beim Spiegeln oder beim Layerwechsel von Bauteilen kann das Bauteil evt. nicht mehr korrekt bestückt werden.\r"
+    "Auch die mitgespeicherte Rotation des Bauteiles (für Pick+Place Daten) kann dadurch inkorrekt werden.\r\r"
+    "Möchten Sie trotzdem fortfahren?",
+    "Mirroring or changing layers of components may result in components, which are not possible to insert.\r"
+    "Also the assigned rotation of the component (for Pick+Place data) may get incorrect.\r\r"
+    "Do you still want to continue?",
+    "La fonction miroir ou le changement de face des composants pourra aboutir à ce que les composants ne puissent "
+    "plus être insérés.\r"
+    "De plus les informations de rotation du composant (pour les données Pick+Place) pourront être incorrectes.\r\r"
+    "Désirez-vous continuer?"};
+inline constexpr Text3 kPasteTooManyComponents{
+    "Die Bauteilnummern reichen für diese Einfügung nicht aus (höchstens 65535).",
+    "There are not enough component numbers left for this paste (65535 at most).",
+    "Il ne reste pas assez de numéros de composants pour ce collage (65535 au plus)."};
+
 // Tracks and vias.
 inline constexpr Text3 kMakeVia{"Soll das Lötauge in eine Durchkontaktierung (Via) gewandelt werden?",
                                 "Change the pad into a throughhole-pad (via)?",
@@ -189,7 +238,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};

@@ -9,6 +9,7 @@ struct Project;
 struct EditingState;
 struct Board;
 class Gesture;
+struct Clipboard;
 
 // What a tool call did.
 enum class ToolResult {
@@ -47,6 +48,7 @@ struct ToolContext {
     EditingState &state;
     ToolHost &host;
     Gesture &gesture;
+    Clipboard &clipboard;
     Board *board() const;
 };
 

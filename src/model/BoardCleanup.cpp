@@ -197,7 +197,7 @@ void RepairBoardReferences(ObjectList &objects)
         }
 }
 
-std::vector<const TObjekt *> UnitsOutsideWorkArea(const ObjectList &objects, int32_t width, int32_t height)
+std::vector<size_t> UnitRoots(const ObjectList &objects)
 {
     const size_t n = objects.size();
     std::vector<size_t> parent(n);
@@ -219,6 +219,15 @@ std::vector<const TObjekt *> UnitsOutsideWorkArea(const ObjectList &objects, int
             if (!fresh) parent[find(i)] = find(it->second);
         }
     }
+    for (size_t i = 0; i < n; ++i) parent[i] = find(i);
+    return parent;
+}
+
+std::vector<const TObjekt *> UnitsOutsideWorkArea(const ObjectList &objects, int32_t width, int32_t height)
+{
+    const size_t n = objects.size();
+    const std::vector<size_t> roots = UnitRoots(objects);
+    const auto find = [&roots](size_t i) { return roots[i]; };
     std::vector<DRect> box(n);
     std::vector<char> seen(n, 0);
     for (size_t i = 0; i < n; ++i) {

@@ -78,6 +78,10 @@ void RepairBoardReferences(ObjectList &objects);
 // Removes the listed objects and every reference to them, in one pass.
 void DeleteObjects(ObjectList &objects, const std::vector<const TObjekt *> &doomed);
 
+// For every object, the index of the first object of its unit: the object with everything
+// sharing its component number or its outermost group (joined across both).
+std::vector<size_t> UnitRoots(const ObjectList &objects);
+
 // Objects of every unit (an object with everything sharing its component number or its
 // outermost group) whose bounding rectangle misses the work area (0, 0)..(W, -H).
 std::vector<const TObjekt *> UnitsOutsideWorkArea(const ObjectList &objects, int32_t width, int32_t height);

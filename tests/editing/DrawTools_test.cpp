@@ -1,8 +1,10 @@
 #include "FakeToolHost.h"
+#include "editing/Clipboard.h"
 #include "editing/EditController.h"
 #include "editing/HitTest.h"
 #include "editing/Favourites.h"
 #include "editing/NodeCommands.h"
+#include "editing/Selection.h"
 #include "editing/SelectionCommands.h"
 #include "editing/SolderMaskCommands.h"
 #include "editing/Texts.h"
@@ -816,4 +818,69 @@ TEST_F(Draw, TheInformationBoxCountsFromTheLastNodeAndTheMeasuringStart)
     EXPECT_TRUE(host.info);  // stays until the next movement
     c.pointer(at(T::Move, {31, -20}));
     EXPECT_FALSE(host.info);
+}
+
+TEST_F(Draw, CopyAndPastePlacement)
+{
+    const auto padAt = [this](double x, double y, uint16_t comp, std::vector<int32_t> groups, bool selected) {
+        TObjekt o = NewObject();
+        InitPad(o, {float(x), float(y)}, C1, 1, 9000, 3000);
+        o.ComponentNo = comp;
+        o.Groups = std::move(groups);
+        o.Selected = selected;
+        return &board().add(o);
+    };
+    // Two connected pads of component 4 (one of its three members is not copied), one
+    // grouped pad; an unselected group 9 gives the board its highest group number.
+    TObjekt *a = padAt(100000, -100000, 4, {}, true), *b = padAt(200000, -150000, 4, {}, true);
+    padAt(300000, -100000, 4, {}, false);
+    padAt(100000, -300000, 0, {6}, true);
+    padAt(500000, -500000, 0, {9}, false);
+    a->Connections.push_back(b);
+    b->Connections.push_back(a);
+    ASSERT_TRUE(CopySelection(board(), c.clipboard()));
+    ASSERT_EQ(c.clipboard().objects.size(), 3u);
+    for (const auto &o : c.clipboard().objects) EXPECT_EQ(o->ComponentNo, 0);  // half a component: plain
+    EXPECT_EQ(c.clipboard().objects[2]->Groups, std::vector<int32_t>{1});       // renumbered from 1
+    // The reference point: the pads at x = 10 mm; of those the higher one.
+    const DPoint ref = PasteReference(c.clipboard().objects);
+    EXPECT_EQ((std::pair{ref.x, ref.y}), (std::pair{100000.0, -100000.0}));
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(c.setMode(EditMode::PastePlacement));
+        c.pointer(at(T::Move, {700, 400}));
+        EXPECT_EQ(host.overlayState.preview.size(), 3u);
+        click({700, 400});
+        EXPECT_EQ(c.mode(), EditMode::Standard);
+        EXPECT_TRUE(host.overlayState.preview.empty());
+    }
+    ASSERT_EQ(board().objects.size(), 11u);
+    EXPECT_EQ(board().undo.size(), 2u);
+    // Each paste is its own: its pads are connected to each other only, its groups follow 9.
+    for (size_t first : {5u, 8u}) {
+        TObjekt &pa = *board().objects[first], &pb = *board().objects[first + 1];
+        EXPECT_EQ(pa.Connections, std::vector<TObjekt *>{&pb});
+        EXPECT_EQ(pb.Connections, std::vector<TObjekt *>{&pa});
+        EXPECT_EQ(pa.X, 700000);  // the reference point lands on the pointer
+        EXPECT_EQ(board().objects[first + 2]->Groups.front(), first == 5 ? 10 : 12);
+        EXPECT_EQ(pa.Groups.size(), 1u);  // the pasted units are grouped together
+    }
+    EXPECT_EQ(SelectedCount(board()), 3);  // the last paste is selected
+
+    // A right press leaves without placing; so does an empty clipboard.
+    ASSERT_TRUE(c.setMode(EditMode::PastePlacement));
+    click({100, 100}, PointerButton::Right);
+    EXPECT_EQ(board().objects.size(), 11u);
+    EXPECT_EQ(c.mode(), EditMode::Standard);
+
+    // Component numbers never wrap past 65535.
+    Clipboard big;
+    TObjekt member = NewObject();
+    InitPad(member, {0, 0}, C1, 1, 9000, 3000);
+    member.ComponentNo = 65000;
+    big.objects.push_back(std::make_unique<TObjekt>(member));
+    board().objects[0]->ComponentNo = 600;
+    const size_t before = board().objects.size();
+    EXPECT_FALSE(PlaceClipboard(board(), big, 0, 0));
+    EXPECT_EQ(board().objects.size(), before);
 }

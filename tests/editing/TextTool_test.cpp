@@ -276,7 +276,8 @@ TEST_F(TextFixture, DoubleClickEditKeepsTheFirstCharacterInPlace)
 
     // Cancel changes nothing.
     Gesture cancelled(p, s);
-    ToolContext cc{p, s, host, cancelled};
+    Clipboard clip;
+    ToolContext cc{p, s, host, cancelled, clip};
     EXPECT_EQ(EditTextObject(cc, id).result, ToolResult::Nothing);
     EXPECT_FALSE(cancelled.active());
     ASSERT_EQ(host.shown.size(), 1u);
@@ -292,7 +293,7 @@ TEST_F(TextFixture, DoubleClickEditKeepsTheFirstCharacterInPlace)
                      },
                      true}};
     Gesture g(p, s);
-    ToolContext gc{p, s, host, g};
+    ToolContext gc{p, s, host, g, clip};
     EXPECT_EQ(EditTextObject(gc, id).result, ToolResult::Commit);
     EXPECT_TRUE(g.commit());
     const TObjekt &edited = *board().find(id);

@@ -2,7 +2,12 @@
 
 #include "editing/ClearanceCommands.h"
 #include "editing/OriginCommands.h"
+#include "base/ui/ActionHelpers.h"
+#include "editing/Clipboard.h"
+#include "editing/Selection.h"
+#include "editing/SelectionCommands.h"
 #include "editing/SolderMaskCommands.h"
+#include "editing/TransformCommands.h"
 #include "model/Undo.h"
 #include "editing/Texts.h"
 #include "editing/ui/ModePanel.h"
@@ -13,7 +18,10 @@
 #include "view/ui/BoardView.h"
 #include "view/ui/GroundPlanePanel.h"
 
+#include <QActionGroup>
+#include <cmath>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -69,6 +77,46 @@ QMenu *EditActions::createEditMenu(QWidget *parent)
     m->setObjectName(QStringLiteral("Bearbeiten1"));
     m->addAction(undo_->undoAction());
     m->addAction(undo_->redoAction());
+    m->addSeparator();
+    const auto add = [this, m](const char *name, const Text3 &text, const QKeySequence &key, auto slot) {
+        QAction *a = MakeAction(this, name, text.str(), {}, key);
+        connect(a, &QAction::triggered, this, slot);
+        m->addAction(a);
+        return a;
+    };
+    add("Ausschneiden1", kMenuCut, QKeySequence::Cut, [this] {
+        if (project_.active() && CopySelection(*project_.active(), controller_->clipboard()))
+            runCommand(DeleteSelection);
+    });
+    add("Kopieren1", kMenuCopy, QKeySequence::Copy, [this] {
+        if (project_.active()) CopySelection(*project_.active(), controller_->clipboard());
+    });
+    add("Einfuegen1", kMenuPaste, QKeySequence::Paste, [this] { paste(); });
+    add("Duplizieren1", kMenuDuplicate, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
+        if (project_.active() && CopySelection(*project_.active(), controller_->clipboard())) paste();
+    });
+    // DELETE itself goes to the tools (while a track is drawn it takes the last node back).
+    add("Loeschen1", kMenuDelete, {}, [this] { runCommand(DeleteSelection); })
+        ->setText(kMenuDelete.str() + QStringLiteral("\tDel"));
+    m->addSeparator();
+    add("Allesmarkieren1", kMenuSelectAll, QKeySequence::SelectAll, [this] {
+        runCommand([this](Board &b) { return SelectAll(b, state_); });
+    });
+    add("Gruppieren1", kMenuGroup, {}, [this] {
+        runCommand([](Board &b) {
+            GroupSelected(b);  // fewer than two units: nothing, and no undo step
+            return true;
+        });
+    });
+    add("GruppeAufloesen1", kMenuUngroup, {}, [this] {
+        runCommand([](Board &b) {
+            UngroupSelected(b);
+            RenumberGroupsAndComponents(b);
+            return true;
+        });
+    });
+    m->addSeparator();
+    addTransformItems(m);
     m->addSeparator();
     QAction *mask = m->addAction(kResetMaskMenu.str(), this, &EditActions::resetSolderMask);
     mask->setObjectName(QStringLiteral("Loetstoppmaskezuruecksetzen1"));
@@ -157,6 +205,137 @@ void EditActions::modeShown(EditMode m)
     if (planePanel_ && !state_.cutoutPolygon && !state_.cutoutRect) planePanel_->releaseCutoutButtons();
     showKeys();
     emit helpText(controller_->tool().helpText());
+}
+
+// A command on the selection: what a tool is doing ends first, the change is one undo step
+// (none when nothing changed), and what shows the board follows.
+void EditActions::runCommand(const std::function<bool(Board &)> &command)
+{
+    Board *b = project_.active();
+    if (!b) return;
+    controller_->abandon();
+    Transaction t(project_, state_);
+    if (command(*b)) b->touch();
+    if (t.commit()) undo_->refresh();
+    view_.refresh();
+    emit boardChanged();
+    emit historyChanged();
+}
+
+void EditActions::addTransformItems(QMenu *m)
+{
+    QAction *rotate = MakeAction(this, "Rotieren1", kMenuRotate.str(), {}, QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(rotate, &QAction::triggered, this, [this] {
+        // SHIFT turns the other way.
+        const bool back = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+        const double angle = back ? -state_.rotAngle : state_.rotAngle;
+        const bool readable = labelsReadable_ ? labelsReadable_() : true;
+        runCommand([this, angle, readable](Board &b) { return RotateSelection(b, state_, angle, readable); });
+    });
+    rotate->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
+    m->addAction(rotate);
+    m->addMenu(createAngleMenu(m));
+
+    const auto ifAgreed = [this](const std::function<bool(Board &)> &command) {
+        return [this, command] {
+            Board *b = project_.active();
+            if (!b || SelectedCount(*b) == 0) return;
+            if (SelectionTouchesComponent(*b) &&
+                message_(QMessageBox::Question, QStringLiteral("Tracora"), BoxText(kMirrorQuestion.str()),
+                         QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+                return;
+            runCommand(command);
+        };
+    };
+    const auto item = [this](QMenu *menu, const char *name, const Text3 &text, auto slot) {
+        QAction *a = MakeAction(this, name, text.str());
+        connect(a, &QAction::triggered, this, slot);
+        menu->addAction(a);
+        return a;
+    };
+    item(m, "Horizontalspiegeln1", kMenuMirrorH,
+         ifAgreed([this](Board &b) { return MirrorSelection(b, state_, true); }));
+    item(m, "Vertikalspiegeln1", kMenuMirrorV,
+         ifAgreed([this](Board &b) { return MirrorSelection(b, state_, false); }));
+    item(m, "AndereSeite1", kMenuOtherSide, ifAgreed(SelectionToOtherSide));
+
+    QMenu *layers = m->addMenu(kMenuToLayer.str());
+    layers->menuAction()->setObjectName(QStringLiteral("SetzeaufLayer1"));
+    const Text3 *names[] = {&kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2,
+                            &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO};
+    for (int layer = C1; layer <= O; ++layer) {
+        const QByteArray name = "Layer" + QByteArray::number(layer);
+        QAction *a = item(layers, name.constData(), *names[layer - 1],
+                          [this, layer] { runCommand([layer](Board &b) { return SelectionToLayer(b, layer); }); });
+        if (layer == I1 || layer == I2)
+            connect(layers, &QMenu::aboutToShow, a, [this, a] {
+                a->setEnabled(project_.active() && project_.active()->record.InnerLayers);
+            });
+    }
+
+    QMenu *align = m->addMenu(kMenuAlign.str());
+    align->menuAction()->setObjectName(QStringLiteral("Ausrichten1"));
+    const std::pair<const Text3 *, Alignment> ways[] = {
+        {&kAlignTop, Alignment::Top},     {&kAlignBottom, Alignment::Bottom},
+        {&kAlignLeft, Alignment::Left},   {&kAlignRight, Alignment::Right},
+        {&kAlignHCentre, Alignment::HorizontalCentre}, {&kAlignVCentre, Alignment::VerticalCentre}};
+    for (const auto &[text, how] : ways) {
+        const QByteArray name = "Ausrichten" + QByteArray::number(int(how));
+        item(align, name.constData(), *text,
+             [this, how] { runCommand([this, how](Board &b) { return AlignSelection(b, state_, how); }); });
+    }
+    align->addSeparator();
+    item(align, "AmRasterausrichten1", kMenuAlignToGrid,
+         [this] { runCommand([this](Board &b) { return AlignSelectionToGrid(b, state_); }); });
+    item(m, "LoescheAusserhalb1", kMenuDeleteOutside, [this] { runCommand(DeleteOutsideBoard); });
+}
+
+// "90°", "45°", "15°", "5°" and the user's own angle. The item equal to the current angle
+// carries the check mark, else the last one, which then shows the user angle.
+QMenu *EditActions::createAngleMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(kMenuRotationAngle.str(), parent);
+    menu->menuAction()->setObjectName(QStringLiteral("Drehwinkel1"));
+    auto *group = new QActionGroup(menu);
+    const auto tenths = [](double deg) { return std::lround(deg * 10); };
+    for (int deg : {90, 45, 15, 5}) {
+        QAction *a = menu->addAction(QStringLiteral("&%1°").arg(deg));
+        a->setObjectName(QStringLiteral("Winkel%1").arg(deg));
+        a->setCheckable(true);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, deg] { state_.rotAngle = deg; });
+    }
+    QAction *user = menu->addAction(QStringLiteral("&..."));
+    user->setObjectName(QStringLiteral("WinkelUser"));
+    user->setCheckable(true);
+    group->addAction(user);
+    connect(user, &QAction::triggered, this, [this] {
+        const std::optional<double> v = askAngle_ ? askAngle_(state_.userRotAngle) : askAngleDialog(state_.userRotAngle);
+        if (v) state_.userRotAngle = state_.rotAngle = *v;
+    });
+    connect(menu, &QMenu::aboutToShow, menu, [this, menu, user, tenths] {
+        QAction *checked = user;
+        for (QAction *a : menu->actions())
+            if (a != user && tenths(a->text().remove(u'&').chopped(1).toDouble()) == tenths(state_.rotAngle)) checked = a;
+        checked->setChecked(true);
+        user->setText(checked == user ? QString::number(state_.userRotAngle) + QStringLiteral("° &...")
+                                      : QStringLiteral("&..."));
+    });
+    return menu;
+}
+
+std::optional<double> EditActions::askAngleDialog(double current)
+{
+    bool ok = false;
+    const double v = QInputDialog::getDouble(view_.window(), kRotationAngleTitle.str(), kRotationAngleTitle.str(), current,
+                                             -360, 360, 3, &ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+void EditActions::paste()
+{
+    if (controller_->clipboard().empty() || !project_.active()) return;
+    setMode(EditMode::PastePlacement);
 }
 
 void EditActions::resetSolderMask()

@@ -54,6 +54,10 @@ public:
 
     // Key 0 (origin under the pointer) and the keys of the tools; true when taken.
     bool handleKey(QKeyEvent *e);
+    // Whether component labels turned upside down by Rotate turn back ("BezWertFlip").
+    void setLabelsReadable(std::function<bool()> on) { labelsReadable_ = std::move(on); }
+    // Asks for the user's rotation angle (tests answer it); nothing on Cancel.
+    void setAskAngle(std::function<std::optional<double>(double current)> ask) { askAngle_ = std::move(ask); }
     // Ends what a tool is doing before something else changes the board (another board,
     // loading, undo).
     void abandonGesture();
@@ -72,10 +76,15 @@ private:
     void showKeys();
 
     void resetSolderMask();
+    void runCommand(const std::function<bool(Board &)> &command);
+    void paste();
+    void addTransformItems(QMenu *m);
+    QMenu *createAngleMenu(QWidget *parent);
+    std::optional<double> askAngleDialog(double current);
 
     BoardView &view_;
     BoardRenderer &renderer_;
-    MessageFn message_;
+    const MessageFn &message_;  // the window's, so tests can answer
     Project &project_;
     EditingState &state_;
     ViewToolHost *host_ = nullptr;
@@ -85,6 +94,8 @@ private:
     ToolFields *toolFields_ = nullptr;
     GroundPlanePanel *planePanel_ = nullptr;
     std::function<std::optional<EditMode>(QChar)> modeOfKey_;
+    std::function<bool()> labelsReadable_;
+    std::function<std::optional<double>(double)> askAngle_;
 };
 
 }  // namespace tracora

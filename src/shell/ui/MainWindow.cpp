@@ -205,6 +205,7 @@ void TForm1::createGroups()
     boards_ = new BoardActions(this, *tabs_, project_, state_, places_, message, askNewBoard, askText);
     edit_ = new EditActions(this, *view_, *renderer_, project_, state_, message);
     edit_->host().setTextHeightLimit([this] { return settings_.schrifthoeheBegrenzen; });
+    edit_->setLabelsReadable([this] { return settings_.bezWertFlip; });
     viewActions_ = new ViewActions(this, *view_, *renderer_, project_, state_);
     viewActions_->setTestMode([this] { return edit_->controller().mode() == EditMode::Test; });
     renderer_->setEditModeSource([this] { return ModeNumber(edit_->controller().mode()); });

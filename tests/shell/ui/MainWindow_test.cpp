@@ -1,3 +1,5 @@
+#include "editing/Selection.h"
+#include "editing/ui/EditActions.h"
 #include "model/LayoutFile.h"
 #include "model/Texts.h"
 #include "model/ui/BoardActions.h"
@@ -11,6 +13,7 @@
 #include "model/Undo.h"
 #include "view/GridCode.h"
 #include "view/ui/BoardRenderer.h"
+#include "view/ui/BoardView.h"
 #include "view/ui/GridMenu.h"
 #include "view/ui/ValueSpinEdit.h"
 #include "view/ui/ViewActions.h"
@@ -363,6 +366,75 @@ private slots:
         QCOMPARE(w.state().board.OriginY, before);
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);  // the X11 redo key
         QCOMPARE(w.state().board.OriginY, 0);
+    }
+
+    void editMenuTurnsMirrorsAndPastesTheSelection()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Answers answers;
+        answers.reply = QMessageBox::Cancel;
+        install(w, answers);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Board &b = *w.project().active();
+        const auto padAt = [&b](float x, float y) -> TObjekt & {
+            TObjekt o = NewObject();
+            InitPad(o, {x, y}, C1, 1, 9000, 3000);
+            o.Selected = 1;
+            return b.add(std::move(o));
+        };
+        const ObjectId left = padAt(100000, -100000).Id, right = padAt(200000, -100000).Id;
+        const auto x = [&b](ObjectId id) { return b.find(id)->X; };
+        const auto action = [&w](const char *name) { return w.findChild<QAction *>(QString::fromLatin1(name)); };
+
+        // CTRL+R turns by the current angle about the middle; SHIFT turns back.
+        w.state().rotAngle = 90;
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(x(left), 150000.f);
+        QCOMPARE(b.find(left)->Y, -50000.f);
+        QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(x(left), 100000.f);
+        QCOMPARE(b.undo.size(), size_t(2));
+
+        // The angle menu marks the current angle, or the user's own one with its value.
+        QMenu *angles = action("Drehwinkel1")->menu();
+        emit angles->aboutToShow();
+        QVERIFY(action("Winkel90")->isChecked());
+        w.edit()->setAskAngle([](double) { return std::optional<double>(22.5); });
+        action("WinkelUser")->trigger();
+        QCOMPARE(w.state().rotAngle, 22.5);
+        emit angles->aboutToShow();
+        QVERIFY(action("WinkelUser")->isChecked());
+        QCOMPARE(action("WinkelUser")->text(), QStringLiteral("22.5° &..."));
+
+        // Mirroring a component asks first; Cancel leaves it.
+        b.find(right)->ComponentNo = 1;
+        action("Horizontalspiegeln1")->trigger();
+        QCOMPARE(answers.texts.size(), qsizetype(1));
+        QCOMPARE(x(left), 100000.f);
+        answers.reply = QMessageBox::Ok;
+        action("Horizontalspiegeln1")->trigger();
+        QCOMPARE(x(left), 200000.f);
+
+        // Copy and paste: the copy follows the pointer and lands with a click.
+        QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.edit()->controller().mode(), EditMode::PastePlacement);
+        QWidget *area = w.boardView()->viewport();
+        const QPointF at = area->rect().center();
+        for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::NoButton},
+                                          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton},
+                                          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton}}) {
+            QMouseEvent e(type, at, area->mapToGlobal(at), button, held, Qt::NoModifier);
+            QApplication::sendEvent(area, &e);
+        }
+        QCOMPARE(w.edit()->controller().mode(), EditMode::Standard);
+        QCOMPARE(b.objects.size(), size_t(4));
+        QCOMPARE(SelectedCount(b), 2);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(b.objects.size(), size_t(2));
     }
 
     void boardSizeFollowsTheUnitChosenInTheOptions()

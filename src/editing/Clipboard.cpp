@@ -1,0 +1,137 @@
+#include "editing/Clipboard.h"
+
+#include "editing/Selection.h"
+#include "editing/SelectionCommands.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <unordered_map>
+
+namespace tracora {
+
+namespace {
+
+// Copies `sources` into `out` (appended) with references re-pointed to the copies and
+// references that leave the set dropped.
+void copyWithin(const std::vector<const TObjekt *> &sources, ObjectList &out)
+{
+    std::unordered_map<const TObjekt *, TObjekt *> map;
+    const size_t first = out.size();
+    for (const TObjekt *s : sources) {
+        auto copy = std::make_unique<TObjekt>(*s);
+        map.emplace(s, copy.get());
+        out.push_back(std::move(copy));
+    }
+    const auto mapped = [&](const TObjekt *ref) -> TObjekt * {
+        const auto it = map.find(ref);
+        return it == map.end() ? nullptr : it->second;
+    };
+    for (size_t i = first; i < out.size(); ++i) {
+        TObjekt &c = *out[i];
+        std::vector<TObjekt *> conns;
+        for (TObjekt *ref : c.Connections)
+            if (TObjekt *m = mapped(ref)) conns.push_back(m);
+        c.Connections = std::move(conns);
+        c.RouteStart = c.RouteStart ? mapped(c.RouteStart) : nullptr;
+        c.RouteEnd = c.RouteEnd ? mapped(c.RouteEnd) : nullptr;
+        c.DrcNeighbours.clear();
+    }
+}
+
+int32_t highestGroup(const ObjectList &objects)
+{
+    int32_t h = 0;
+    for (const auto &o : objects)
+        for (int32_t g : o->Groups) h = std::max(h, g);
+    return h;
+}
+
+int highestComponent(const ObjectList &objects)
+{
+    int h = 0;
+    for (const auto &o : objects) h = std::max(h, int(o->ComponentNo));
+    return h;
+}
+
+}  // namespace
+
+bool CopySelection(const Board &b, Clipboard &clip)
+{
+    std::vector<const TObjekt *> sources;
+    std::set<uint16_t> partly;
+    std::map<uint16_t, bool> whole;  // component → every member selected
+    for (const auto &o : b.objects) {
+        if (o->ComponentNo) {
+            auto [it, fresh] = whole.emplace(o->ComponentNo, true);
+            it->second = it->second && o->Selected;
+        }
+        if (o->Selected) sources.push_back(o.get());
+    }
+    if (sources.empty()) return false;
+    Clipboard next;
+    copyWithin(sources, next.objects);
+    for (auto &c : next.objects) {
+        c->Selected = 0;
+        for (TObjekt &s : c->Strokes) s.Selected = 0;
+        if (c->ComponentNo && !whole[c->ComponentNo]) {
+            c->ComponentNo = 0;
+            if (c->Kind == TEXT) c->Form &= uint8_t(~3);  // no longer an ID or value text
+        }
+    }
+    Board scratch;  // renumbering works on a list of its own
+    scratch.objects = std::move(next.objects);
+    RenumberGroupsAndComponents(scratch);
+    clip.objects = std::move(scratch.objects);
+    return true;
+}
+
+DPoint PasteReference(const ObjectList &objects)
+{
+    std::optional<DPoint> best;
+    // A candidate replaces the one found so far when it lies not further right and not lower.
+    const auto offer = [&best](double x, double y) {
+        if (!best || (x <= best->x && y >= best->y)) best = DPoint{x, y};
+    };
+    for (const auto &o : objects)
+        if (o->isPadLike()) {
+            const FPoint c = GetCentre(*o);
+            offer(c.x, c.y);
+        }
+    if (!best)
+        for (const auto &o : objects)
+            if (o->Kind == TRACK || o->Kind == ZONE)
+                for (const FPoint &p : o->Points) offer(p.x, p.y);
+    if (!best && !objects.empty()) {
+        const FPoint c = GetCentre(*objects.front());
+        best = DPoint{c.x, c.y};
+    }
+    return best.value_or(DPoint{0, 0});
+}
+
+bool PlaceClipboard(Board &b, const Clipboard &clip, double dx, double dy, bool group)
+{
+    const int32_t groupShift = highestGroup(b.objects);
+    const int componentShift = highestComponent(b.objects);
+    if (componentShift + highestComponent(clip.objects) > 65535) return false;
+    DeselectAll(b);
+    std::vector<const TObjekt *> sources;
+    for (const auto &o : clip.objects) sources.push_back(o.get());
+    ObjectList copies;
+    copyWithin(sources, copies);
+    for (auto &c : copies) {
+        MoveBy(*c, dx, dy);
+        for (int32_t &g : c->Groups) g += groupShift;
+        if (c->ComponentNo) c->ComponentNo = uint16_t(c->ComponentNo + componentShift);
+        c->Id = NewObjectId();
+        c->Selected = 1;
+        for (TObjekt &s : c->Strokes) s.Selected = 1;
+        b.objects.push_back(std::move(c));
+    }
+    if (group) GroupSelected(b);
+    b.touch();
+    return true;
+}
+
+}  // namespace tracora
