@@ -140,4 +140,66 @@ bool DeleteSelection(Board &b)
     return true;
 }
 
+int SelectionUnitCount(const Board &b)
+{
+    std::optional<int32_t> firstGroup;
+    std::optional<uint16_t> firstComponent;
+    int grouped = 0, members = 0, singles = 0;
+    for (const auto &o : b.objects) {
+        if (!o->Selected) continue;
+        if (!o->Groups.empty()) {
+            if (!firstGroup) firstGroup = o->Groups.back();
+            else if (o->Groups.back() != *firstGroup) ++grouped;
+        } else if (o->ComponentNo) {
+            if (!firstComponent) firstComponent = o->ComponentNo;
+            else if (o->ComponentNo != *firstComponent) ++members;
+        } else {
+            ++singles;
+        }
+    }
+    // The first component counts like the first group: two single-member components are two
+    // units, which Group joins.
+    return (firstGroup ? 1 + grouped : 0) + (firstComponent ? 1 + members : 0) + singles;
+}
+
+QString FirstSelectedName(const Board &b)
+{
+    for (const auto &o : b.objects)
+        if (o->Selected && !o->Name.isEmpty()) return o->Name;
+    return {};
+}
+
+QString NameToSelect(const Board &b, ObjectId under)
+{
+    if (const TObjekt *o = b.find(under); o && !o->Name.isEmpty()) return o->Name;
+    return FirstSelectedName(b);
+}
+
+bool NameSelection(Board &b, const QString &name)
+{
+    const QString n = name.trimmed();
+    bool changed = false;
+    for (auto &o : b.objects)
+        if (o->Selected && o->Name != n) {
+            o->Name = n;
+            changed = true;
+        }
+    if (changed) b.touch();
+    return changed;
+}
+
+bool SelectByName(Board &b, const QString &name)
+{
+    bool changed = false;
+    for (auto &o : b.objects) {
+        const uint8_t on = !name.isEmpty() && o->Name == name && !IsHiddenText(*o) ? 1 : 0;
+        if (o->Selected == on) continue;
+        o->Selected = on;
+        for (TObjekt &s : o->Strokes) s.Selected = on;
+        changed = true;
+    }
+    if (changed) b.touch();
+    return changed;
+}
+
 }  // namespace tracora

@@ -37,6 +37,23 @@ double KeyStep(double grid, bool ctrl, bool shift);
 // nothing but its labels loses them too; connections to deleted pads go; group and
 // component numbers close their gaps. Answers whether anything was deleted.
 bool DeleteSelection(Board &b);
+// The units of the selection as the command states count them: 1 + the selected grouped
+// objects whose outermost group differs from the first selected grouped object's (0 without
+// grouped objects), + the ungrouped component members whose component differs from the first
+// such member's (+ 1 for that first one), + the selected objects with neither group nor
+// component.
+int SelectionUnitCount(const Board &b);
+
+// The name the context menu offers to select: that of the object under the pointer, else the
+// first non-empty name among the selected objects.
+QString NameToSelect(const Board &b, ObjectId under);
+// The first non-empty name among the selected objects.
+QString FirstSelectedName(const Board &b);
+// Gives every selected object the name (trimmed; empty clears). Answers whether any changed.
+bool NameSelection(Board &b, const QString &name);
+// Selects exactly the objects whose name equals `name` (case-sensitive).
+bool SelectByName(Board &b, const QString &name);
+
 // Group and component numbers renumbered from 1 without gaps, keeping their order.
 void RenumberGroupsAndComponents(Board &b);
 

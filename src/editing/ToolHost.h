@@ -1,6 +1,7 @@
 #pragma once
 #include "editing/EditMode.h"
 #include "editing/ToolEvents.h"
+#include "model/ObjectId.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,10 +50,15 @@ public:
     virtual void hideInfo() {}
     // A pop-up menu at the pointer; the index of the chosen item, or -1.
     virtual int popupMenu(const QStringList &, const std::vector<bool> &) { return -1; }
+    // The context menu of the selection, opened once the current event is done (its commands
+    // change the board outside the tool); `under` is the object under the pointer, if any.
+    virtual void contextMenu(ObjectId /*under*/) {}
     // Pixels per board unit.
     virtual double zoom() const { return std::abs(toPixel({1000, 0}).x() - toPixel({0, 0}).x()) / 1000; }
     // The grid in force (halved while SHIFT is held where the half grid is offered).
     virtual double grid() const = 0;
+    // The rubber band's level: 0 off, 1 small, 2 large capture range.
+    virtual int rubberBandLevel() const { return 0; }
 
     // Zoom commands of the view; each keeps the previous view in the zoom history.
     virtual void zoomAtPoint(DPoint board, double factor) = 0;  // centred on the point

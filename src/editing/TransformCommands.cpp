@@ -1,5 +1,6 @@
 #include "editing/TransformCommands.h"
 
+#include "editing/RubberBand.h"
 #include "editing/SelectionCommands.h"
 #include "model/LayoutFile.h"
 #include "model/StrokeFont.h"
@@ -104,7 +105,7 @@ std::optional<DPoint> TransformCentre(const Board &b, const EditingState &s)
     return DPoint{(box->left + box->right) / 2, (box->bottom + box->top) / 2};
 }
 
-bool RotateSelection(Board &b, const EditingState &s, double angleDeg, bool labelsReadable)
+bool RotateSelection(Board &b, const EditingState &s, double angleDeg, bool labelsReadable, int rubberLevel)
 {
     if (std::fmod(angleDeg, 360.0) == 0) return false;
     const std::optional<DPoint> centre = TransformCentre(b, s);
@@ -112,6 +113,8 @@ bool RotateSelection(Board &b, const EditingState &s, double angleDeg, bool labe
     const std::set<uint16_t> whole = wholeComponents(b);
     std::map<uint16_t, bool> onTop;
     for (uint16_t no : whole) onTop[no] = ComponentOnTop(b.objects, no);
+    const std::vector<RubberNode> rubber = RubberBandNodes(b, rubberLevel);
+    MoveRubberNodes(b, rubber, [&](FPoint p) { return RotatePoint(p, centre->x, centre->y, angleDeg); });
 
     for (auto &o : b.objects)
         if (o->Selected) {
@@ -149,10 +152,13 @@ bool RotateSelection(Board &b, const EditingState &s, double angleDeg, bool labe
     return true;
 }
 
-bool MirrorSelection(Board &b, const EditingState &s, bool horizontal)
+bool MirrorSelection(Board &b, const EditingState &s, bool horizontal, int rubberLevel)
 {
     const std::optional<DPoint> centre = TransformCentre(b, s);
     if (!centre) return false;
+    MoveRubberNodes(b, RubberBandNodes(b, rubberLevel), [&](FPoint p) {
+        return horizontal ? FPoint{float(2 * centre->x - p.x), p.y} : FPoint{p.x, float(2 * centre->y - p.y)};
+    });
     for (auto &o : b.objects)
         if (o->Selected) {
             if (horizontal) MirrorX(*o, centre->x);

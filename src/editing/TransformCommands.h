@@ -23,11 +23,12 @@ std::optional<DPoint> TransformCentre(const Board &b, const EditingState &s);
 // `labelsReadable`, component ID and value texts that end up upside down turn by another 180°
 // about their own middle. Components selected whole carry their pick-and-place offset and
 // rotation along. Answers whether anything turned (not for 0° or without a selection).
-bool RotateSelection(Board &b, const EditingState &s, double angleDeg, bool labelsReadable);
+// Nodes of unselected tracks caught by the rubber band (level 1 or 2) turn along.
+bool RotateSelection(Board &b, const EditingState &s, double angleDeg, bool labelsReadable, int rubberLevel = 0);
 
 // Mirrors the selection about the vertical (horizontal = true: x mirrored) or horizontal axis
 // through TransformCentre.
-bool MirrorSelection(Board &b, const EditingState &s, bool horizontal);
+bool MirrorSelection(Board &b, const EditingState &s, bool horizontal, int rubberLevel = 0);
 
 // C1 ↔ C2 and S1 ↔ S2 for the selected objects; other layers stay.
 bool SelectionToOtherSide(Board &b);

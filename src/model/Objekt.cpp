@@ -233,17 +233,32 @@ void MoveBy(TObjekt &o, double dx, double dy)
     }
 }
 
-void RotateAbout(TObjekt &o, double cx, double cy, double angleDeg)
+namespace {
+
+// Cosine and sine of a turn; quarter turns are exact, so that four of them give back the
+// same coordinates.
+std::pair<double, double> turn(double angleDeg)
 {
-    const double a = angleDeg * kPi / 180.0;
-    double c = std::cos(a), s = std::sin(a);
-    // Quarter turns are exact, so that four of them give back the same coordinates.
     if (const double q = angleDeg / 90.0; q == std::floor(q)) {
         static constexpr double kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
         const int k = int(((int64_t(q) % 4) + 4) % 4);
-        c = kCos[k];
-        s = kSin[k];
+        return {kCos[k], kSin[k]};
     }
+    const double a = angleDeg * kPi / 180.0;
+    return {std::cos(a), std::sin(a)};
+}
+
+}  // namespace
+
+FPoint RotatePoint(FPoint p, double cx, double cy, double angleDeg)
+{
+    const auto [c, s] = turn(angleDeg);
+    return rotatedCw(p, cx, cy, c, s);
+}
+
+void RotateAbout(TObjekt &o, double cx, double cy, double angleDeg)
+{
+    const auto [c, s] = turn(angleDeg);
     auto turnPoints = [&](std::vector<FPoint> &pts) {
         for (FPoint &p : pts) p = rotatedCw(p, cx, cy, c, s);
     };

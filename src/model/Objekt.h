@@ -120,6 +120,8 @@ void RemapCopies(const std::vector<TObjekt *> &sources, const std::vector<TObjek
 // Geometry operations.
 void MoveBy(TObjekt &o, double dx, double dy);
 void RotateAbout(TObjekt &o, double cx, double cy, double angleDeg);
+// A point turned clockwise on screen about (cx, cy), exact for quarter turns.
+FPoint RotatePoint(FPoint p, double cx, double cy, double angleDeg);
 void MirrorX(TObjekt &o, double cx);
 void MirrorY(TObjekt &o, double cy);
 int NodeHit(const TObjekt &o, FPoint p, double zoom);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 
 namespace tracora {
@@ -109,11 +110,27 @@ void drawMovePreview(QImage &img, const OverlayState &s, const Board &board, con
     for (ObjectId id : s.moving)
         if (const TObjekt *o = board.find(id)) sources.push_back(o);
     std::vector<TObjekt> moved;
-    moved.reserve(sources.size());
+    moved.reserve(sources.size() + s.stretched.size());
     for (const TObjekt *o : sources) {
         TObjekt c = *o;
         MoveBy(c, s.moveDx, s.moveDy);
         moved.push_back(std::move(c));
+    }
+    const size_t movedCount = moved.size();
+    // Rubber-band tracks, stretched: their attached nodes follow (the list is grouped by track).
+    for (size_t i = 0; i < s.stretched.size();) {
+        size_t j = i;
+        while (j < s.stretched.size() && s.stretched[j].first == s.stretched[i].first) ++j;
+        if (const TObjekt *t = board.find(s.stretched[i].first)) {
+            TObjekt c = *t;
+            for (size_t k = i; k < j; ++k)
+                if (s.stretched[k].second < c.Points.size()) {
+                    FPoint &p = c.Points[s.stretched[k].second];
+                    p = {float(p.x + s.moveDx), float(p.y + s.moveDy)};
+                }
+            moved.push_back(std::move(c));
+        }
+        i = j;
     }
     const uint32_t bg = ctx.colours[ColBackground];
     for (const TObjekt &o : moved)
@@ -122,19 +139,20 @@ void drawMovePreview(QImage &img, const OverlayState &s, const Board &board, con
     for (const TObjekt &o : moved) DrawObjectInColour(*cv, o, ctx, ObjectColour(o, ctx), true);
     const uint32_t grey = ctx.colours.darkBackground() ? colourRef(30, 30, 30) : colourRef(60, 60, 60);
     for (const TObjekt &o : moved) DrawDrillHole(*cv, o, ctx, grey);
-    if (moved.size() == 1 && (moved[0].Kind == TRACK || moved[0].Kind == ZONE || moved[0].Kind == CIRCLE)) {
+    if (movedCount == 1 && (moved[0].Kind == TRACK || moved[0].Kind == ZONE || moved[0].Kind == CIRCLE)) {
         DrawNodeHandles(*cv, moved[0], ctx);
     }
     // Air wires of moved pads follow them, in the selection colour.
     cv->setColour(toQRgb(ctx.selectionColour()));
     const double aw = ctx.antialias ? 1.5 : 1.0;
+    const std::unordered_set<const TObjekt *> moving(sources.begin(), sources.end());
     for (size_t i = 0; i < sources.size(); ++i) {
         const TObjekt *src = sources[i];
         if (!src->isPadLike()) continue;
         const FPoint a = GetCentre(moved[i]);
         for (const TObjekt *partner : src->Connections) {
             if (!partner->Drawable) continue;
-            const bool partnerMoves = std::find(sources.begin(), sources.end(), partner) != sources.end();
+            const bool partnerMoves = moving.count(partner) != 0;
             if (partnerMoves && partner < src) continue;  // that pair is drawn from the other end
             FPoint b = GetCentre(*partner);
             if (partnerMoves) b = FPoint{float(b.x + s.moveDx), float(b.y + s.moveDy)};
@@ -190,6 +208,7 @@ void ClearGestureDecorations(OverlayState &s)
     s.originDrag = false;
     s.nameLabel.clear();
     s.moving.clear();
+    s.stretched.clear();
     s.moveDx = s.moveDy = 0;
     s.placementLines.clear();
     s.preview.clear();

@@ -42,6 +42,9 @@ struct OverlayState {
     // texts to their placement centres (board units). Ids that no longer resolve are skipped.
     std::vector<ObjectId> moving;
     double moveDx = 0, moveDy = 0;
+    // Rubber band: nodes of unselected tracks (track id, node index) that move along, so
+    // their tracks are shown stretched.
+    std::vector<std::pair<ObjectId, size_t>> stretched;
     std::vector<std::pair<QPointF, QPointF>> placementLines;
 
     // Objects shown in the highlight colour while the pointer rests on them (a pad and its

@@ -109,6 +109,10 @@ inline constexpr Text3 kHintUnit{"Einheit|Zwischen mm und mil umschalten", "Unit
 inline constexpr Text3 kHintSnap{"Fangmodus|Punkte an Lötaugen und Leiterbahnknoten fangen",
                                   "Capture mode|Snap to pads and track nodes",
                                   "Mode capture|Accrocher aux pastilles et aux nœuds des pistes"};
+inline constexpr Text3 kHintRubberBand{
+    "Gummiband|Leiterbahnenden an bewegten Lötaugen mitziehen: aus, kleiner oder großer Fangbereich",
+    "Rubber band|Drag track ends along with moved pads: off, small or large capture range",
+    "Élastique|Entraîner les bouts de pistes avec les pastilles déplacées : arrêt, petite ou grande zone de capture"};
 inline constexpr Text3 kHintTransparent{"Transparent|Überlappende Lagen durchscheinend zeichnen",
                                          "Transparent|Draw overlapping layers see-through",
                                          "Transparent|Dessiner les couches superposées en transparence"};
@@ -122,7 +126,7 @@ inline constexpr std::array kViewTexts{
     &kZoomPrevious,    &kInfoX, &kInfoY, &kInfoDx, &kInfoDy, &kInfoDist, &kInfoAngle,
     &kInfoStart, &kInfoStop, &kInfoDiameter, &kInfoWidest, &kAntialias, &kHintGroundPlane,
     &kHintClearance, &kHintCutoutPolygon, &kHintCutoutRect, &kHintLayerVisible, &kHintLayerActive,
-    &kHintUnit, &kHintSnap, &kHintTransparent,
+    &kHintUnit, &kHintSnap, &kHintRubberBand, &kHintTransparent,
     &kMenuView, &kMenuGrid, &kMenuZoom,
 };
 

@@ -449,6 +449,13 @@ TEST_F(Draw, ClicksSelectGroupsAndComponentsAndDoubleClicksTakeSizes)
     EXPECT_FALSE(selected(c1));
     EXPECT_TRUE(board().undo.empty());  // selecting is no undo step
 
+    // A right press selects what it hits and asks for the context menu, over empty space too.
+    click({100, 100}, PointerButton::Right);
+    EXPECT_TRUE(selected(a) && selected(b) && !selected(c2));
+    click({700, 700}, PointerButton::Right);
+    EXPECT_EQ(host.contextMenus, (std::vector<ObjectId>{a, ObjectId::None}));
+    EXPECT_FALSE(selected(a));
+
     c.pointer(at(T::DoubleClick, {500, 100}, PointerButton::Left));
     EXPECT_EQ(s.padDiameter, 24000);
     EXPECT_EQ(s.defaultPadDrill, 8000);
@@ -632,6 +639,7 @@ TEST_F(Draw, NodeMenuCommands)
     click({30, 0}, PointerButton::Right);  // on node 1
     EXPECT_EQ(board().undo.size(), 1u);
     EXPECT_EQ(board().find(tail)->Points.size(), 2u);
+    EXPECT_TRUE(host.contextMenus.empty());  // the node menu instead of the context menu
 }
 
 TEST_F(Draw, SolderMaskModeTogglesCopperAndTheResetRestoresPads)
@@ -729,6 +737,37 @@ TEST_F(Draw, RectanglesSelectWhatTheyMeetAndDragsMoveInsideTheBoard)
     c.pointer(at(T::Move, {1300.2, 300}, PointerButton::Left));
     c.pointer(at(T::Release, {1300.2, 300}, PointerButton::Left));
     EXPECT_EQ(board().undo.size(), 1u);
+}
+
+TEST_F(Draw, RubberBandStretchesTracksAttachedToMovedPads)
+{
+    TObjekt pad = NewObject();
+    InitPad(pad, {300000, -300000}, C1, 1, 9000, 3000);
+    pad.Selected = 1;
+    const ObjectId padId = board().add(pad).Id;
+    TObjekt t = NewObject();
+    InitTrack(t, 2000, C1);
+    t.Points = pts({{300000, -300000}, {500000, -300000}});
+    const ObjectId track = board().add(t).Id;
+
+    host.rubberBand = 2;
+    c.pointer(at(T::Press, {300, 300}, PointerButton::Left));
+    c.pointer(at(T::Move, {400, 250}, PointerButton::Left));
+    EXPECT_EQ(host.overlayState.stretched, (std::vector<std::pair<ObjectId, size_t>>{{track, 0}}));
+    c.pointer(at(T::Release, {400, 250}, PointerButton::Left));
+    EXPECT_TRUE(host.overlayState.stretched.empty());
+    const TObjekt &moved = *board().find(track);
+    EXPECT_EQ((std::pair{moved.Points[0].x, moved.Points[0].y}), (std::pair{400000.f, -250000.f}));
+    EXPECT_EQ((std::pair{moved.Points[1].x, moved.Points[1].y}), (std::pair{500000.f, -300000.f}));
+    EXPECT_EQ(board().undo.size(), 1u);
+
+    // Arrow keys take the end along too; with the rubber band off it stays.
+    c.key(key(Qt::Key_Right));
+    EXPECT_EQ(board().find(track)->Points[0].x, 400000.f + float(host.gridUnits));
+    host.rubberBand = 0;
+    c.key(key(Qt::Key_Right));
+    EXPECT_EQ(board().find(track)->Points[0].x, 400000.f + float(host.gridUnits));
+    EXPECT_EQ(board().find(padId)->X, 400000.f + 2 * float(host.gridUnits));
 }
 
 TEST_F(Draw, ArrowKeysMoveByGridStepsAndDeleteKeepsLabelsOfLivingComponents)

@@ -30,6 +30,10 @@ struct FakeHost : ToolHost {
         return {std::round(b.x / gridUnits) * gridUnits, std::round(b.y / gridUnits) * gridUnits};
     }
     double grid() const override { return gridUnits; }
+    int rubberBand = 0;
+    std::vector<ObjectId> contextMenus;  // one entry per context menu asked for
+    void contextMenu(ObjectId under) override { contextMenus.push_back(under); }
+    int rubberBandLevel() const override { return rubberBand; }
     void zoomAtPoint(DPoint b, double f) override { zoomsAt.push_back({b, f}); }
     void zoomCentred(double f) override { centredZooms.push_back(f); }
     bool zoomToRect(QPointF a, QPointF b) override

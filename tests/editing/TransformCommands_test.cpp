@@ -1,3 +1,4 @@
+#include "editing/RubberBand.h"
 #include "editing/Selection.h"
 #include "editing/SelectionCommands.h"
 #include "editing/TransformCommands.h"
@@ -274,5 +275,86 @@ TEST(ComponentSide, SilkscreenDecidesElseCopper)
             list.push_back(std::move(o));
         }
         EXPECT_EQ(ComponentOnTop(list, 5), c.top) << c.members.size();
+    }
+}
+
+TEST_F(Transform, RubberBandLevelsDecideWhichTrackEndsFollow)
+{
+    TObjekt &p = pad(100000, -100000, 9000);  // selected, outline reaches x = 109000
+    const auto end = [this](FPoint at, int layer = C1) -> TObjekt & {
+        TObjekt &t = track({{at.x + 50000, at.y}, at}, layer);
+        t.Selected = 0;
+        return t;
+    };
+    const ObjectId touching = end({108500, -100000}).Id;  // its disc (r = 1000) meets the outline
+    const ObjectId central = end({101000, -100000}).Id;   // within 1000 + 9000 / 10 of the centre
+    end({111000, -100000});                               // disc ends at 110000: apart
+    end({108500, -100000}, S1);                           // another layer
+    TObjekt &picked = end({108500, -100000});             // selected tracks move anyway
+    picked.Selected = 1;
+    const ObjectId bottom = end({100000, -100000}, C2).Id;  // only a via reaches C2
+
+    const std::vector<RubberNode> none, small{{central, 1}}, large{{touching, 1}, {central, 1}};
+    EXPECT_EQ(RubberBandNodes(board(), 0), none);
+    EXPECT_EQ(RubberBandNodes(board(), 1), small);
+    EXPECT_EQ(RubberBandNodes(board(), 2), large);
+    p.ThroughPad = 1;
+    const std::vector<RubberNode> withVia{{touching, 1}, {central, 1}, {bottom, 1}};
+    EXPECT_EQ(RubberBandNodes(board(), 2), withVia);
+
+    // The caught ends turn with the selection, the far ends stay.
+    picked.Selected = 0;
+    ASSERT_TRUE(RotateSelection(board(), s, 90, true, 2));
+    const TObjekt &t = *board().find(touching);
+    EXPECT_EQ((std::pair{t.Points[1].x, t.Points[1].y}), (std::pair{100000.f, -108500.f}));
+    EXPECT_EQ(t.Points[0].x, 158500.f);
+}
+
+TEST_F(Transform, NamesAndUnitsOfTheSelection)
+{
+    TObjekt &a = pad(100000, -100000), &b = pad(200000, -100000), &c = pad(300000, -100000, 9000, 0, false);
+    a.Name = QStringLiteral("GND");
+    c.Name = QStringLiteral("GND");
+    EXPECT_EQ(NameToSelect(board(), b.Id), QStringLiteral("GND"));  // b has none: the selection's first
+    b.Name = QStringLiteral("VCC");
+    EXPECT_EQ(NameToSelect(board(), b.Id), QStringLiteral("VCC"));
+
+    ASSERT_TRUE(SelectByName(board(), QStringLiteral("GND")));
+    EXPECT_EQ((std::vector<int>{a.Selected, b.Selected, c.Selected}), (std::vector<int>{1, 0, 1}));
+    EXPECT_FALSE(SelectByName(board(), QStringLiteral("GND")));
+    ASSERT_TRUE(SelectByName(board(), QStringLiteral("gnd")));  // names match case: nothing left
+    EXPECT_EQ(SelectedCount(board()), 0);
+
+    DeselectAll(board());
+    a.Selected = b.Selected = 1;
+    ASSERT_TRUE(NameSelection(board(), QStringLiteral("  R5 ")));
+    EXPECT_EQ((std::vector<QString>{a.Name, b.Name, c.Name}),
+              (std::vector<QString>{QStringLiteral("R5"), QStringLiteral("R5"), QStringLiteral("GND")}));
+    EXPECT_FALSE(NameSelection(board(), QStringLiteral("R5")));
+
+    // Units as the command states count them.
+    struct Case {
+        std::vector<std::pair<int32_t, uint16_t>> selected;  // group (0: none), component
+        int units;
+    };
+    const Case cases[] = {
+        {{{0, 0}}, 1},
+        {{{0, 0}, {0, 0}}, 2},
+        {{{0, 4}, {0, 4}}, 1},          // one component: nothing to group
+        {{{0, 4}, {0, 5}}, 2},          // two components can be grouped
+        {{{3, 0}, {3, 0}}, 1},          // one group
+        {{{3, 0}, {6, 0}, {0, 0}}, 3},
+    };
+    for (const Case &k : cases) {
+        Board scratch;
+        for (auto [group, comp] : k.selected) {
+            TObjekt o = NewObject();
+            InitPad(o, {0, 0}, C1, 1, 9000, 3000);
+            if (group) o.Groups = {group};
+            o.ComponentNo = comp;
+            o.Selected = 1;
+            scratch.add(std::move(o));
+        }
+        EXPECT_EQ(SelectionUnitCount(scratch), k.units) << k.selected.size();
     }
 }

@@ -92,6 +92,7 @@ ToolResponse StandardTool::press(ToolContext &c, const PointerEvent &e)
         const int node = NodeHit(*o, {float(e.board.x), float(e.board.y)}, c.host.zoom());
         if ((o->Kind == TRACK || o->Kind == ZONE) && node >= 0 && node < 500000 && SelectedCount(b) == 1)
             return nodeMenu(c, o->Id, node);
+        c.host.contextMenu(o->Id);
         return ToolResponse::overlay();
     }
     bool changed = false;
@@ -108,6 +109,7 @@ ToolResponse StandardTool::press(ToolContext &c, const PointerEvent &e)
         changed = true;
     }
     c.host.overlay().nameLabel.clear();
+    if (!o && e.button == PointerButton::Right) c.host.contextMenu(ObjectId::None);
     if (!changed) return ToolResponse::overlay();
     b.touch();
     return ToolResponse::changed();
@@ -262,6 +264,7 @@ ToolResponse StandardTool::dragSelection(ToolContext &c, const PointerEvent &e)
         if (done.offset.x == 0 && done.offset.y == 0) return ToolResponse::overlay();
         c.gesture.begin();
         MoveSelection(b, done.offset.x, done.offset.y);
+        ShiftRubberNodes(b, done.rubber, done.offset.x, done.offset.y);
         return ToolResponse::commit();
     }
     if (e.type != PointerEvent::Type::Move || !e.leftHeld) return ToolResponse::nothing();
@@ -275,6 +278,9 @@ ToolResponse StandardTool::dragSelection(ToolContext &c, const PointerEvent &e)
         ov.moving.clear();
         for (const auto &o : b.objects)
             if (o->Selected) ov.moving.push_back(o->Id);
+        d.rubber = RubberBandNodes(b, c.host.rubberBandLevel());
+        ov.stretched.clear();
+        for (const RubberNode &n : d.rubber) ov.stretched.emplace_back(n.track, n.node);
     }
     const DPoint landed = c.host.snapMove(d.grab, {e.board.x - d.press.x, e.board.y - d.press.y}, e.modifiers);
     d.offset = ClampMove(*box, {landed.x - d.grab.x, landed.y - d.grab.y}, c.state.board);
@@ -326,7 +332,9 @@ ToolResponse StandardTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
     taken = true;
     if (!SelectedCount(*b)) return ToolResponse::nothing();
     c.gesture.begin();
+    const std::vector<RubberNode> rubber = RubberBandNodes(*b, c.host.rubberBandLevel());
     MoveSelection(*b, dx, dy);
+    ShiftRubberNodes(*b, rubber, dx, dy);
     return ToolResponse::commit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "editing/HitTest.h"
+#include "editing/RubberBand.h"
 #include "editing/Tool.h"
 
 #include <optional>
@@ -54,6 +55,7 @@ private:
         DPoint press, grab;
         bool moved = false;
         DPoint offset;
+        std::vector<RubberNode> rubber;  // track nodes that follow
     };
     std::optional<MoveDrag> move_;
     std::optional<QPointF> rect_;  // pixel where a selection rectangle began

@@ -21,7 +21,9 @@
 #include <QActionGroup>
 #include <cmath>
 #include <QGuiApplication>
+#include <QCursor>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -82,6 +84,7 @@ QMenu *EditActions::createEditMenu(QWidget *parent)
         QAction *a = MakeAction(this, name, text.str(), {}, key);
         connect(a, &QAction::triggered, this, slot);
         m->addAction(a);
+        commands_[QString::fromLatin1(name)] = a;
         return a;
     };
     add("Ausschneiden1", kMenuCut, QKeySequence::Cut, [this] {
@@ -120,7 +123,99 @@ QMenu *EditActions::createEditMenu(QWidget *parent)
     m->addSeparator();
     QAction *mask = m->addAction(kResetMaskMenu.str(), this, &EditActions::resetSolderMask);
     mask->setObjectName(QStringLiteral("Loetstoppmaskezuruecksetzen1"));
+    // The states follow the selection while the menu is open; the keys always reach the
+    // commands, which do nothing without a selection.
+    connect(m, &QMenu::aboutToShow, this, &EditActions::refreshCommands);
+    connect(m, &QMenu::aboutToHide, this, [this] {
+        for (QAction *a : std::as_const(commands_)) a->setEnabled(true);
+    });
+    createContextMenu();
     return m;
+}
+
+void EditActions::refreshCommands()
+{
+    const Board *b = project_.active();
+    const EditMode mode = controller_->mode();
+    const bool modeAllows = mode != EditMode::Connection && mode != EditMode::Autoroute;
+    const bool any = b && !b->objects.empty();
+    const bool selection = b && modeAllows && SelectedCount(*b) > 0;
+    const bool severalUnits = selection && SelectionUnitCount(*b) > 1;
+    bool grouped = false;
+    if (b)
+        for (const auto &o : b->objects) grouped = grouped || (o->Selected && !o->Groups.empty());
+    const auto set = [this](const char *name, bool on) {
+        if (QAction *a = commands_.value(QString::fromLatin1(name))) a->setEnabled(on);
+    };
+    for (const char *name : {"Ausschneiden1", "Kopieren1", "Loeschen1", "Duplizieren1", "Rotieren1", "Horizontalspiegeln1",
+                             "Vertikalspiegeln1", "AndereSeite1", "SetzeaufLayer1", "AmRasterausrichten1", "Benennen1"})
+        set(name, selection);
+    set("Einfuegen1", !controller_->clipboard().empty() && b);
+    set("Gruppieren1", severalUnits);
+    set("Ausrichten1", severalUnits);
+    set("GruppeAufloesen1", grouped && modeAllows);
+    set("Allesmarkieren1", any && modeAllows);
+    set("LoescheAusserhalb1", any);
+}
+
+// The context menu of the drawing area: the commands on the selection, naming and selecting
+// by name.
+void EditActions::createContextMenu()
+{
+    context_ = new QMenu(&view_);
+    context_->setObjectName(QStringLiteral("PopupMenu"));
+    const auto put = [this](std::initializer_list<const char *> names) {
+        for (const char *n : names)
+            if (QAction *a = commands_.value(QString::fromLatin1(n))) context_->addAction(a);
+        context_->addSeparator();
+    };
+    put({"Ausschneiden1", "Kopieren1", "Einfuegen1", "Duplizieren1", "Loeschen1"});
+    put({"Rotieren1", "Horizontalspiegeln1", "Vertikalspiegeln1", "AndereSeite1", "SetzeaufLayer1", "Ausrichten1"});
+    put({"Gruppieren1", "GruppeAufloesen1"});
+    QAction *name = MakeAction(this, "Benennen1", kMenuName.str());
+    commands_[QStringLiteral("Benennen1")] = name;
+    connect(name, &QAction::triggered, this, &EditActions::nameSelection);
+    context_->addAction(name);
+    selectByName_ = MakeAction(this, "Markiere1", kMenuSelectByName.str());
+    connect(selectByName_, &QAction::triggered, this, [this] {
+        const QString n = selectByName_->data().toString();
+        runCommand([n](Board &b) { return SelectByName(b, n); });
+    });
+    context_->addAction(selectByName_);
+    connect(context_, &QMenu::aboutToHide, this, [this] {
+        for (QAction *a : std::as_const(commands_)) a->setEnabled(true);
+    });
+    connect(host_, &ViewToolHost::contextMenuRequested, this, [this](quint64 under) {
+        prepareContextMenu(ObjectId(under));
+        context_->popup(QCursor::pos());
+    });
+}
+
+void EditActions::prepareContextMenu(ObjectId under)
+{
+    refreshCommands();
+    const Board *b = project_.active();
+    const QString n = b ? NameToSelect(*b, under) : QString();
+    selectByName_->setData(n);
+    selectByName_->setText(kMenuSelectByName.str() + QString(n).replace(u'&', QStringLiteral("&&")));
+    selectByName_->setEnabled(!n.isEmpty());
+}
+
+void EditActions::nameSelection()
+{
+    Board *b = project_.active();
+    if (!b || SelectedCount(*b) == 0) return;
+    QString text = FirstSelectedName(*b);
+    if (!(askName_ ? askName_(text) : askNameDialog(text))) return;
+    runCommand([text](Board &board) { return NameSelection(board, text); });
+}
+
+bool EditActions::askNameDialog(QString &text)
+{
+    bool ok = false;
+    const QString v = QInputDialog::getText(view_.window(), kNameTitle.str(), kNameTitle.str(), QLineEdit::Normal, text, &ok);
+    if (ok) text = v;
+    return ok;
 }
 
 QMenu *EditActions::createOriginMenu(QWidget *parent)
@@ -225,12 +320,15 @@ void EditActions::runCommand(const std::function<bool(Board &)> &command)
 void EditActions::addTransformItems(QMenu *m)
 {
     QAction *rotate = MakeAction(this, "Rotieren1", kMenuRotate.str(), {}, QKeySequence(Qt::CTRL | Qt::Key_R));
+    commands_[QStringLiteral("Rotieren1")] = rotate;
     connect(rotate, &QAction::triggered, this, [this] {
         // SHIFT turns the other way.
         const bool back = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
         const double angle = back ? -state_.rotAngle : state_.rotAngle;
         const bool readable = labelsReadable_ ? labelsReadable_() : true;
-        runCommand([this, angle, readable](Board &b) { return RotateSelection(b, state_, angle, readable); });
+        runCommand([this, angle, readable](Board &b) {
+            return RotateSelection(b, state_, angle, readable, host_->rubberBandLevel());
+        });
     });
     rotate->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R)});
     m->addAction(rotate);
@@ -251,16 +349,18 @@ void EditActions::addTransformItems(QMenu *m)
         QAction *a = MakeAction(this, name, text.str());
         connect(a, &QAction::triggered, this, slot);
         menu->addAction(a);
+        commands_[QString::fromLatin1(name)] = a;
         return a;
     };
     item(m, "Horizontalspiegeln1", kMenuMirrorH,
-         ifAgreed([this](Board &b) { return MirrorSelection(b, state_, true); }));
+         ifAgreed([this](Board &b) { return MirrorSelection(b, state_, true, host_->rubberBandLevel()); }));
     item(m, "Vertikalspiegeln1", kMenuMirrorV,
-         ifAgreed([this](Board &b) { return MirrorSelection(b, state_, false); }));
+         ifAgreed([this](Board &b) { return MirrorSelection(b, state_, false, host_->rubberBandLevel()); }));
     item(m, "AndereSeite1", kMenuOtherSide, ifAgreed(SelectionToOtherSide));
 
     QMenu *layers = m->addMenu(kMenuToLayer.str());
     layers->menuAction()->setObjectName(QStringLiteral("SetzeaufLayer1"));
+    commands_[QStringLiteral("SetzeaufLayer1")] = layers->menuAction();
     const Text3 *names[] = {&kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2,
                             &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO};
     for (int layer = C1; layer <= O; ++layer) {
@@ -275,6 +375,7 @@ void EditActions::addTransformItems(QMenu *m)
 
     QMenu *align = m->addMenu(kMenuAlign.str());
     align->menuAction()->setObjectName(QStringLiteral("Ausrichten1"));
+    commands_[QStringLiteral("Ausrichten1")] = align->menuAction();
     const std::pair<const Text3 *, Alignment> ways[] = {
         {&kAlignTop, Alignment::Top},     {&kAlignBottom, Alignment::Bottom},
         {&kAlignLeft, Alignment::Left},   {&kAlignRight, Alignment::Right},

@@ -2,6 +2,7 @@
 #include "base/ui/WindowPrompts.h"
 #include "editing/EditController.h"
 
+#include <QMap>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -58,6 +59,13 @@ public:
     void setLabelsReadable(std::function<bool()> on) { labelsReadable_ = std::move(on); }
     // Asks for the user's rotation angle (tests answer it); nothing on Cancel.
     void setAskAngle(std::function<std::optional<double>(double current)> ask) { askAngle_ = std::move(ask); }
+    // Asks for the name of the selection (tests answer it); false on Cancel.
+    void setAskName(std::function<bool(QString &)> ask) { askName_ = std::move(ask); }
+    // The context menu of the drawing area, as it shows for the object `under` the pointer.
+    QMenu *contextMenu() const { return context_; }
+    void prepareContextMenu(ObjectId under);
+    // Enables the commands as the selection, the mode and the clipboard allow.
+    void refreshCommands();
     // Ends what a tool is doing before something else changes the board (another board,
     // loading, undo).
     void abandonGesture();
@@ -81,6 +89,9 @@ private:
     void addTransformItems(QMenu *m);
     QMenu *createAngleMenu(QWidget *parent);
     std::optional<double> askAngleDialog(double current);
+    void createContextMenu();
+    void nameSelection();
+    bool askNameDialog(QString &text);
 
     BoardView &view_;
     BoardRenderer &renderer_;
@@ -96,6 +107,10 @@ private:
     std::function<std::optional<EditMode>(QChar)> modeOfKey_;
     std::function<bool()> labelsReadable_;
     std::function<std::optional<double>(double)> askAngle_;
+    std::function<bool(QString &)> askName_;
+    QMap<QString, QAction *> commands_;  // by object name
+    QMenu *context_ = nullptr;
+    QAction *selectByName_ = nullptr;
 };
 
 }  // namespace tracora

@@ -125,7 +125,13 @@ int ViewToolHost::popupMenu(const QStringList &items, const std::vector<bool> &e
 }
 
 void ViewToolHost::modeChanged(EditMode m) { emit modeChangedSignal(m); }
+void ViewToolHost::contextMenu(ObjectId under)
+{
+    QMetaObject::invokeMethod(this, [this, under] { emit contextMenuRequested(quint64(under)); }, Qt::QueuedConnection);
+}
+
 double ViewToolHost::grid() const { return view_.effectiveGrid(); }
+int ViewToolHost::rubberBandLevel() const { return view_.options().rubberBand; }
 void ViewToolHost::zoomAtPoint(DPoint board, double factor) { view_.zoomAtPoint(board, factor); }
 void ViewToolHost::zoomCentred(double factor) { view_.zoomCentred(factor); }
 bool ViewToolHost::zoomToRect(QPointF a, QPointF b) { return view_.zoomToRect(a, b); }

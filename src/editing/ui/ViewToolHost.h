@@ -41,7 +41,9 @@ public:
     void showInfo(DPoint pointer, std::optional<DPoint> from) override;
     void hideInfo() override;
     int popupMenu(const QStringList &items, const std::vector<bool> &enabled) override;
+    void contextMenu(ObjectId under) override;
     double grid() const override;
+    int rubberBandLevel() const override;
     void zoomAtPoint(DPoint board, double factor) override;
     void zoomCentred(double factor) override;
     bool zoomToRect(QPointF a, QPointF b) override;
@@ -60,6 +62,8 @@ signals:
     void helpTextChanged(const QString &text);
     void historyChangedSignal();
     void boardChangedSignal();
+    // Queued: the menu opens after the pointer event that asked for it.
+    void contextMenuRequested(quint64 under);  // an ObjectId
     void modeChangedSignal(EditMode m);
 
 private:

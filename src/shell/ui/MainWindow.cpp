@@ -276,6 +276,7 @@ void TForm1::buildStatusBar()
     statusBar()->addWidget(viewActions_->antialiasSwitch());
     statusBar()->addWidget(viewActions_->unitButton());
     statusBar()->addWidget(viewActions_->snapButton());
+    statusBar()->addWidget(viewActions_->rubberBandButton());
     statusBar()->addWidget(viewActions_->transparentButton());
     statusBar()->addWidget(helpLine_, 1);
     statusBar()->addPermanentWidget(boardInfo_);

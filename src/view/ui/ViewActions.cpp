@@ -12,6 +12,7 @@
 #include "view/ui/Hint.h"
 
 #include <QMenu>
+#include <algorithm>
 #include <QPainter>
 #include <QToolButton>
 
@@ -50,6 +51,18 @@ void snapGlyph(QPainter &p)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 106, 249));
     p.drawEllipse(QPointF(8, 14), 1.6, 1.6);
+}
+
+// A pad pulling a track end along; the level shows as one or two bands (none when off).
+void rubberGlyph(QPainter &p, int level)
+{
+    p.setPen(QPen(level ? QColor(30, 106, 249) : QColor(150, 150, 150), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 13), QPointF(8, 8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(level ? QColor(200, 30, 30) : QColor(150, 150, 150));
+    p.drawEllipse(QPointF(11, 5), 3.5, 3.5);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    for (int i = 0; i < level; ++i) p.drawLine(QPointF(3 + 3 * i, 7 + 3 * i), QPointF(7 + 3 * i, 11 + 3 * i));
 }
 
 // Two layers, one seen through the other.
@@ -104,6 +117,11 @@ ViewActions::ViewActions(QWidget *window, BoardView &view, BoardRenderer &render
     snap_ = switchButton("SB_Fang", kHintSnap, snapGlyph);
     snap_->setCheckable(true);
     connect(snap_, &QToolButton::toggled, this, [this](bool on) { view_.options().snapToObjects = on; });
+    rubber_ = switchButton("SB_Gummiband", kHintRubberBand, {});
+    connect(rubber_, &QToolButton::clicked, this, [this] {
+        view_.options().rubberBand = (view_.options().rubberBand + 1) % 3;
+        showSwitches();
+    });
     transparent_ = switchButton("TB_Transparent", kHintTransparent, transparentGlyph);
     transparent_->setCheckable(true);
     connect(transparent_, &QToolButton::toggled, this, [this](bool on) {
@@ -118,6 +136,16 @@ void ViewActions::showSwitches()
 {
     unit_->setText(state_.unitMil ? QStringLiteral("mil") : QStringLiteral("mm"));
     snap_->setChecked(view_.options().snapToObjects);
+    const int level = std::clamp(view_.options().rubberBand, 0, 2);
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    rubberGlyph(p, level);
+    p.end();
+    rubber_->setIcon(QIcon(pm));
+    rubber_->setToolTip(kHintRubberBand.str().section(u'|', 0, 0) + QStringLiteral(": ") +
+                        QString::fromUtf8(level == 0 ? "0" : level == 1 ? "1" : "2") + QStringLiteral("/2"));
     transparent_->setChecked(view_.options().transparent);
 }
 

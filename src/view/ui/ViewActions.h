@@ -32,6 +32,7 @@ public:
     QToolButton *unitButton() const { return unit_; }                // SB_Einheit
     QToolButton *snapButton() const { return snap_; }                // SB_Fang
     QToolButton *transparentButton() const { return transparent_; }  // TB_Transparent
+    QToolButton *rubberBandButton() const { return rubber_; }         // SB_Gummiband: 0, 1, 2
 
     QMenu *createViewMenu(QWidget *parent);
     // Whether the Test mode is on (hiding a layer then keeps the selection).
@@ -58,7 +59,7 @@ private:
     LayerBar *layers_ = nullptr;
     GroundPlanePanel *plane_ = nullptr;
     AntialiasSwitch *antialias_ = nullptr;
-    QToolButton *unit_ = nullptr, *snap_ = nullptr, *transparent_ = nullptr;
+    QToolButton *unit_ = nullptr, *snap_ = nullptr, *transparent_ = nullptr, *rubber_ = nullptr;
     std::function<bool()> testMode_;
 };
 

@@ -435,6 +435,30 @@ private slots:
         QCOMPARE(SelectedCount(b), 2);
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b.objects.size(), size_t(2));
+
+        // The context menu: commands follow the selection; naming and selecting by name.
+        EditActions &edit = *w.edit();
+        for (auto &o : b.objects) o->Selected = 0;
+        edit.prepareContextMenu(ObjectId::None);
+        QVERIFY(!action("Kopieren1")->isEnabled());
+        QVERIFY(action("Einfuegen1")->isEnabled());  // the clipboard holds the two pads
+        QVERIFY(!action("Markiere1")->isEnabled());
+        b.find(left)->Selected = 1;
+        edit.prepareContextMenu(left);
+        QVERIFY(action("Kopieren1")->isEnabled());
+        QVERIFY(!action("Gruppieren1")->isEnabled());  // one unit
+        edit.setAskName([](QString &text) {
+            text = QStringLiteral(" R&1 ");
+            return true;
+        });
+        action("Benennen1")->trigger();
+        QCOMPARE(b.find(left)->Name, QStringLiteral("R&1"));
+        b.find(left)->Selected = 0;
+        b.find(right)->Selected = 1;
+        edit.prepareContextMenu(left);
+        QCOMPARE(action("Markiere1")->text(), QStringLiteral("Ma&rkiere: R&&1"));
+        action("Markiere1")->trigger();
+        QVERIFY(b.find(left)->Selected && !b.find(right)->Selected);
     }
 
     void boardSizeFollowsTheUnitChosenInTheOptions()
