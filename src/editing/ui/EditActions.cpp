@@ -100,7 +100,7 @@ QMenu *EditActions::createEditMenu(QWidget *parent)
     });
     // DELETE itself goes to the tools (while a track is drawn it takes the last node back).
     add("Loeschen1", kMenuDelete, {}, [this] { runCommand(DeleteSelection); })
-        ->setText(kMenuDelete.str() + QStringLiteral("\tDel"));
+        ->setText(kMenuDelete.str() + u'\t' + QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText));
     m->addSeparator();
     add("Allesmarkieren1", kMenuSelectAll, QKeySequence::SelectAll, [this] {
         runCommand([this](Board &b) { return SelectAll(b, state_); });
@@ -381,7 +381,7 @@ void EditActions::addTransformItems(QMenu *m)
         {&kAlignLeft, Alignment::Left},   {&kAlignRight, Alignment::Right},
         {&kAlignHCentre, Alignment::HorizontalCentre}, {&kAlignVCentre, Alignment::VerticalCentre}};
     for (const auto &[text, how] : ways) {
-        const QByteArray name = "Ausrichten" + QByteArray::number(int(how));
+        const QByteArray name = "AusrichtenTag" + QByteArray::number(int(how));
         item(align, name.constData(), *text,
              [this, how] { runCommand([this, how](Board &b) { return AlignSelection(b, state_, how); }); });
     }
