@@ -11,6 +11,7 @@
 #include "model/Undo.h"
 #include "editing/Texts.h"
 #include "editing/ui/ModePanel.h"
+#include "editing/ui/SelectionIcons.h"
 #include "editing/ui/ToolFields.h"
 #include "editing/ui/UndoActions.h"
 #include "editing/ui/ViewToolHost.h"
@@ -27,6 +28,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace tracora {
 
@@ -93,6 +96,7 @@ QMenu *EditActions::createEditMenu(QWidget *parent)
     });
     add("Kopieren1", kMenuCopy, QKeySequence::Copy, [this] {
         if (project_.active()) CopySelection(*project_.active(), controller_->clipboard());
+        refreshCommands();  // Paste now has something to place
     });
     add("Einfuegen1", kMenuPaste, QKeySequence::Paste, [this] { paste(); });
     add("Duplizieren1", kMenuDuplicate, QKeySequence(Qt::CTRL | Qt::Key_D), [this] {
@@ -123,13 +127,21 @@ QMenu *EditActions::createEditMenu(QWidget *parent)
     m->addSeparator();
     QAction *mask = m->addAction(kResetMaskMenu.str(), this, &EditActions::resetSolderMask);
     mask->setObjectName(QStringLiteral("Loetstoppmaskezuruecksetzen1"));
-    // The states follow the selection while the menu is open; the keys always reach the
-    // commands, which do nothing without a selection.
+    // The states follow every change of the board, its selection, the history and the mode.
     connect(m, &QMenu::aboutToShow, this, &EditActions::refreshCommands);
-    connect(m, &QMenu::aboutToHide, this, [this] {
-        for (QAction *a : std::as_const(commands_)) a->setEnabled(true);
-    });
+    connect(this, &EditActions::boardChanged, this, &EditActions::refreshCommands);
+    connect(this, &EditActions::historyChanged, this, &EditActions::refreshCommands);
     createContextMenu();
+    const std::pair<const char *, QIcon> icons[] = {
+        {"Kopieren1", IconCopy()},         {"Ausschneiden1", IconCut()},       {"Einfuegen1", IconPaste()},
+        {"Duplizieren1", IconDuplicate()}, {"Loeschen1", IconDelete()},        {"Gruppieren1", IconGroup()},
+        {"GruppeAufloesen1", IconUngroup()}, {"Rotieren1", IconRotate()}, {"AmRasterausrichten1", IconAlignToGrid()}};
+    for (const auto &[name, icon] : icons) {
+        QAction *a = commands_.value(QString::fromLatin1(name));
+        a->setIcon(icon);
+        ShowKeyInTip(a);
+    }
+    refreshCommands();
     return m;
 }
 
@@ -182,9 +194,6 @@ void EditActions::createContextMenu()
         runCommand([n](Board &b) { return SelectByName(b, n); });
     });
     context_->addAction(selectByName_);
-    connect(context_, &QMenu::aboutToHide, this, [this] {
-        for (QAction *a : std::as_const(commands_)) a->setEnabled(true);
-    });
     connect(host_, &ViewToolHost::contextMenuRequested, this, [this](quint64 under) {
         prepareContextMenu(ObjectId(under));
         context_->popup(QCursor::pos());
@@ -299,6 +308,7 @@ void EditActions::modeShown(EditMode m)
     refreshFields();
     if (planePanel_ && !state_.cutoutPolygon && !state_.cutoutRect) planePanel_->releaseCutoutButtons();
     showKeys();
+    refreshCommands();
     emit helpText(controller_->tool().helpText());
 }
 
@@ -396,6 +406,7 @@ void EditActions::addTransformItems(QMenu *m)
 QMenu *EditActions::createAngleMenu(QWidget *parent)
 {
     auto *menu = new QMenu(kMenuRotationAngle.str(), parent);
+    angleMenu_ = menu;
     menu->menuAction()->setObjectName(QStringLiteral("Drehwinkel1"));
     auto *group = new QActionGroup(menu);
     const auto tenths = [](double deg) { return std::lround(deg * 10); };
@@ -431,6 +442,30 @@ std::optional<double> EditActions::askAngleDialog(double current)
     const double v = QInputDialog::getDouble(view_.window(), kRotationAngleTitle.str(), kRotationAngleTitle.str(), current,
                                              -360, 360, 3, &ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+void EditActions::addToolButtons(QToolBar *bar)
+{
+    const std::pair<const char *, const char *> buttons[] = {
+        {"Kopieren1", "TB_Copy"},        {"Ausschneiden1", "TB_Cut"},     {"Einfuegen1", "TB_Paste"},
+        {"Duplizieren1", "TB_Duplizieren"}, {"Loeschen1", "TB_Delete"},  {nullptr, nullptr},
+        {"Gruppieren1", "TB_Gruppieren"}, {"GruppeAufloesen1", "TB_GruppeAufloesen"}, {"Rotieren1", "TB_Rotieren"},
+        {"AmRasterausrichten1", "TB_AmRasterAusrichten"}};
+    for (const auto &[action, button] : buttons) {
+        if (!action) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction *a = commands_.value(QString::fromLatin1(action));
+        bar->addAction(a);
+        QWidget *w = bar->widgetForAction(a);
+        w->setObjectName(QString::fromLatin1(button));
+        // The turn button drops down the angle menu ("WinkelPopup").
+        if (auto *tb = qobject_cast<QToolButton *>(w); tb && a == commands_.value(QStringLiteral("Rotieren1"))) {
+            tb->setMenu(angleMenu_);
+            tb->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
 }
 
 void EditActions::paste()

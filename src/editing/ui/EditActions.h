@@ -10,6 +10,7 @@
 
 class QKeyEvent;
 class QMenu;
+class QToolBar;
 class QWidget;
 
 namespace tracora {
@@ -64,6 +65,8 @@ public:
     // The context menu of the drawing area, as it shows for the object `under` the pointer.
     QMenu *contextMenu() const { return context_; }
     void prepareContextMenu(ObjectId under);
+    // The selection's buttons of the main tool bar (after the Edit menu exists).
+    void addToolButtons(QToolBar *bar);
     // Enables the commands as the selection, the mode and the clipboard allow.
     void refreshCommands();
     // Ends what a tool is doing before something else changes the board (another board,
@@ -110,6 +113,7 @@ private:
     std::function<bool(QString &)> askName_;
     QMap<QString, QAction *> commands_;  // by object name
     QMenu *context_ = nullptr;
+    QMenu *angleMenu_ = nullptr;
     QAction *selectByName_ = nullptr;
 };
 

@@ -260,6 +260,8 @@ void TForm1::buildMenus()
     bar->addSeparator();
     bar->addAction(boards_->addAction());
     bar->addSeparator();
+    edit_->addToolButtons(bar);
+    bar->addSeparator();
     bar->addWidget(viewActions_->grid().createButton(bar));
 }
 
@@ -459,6 +461,7 @@ void TForm1::boardSwitched()
     refreshTabs();
     view_->boardChanged();
     edit_->undo().refresh();
+    edit_->refreshCommands();
 }
 
 void TForm1::keyPressEvent(QKeyEvent *e)

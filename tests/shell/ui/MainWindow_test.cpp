@@ -388,6 +388,11 @@ private slots:
         const ObjectId left = padAt(100000, -100000).Id, right = padAt(200000, -100000).Id;
         const auto x = [&b](ObjectId id) { return b.find(id)->X; };
         const auto action = [&w](const char *name) { return w.findChild<QAction *>(QString::fromLatin1(name)); };
+        QVERIFY(!action("Rotieren1")->isEnabled());  // the window has not seen the selection yet
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("TB_Copy"))->isEnabled());
+        w.edit()->refreshCommands();
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("TB_Copy"))->isEnabled());
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("TB_Paste"))->isEnabled());
 
         // CTRL+R turns by the current angle about the middle; SHIFT turns back.
         w.state().rotAngle = 90;
@@ -420,6 +425,7 @@ private slots:
 
         // Copy and paste: the copy follows the pointer and lands with a click.
         QTest::keyClick(&w, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("TB_Paste"))->isEnabled());
         QTest::keyClick(&w, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w.edit()->controller().mode(), EditMode::PastePlacement);
         QWidget *area = w.boardView()->viewport();
