@@ -167,6 +167,7 @@ void paintObjectRefs(Canvas &cv, const ObjectRefs &objs, const DrawContext &ctx,
     for (size_t k = 0; k < objs.size(); ++k) {
         prefetchAhead(objs, k);
         const TObjekt *o = objs[k];
+        if (ctx.hidden && ctx.isHidden(*o)) continue;
         const bool isSelected = ctx.selected(*o);
         if (isSelected) anySelected.push_back(o);
         if (!o->Drawable) continue;
@@ -237,7 +238,7 @@ PlaneObjects planeObjects(const ObjectRefs &objs, const DrawContext &ctx)
     for (size_t i = 0; i < objs.size(); ++i) {
         prefetchAhead(objs, i);
         const TObjekt *o = objs[i];
-        if (!o->Drawable || !gapVisible(*o, ctx)) continue;
+        if (!o->Drawable || !gapVisible(*o, ctx) || (ctx.hidden && ctx.isHidden(*o))) continue;
         if (o->isPadLike()) p.spokePads.push_back(o);
         if (IsSolderMaskCutoutZone(*o)) continue;
         if (IsVia(*o)) {

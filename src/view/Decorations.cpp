@@ -181,11 +181,11 @@ void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
     const QRectF area = cv.area(4);
     for (const auto &op : objects) {
         const TObjekt &o = *op;
-        if (!o.isPadLike() || !o.Drawable || o.Connections.empty()) continue;
+        if (!o.isPadLike() || !o.Drawable || o.Connections.empty() || ctx.isHidden(o)) continue;
         const FPoint ca = GetCentre(o);
         for (const TObjekt *partner : o.Connections) {
             // Partners are pads of the same board (deleting a pad drops every reference to it).
-            if (!partner->Drawable || !partner->isPadLike()) continue;
+            if (!partner->Drawable || !partner->isPadLike() || ctx.isHidden(*partner)) continue;
             // Connections are symmetric: draw a pair once, from the lower address.
             const bool mutual = std::find(partner->Connections.begin(), partner->Connections.end(), &o) !=
                                 partner->Connections.end();

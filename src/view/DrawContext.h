@@ -5,6 +5,8 @@
 
 #include <QPointF>
 #include <QRect>
+#include <memory>
+#include <unordered_set>
 #include <optional>
 #include <vector>
 
@@ -80,6 +82,12 @@ struct DrawContext {
     std::vector<QPointF> placeMarkers;                 // pick-and-place centres
     std::vector<std::vector<QPointF>> millingOutlines;  // closed paths
     double millingWidth = 0;                          // 0 = 1.5-pixel hairlines
+
+    // Objects left out of the picture: the originals of a selection being moved and the tracks
+    // its rubber band stretches (the overlay shows them moved). Shared, so that the frame cache
+    // sees the same set as long as the move lasts.
+    std::shared_ptr<const std::unordered_set<ObjectId>> hidden;
+    bool isHidden(const TObjekt &o) const { return hidden && hidden->count(o.Id); }
 
     // Pixel rectangle to repaint (empty = the whole image).
     QRect paintRect;

@@ -95,6 +95,26 @@ TEST_P(BothBackEnds, PlaneKeepsClearanceAroundTrack)
     EXPECT_EQ(at(img, 50, 250), rgb(18, 63, 149));
 }
 
+TEST_P(BothBackEnds, HiddenObjectsLeaveNoTraceNotEvenTheirGap)
+{
+    // While a selection moves, its originals are left out of the picture, gap and air wire too.
+    Board b;
+    const ObjectId moving = b.add(track(C1, 10, -10, 30, -10, 1, 4000)).Id;
+    TObjekt &p1 = b.add(pad(C1, 10, -20, 1, 0.4)), &p2 = b.add(pad(C1, 30, -20, 1, 0.4));
+    p1.Connections = {&p2};
+    p2.Connections = {&p1};
+    DrawContext c = context(GetParam());
+    c.layers.planeOn[C1 - 1] = 1;
+    const QColor plane = rgb(18, 63, 149);
+    EXPECT_NE(at(render(b, c), 200, 200), plane);  // the air wire between the pads
+    c.hidden = std::make_shared<std::unordered_set<ObjectId>>(std::unordered_set<ObjectId>{moving, p1.Id});
+    const QImage img = render(b, c);
+    EXPECT_EQ(at(img, 200, 100), plane);
+    EXPECT_EQ(at(img, 200, 107), plane);
+    EXPECT_EQ(at(img, 200, 200), plane);
+    EXPECT_NE(at(img, 300, 200), plane);  // the other pad stays
+}
+
 TEST_P(BothBackEnds, ClearanceZeroMergesIntoPlane)
 {
     Board b;

@@ -131,7 +131,29 @@ DrawContext BoardRenderer::context() const
     c.grid = view_.effectiveGrid();
     c.photoView = view_.options().photoView;
     c.transparent = view_.options().transparent;
+    c.hidden = hiddenWhileMoving();
     return c;
+}
+
+// The set is rebuilt only when what moves changes, so the cached frame stays valid for the
+// whole drag.
+std::shared_ptr<const std::unordered_set<ObjectId>> BoardRenderer::hiddenWhileMoving() const
+{
+    const OverlayState &s = overlayState_;
+    if (s.moving.empty()) {
+        hidden_.reset();
+        hiddenMoving_.clear();
+        hiddenStretched_.clear();
+        return nullptr;
+    }
+    if (!hidden_ || s.moving != hiddenMoving_ || s.stretched != hiddenStretched_) {
+        auto set = std::make_shared<std::unordered_set<ObjectId>>(s.moving.begin(), s.moving.end());
+        for (const auto &[track, node] : s.stretched) set->insert(track);
+        hidden_ = std::move(set);
+        hiddenMoving_ = s.moving;
+        hiddenStretched_ = s.stretched;
+    }
+    return hidden_;
 }
 
 void BoardRenderer::paint(QPainter &p, const QRect &)

@@ -78,6 +78,10 @@ private:
     QTimer exact_;  // draws the exact picture after a stand-in was shown
     BoardOverlay overlay_;
     OverlayState overlayState_;
+    std::shared_ptr<const std::unordered_set<ObjectId>> hiddenWhileMoving() const;
+    mutable std::shared_ptr<const std::unordered_set<ObjectId>> hidden_;
+    mutable std::vector<ObjectId> hiddenMoving_;
+    mutable std::vector<std::pair<ObjectId, size_t>> hiddenStretched_;
     QTimer blink_;
     std::function<int()> editMode_;
 };
