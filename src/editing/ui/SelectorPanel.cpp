@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidget>
@@ -162,6 +163,11 @@ void TSelector::refreshNow()
 void TSelector::rebuild()
 {
     const QSignalBlocker block(tree_);
+    // Values that were open stay open (their counts may have changed).
+    const auto valueOf = [](const QString &caption) { return caption.left(caption.lastIndexOf(QStringLiteral("   x "))); };
+    QSet<QString> open;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+        if (tree_->topLevelItem(i)->isExpanded()) open.insert(valueOf(tree_->topLevelItem(i)->text(0)));
     tree_->clear();
     QList<QTreeWidgetItem *> tops;
     tops.reserve(qsizetype(list_.groups.size()));
@@ -180,6 +186,9 @@ void TSelector::rebuild()
         tops.push_back(top);
     }
     tree_->addTopLevelItems(tops);
+    if (!open.isEmpty())
+        for (QTreeWidgetItem *top : tops)
+            if (open.contains(valueOf(top->text(0)))) top->setExpanded(true);
     // A choice that is still the selection stays shown.
     if (!chosen_.empty()) {
         for (QTreeWidgetItem *top : tops) {

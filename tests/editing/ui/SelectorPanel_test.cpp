@@ -118,6 +118,16 @@ private slots:
         QCOMPARE(kind->count(), 5);
         QCOMPARE(sort->count(), 4);
 
+        // After an edit an open value stays open, with its new count.
+        tree->topLevelItem(0)->setExpanded(true);
+        TObjekt pad = NewObject();
+        InitPad(pad, {20000, -20000}, C1, 1, 10000, 4000);
+        p.active()->add(std::move(pad));
+        panel.refreshNow();
+        QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("0.800 mm   x 3"));
+        QVERIFY(tree->topLevelItem(0)->isExpanded());
+        QVERIFY(!tree->topLevelItem(1)->isExpanded());
+
         kind->setCurrentIndex(3);  // tracks
         QCOMPARE(sort->count(), 1);
         QCOMPARE(sort->currentText(), QStringLiteral("Breite"));
