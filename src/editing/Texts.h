@@ -39,6 +39,54 @@ inline constexpr std::array kTextToolTexts{
     &kTextDlgAddNumber, &kTextDlgStartAt,   &kTextDlgOk,       &kTextDlgCancel,    &kHelpTextPlacement,
     &kTextNotGenerated, &kTextWarningTitle};
 
+// The selector panel.
+inline constexpr Text3 kSelectorTitle{"Selektor", "Selector", "Sélecteur"};
+inline constexpr Text3 kSelectorMenu{"&Selektor", "&Selector", "&Sélecteur"};
+inline constexpr Text3 kSelectorElements{"Elemente:", "Elements:", "Eléments :"};
+inline constexpr Text3 kSelectorSorting{"Sortierung:", "Sort by:", "Trier par :"};
+inline constexpr Text3 kSelectorLayer{"Layer:", "Layer:", "Couche :"};
+inline constexpr Text3 kSelectorAllPads{"Alle Lötaugen", "All pads", "Toutes les pastilles"};
+inline constexpr Text3 kSelectorVias{"Vias", "Vias", "Vias"};
+inline constexpr Text3 kSelectorSmdPads{"SMD-Pads", "SMD pads", "Pastilles CMS"};
+inline constexpr Text3 kSelectorTracks{"Leiterbahnen", "Tracks", "Pistes"};
+inline constexpr Text3 kSelectorTextObjects{"Texte", "Texts", "Textes"};
+inline constexpr Text3 kSelectorDrill{"Bohrung", "Drillings", "Perçage"};
+inline constexpr Text3 kSelectorRing{"Restring", "Annular ring size", "Taille de la couronne"};
+inline constexpr Text3 kSelectorSize{"Größe", "Size", "Taille"};
+inline constexpr Text3 kSelectorForm{"Form", "Form", "Forme"};
+inline constexpr Text3 kSelectorWidth{"Breite", "Width", "Largeur"};
+inline constexpr Text3 kSelectorHeight{"Höhe", "Height", "Hauteur"};
+inline constexpr Text3 kSelectorThickness{"Linienstärke", "Thickness", "Epaisseur"};
+inline constexpr Text3 kSelectorString{"Text", "String", "Texte"};
+inline constexpr Text3 kSelectorCopper{"Nur Kupfer", "Copper only", "Cuivre seulement"};
+inline constexpr Text3 kSelectorSilkscreen{"Nur Bestückung / Umriss", "Silkscreen / outline only",
+                                           "Sérigraphie / contour seulement"};
+inline constexpr Text3 kSelectorAllLayers{"Alle Layer", "All layers", "Toutes les couches"};
+inline constexpr Text3 kSelectorOne{" Element", " Element", " Elément"};
+inline constexpr Text3 kSelectorMany{" Elemente", " Elements", " Eléments"};
+// Pad forms 1..9, as the selector and the properties show them.
+inline constexpr Text3 kPadFormRound{"Rund", "Round", "Circulaire"};
+inline constexpr Text3 kPadFormOctagon{"Oktagon", "Octagon", "Octogone"};
+inline constexpr Text3 kPadFormSquare{"Quadrat", "Square", "Carré"};
+inline constexpr Text3 kPadFormRoundH{"Rund-Quer", "Rounded-horizontal", "Arrondie-horizontal"};
+inline constexpr Text3 kPadFormOctagonH{"Oktagon-Quer", "Octagon-horizontal", "Octogone-horizontal"};
+inline constexpr Text3 kPadFormRectH{"Rechteck-Quer", "Rectangle-horizontal", "Rectangle-horizontal"};
+inline constexpr Text3 kPadFormRoundV{"Rund-Hoch", "Rounded-vertical", "Arrondie-vertical"};
+inline constexpr Text3 kPadFormOctagonV{"Oktagon-Hoch", "Octagon-vertical", "Octogone-vertical"};
+inline constexpr Text3 kPadFormRectV{"Rechteck-Hoch", "Rectangle-vertical", "Rectangle-vertical"};
+inline constexpr std::array kPadFormNames{&kPadFormRound,  &kPadFormOctagon,  &kPadFormSquare,
+                                          &kPadFormRoundH, &kPadFormOctagonH, &kPadFormRectH,
+                                          &kPadFormRoundV, &kPadFormOctagonV, &kPadFormRectV};
+
+inline constexpr std::array kSelectorTexts{
+    &kSelectorTitle,    &kSelectorMenu,       &kSelectorElements, &kSelectorSorting,   &kSelectorLayer,
+    &kSelectorAllPads,  &kSelectorVias,       &kSelectorSmdPads,  &kSelectorTracks,    &kSelectorTextObjects,
+    &kSelectorDrill,    &kSelectorRing,       &kSelectorSize,     &kSelectorForm,      &kSelectorWidth,
+    &kSelectorHeight,   &kSelectorThickness,  &kSelectorString,   &kSelectorCopper,    &kSelectorSilkscreen,
+    &kSelectorAllLayers, &kSelectorOne,       &kSelectorMany,     &kPadFormRound,      &kPadFormOctagon,
+    &kPadFormSquare,    &kPadFormRoundH,      &kPadFormOctagonH,  &kPadFormRectH,      &kPadFormRoundV,
+    &kPadFormOctagonV,  &kPadFormRectV};
+
 // Texts of the edit modes: help lines and messages.
 inline constexpr Text3 kHelpStandard{"STANDARD:  Objekte anklicken, markieren, verschieben, löschen, kopieren, einfügen.",
                                      "EDIT:  Click, select, move, delete, copy or paste objects",

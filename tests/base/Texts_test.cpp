@@ -42,7 +42,8 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     std::map<std::string, int> sizes;
     sizes["model"] = checkTable("kModelTexts", kModelTexts);
     sizes["view"] = checkTable("kViewTexts", kViewTexts);
-    sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts);
+    sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
+                         checkTable("kSelectorTexts", kSelectorTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
     sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
@@ -103,6 +104,7 @@ TEST(Texts, EnglishTextsHaveNoGermanLeftOver)
     check("kExchangeTexts", kExchangeTexts);
     check("kShellTexts", kShellTexts);
     check("kWindowTexts", kWindowTexts);
+    check("kSelectorTexts", kSelectorTexts);
 }
 
 }  // namespace tracora::texts_test

@@ -34,3 +34,9 @@ QByteArray readFile(const QString &path)
 QString hex(const QByteArray &b) { return QString::fromLatin1(b.toHex(' ')); }
 
 }  // namespace tracora::test
+
+// GCC 12's LeakSanitizer can crash at exit while it reads the dynamic TLS of the image plugins
+// ("Tracer caught signal 11" after a passed test; whether it happens depends only on the
+// binary's layout). Without the interception of __tls_get_addr dynamic TLS is no root of the
+// leak scan, which can only add leak reports, never hide one. ASAN_OPTIONS still override this.
+extern "C" const char *__asan_default_options() { return "intercept_tls_get_addr=0"; }

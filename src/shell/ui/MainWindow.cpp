@@ -3,8 +3,10 @@
 #include "base/HelpRequest.h"
 #include "base/Language.h"
 #include "base/NumberFormat.h"
+#include "editing/Texts.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/ModePanel.h"
+#include "editing/ui/SelectorPanel.h"
 #include "editing/ui/ToolFields.h"
 #include "editing/ui/ViewToolHost.h"
 #include "editing/ui/UndoActions.h"
@@ -32,6 +34,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -158,6 +161,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     applyColours();
     restoreWindowPlacement();
     applyPreferences();
+    createSelector();
     // 13. Origin of the default board.
     SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
     StoreBoardState(project_, state_);
@@ -392,6 +396,40 @@ void TForm1::finishStartup()
     }
 }
 
+// The selector panel at the right, switched from the View menu ("Selector" in "Optionen").
+// It follows every change of the board, another board and the unit, and the selection it
+// makes blinks when "BlinkTest" is on.
+void TForm1::createSelector()
+{
+    selector_ = new TSelector(project_, state_);
+    selector_->readSettings(ini_);
+    auto *dock = new QDockWidget(kSelectorTitle.str(), this);
+    dock->setObjectName(QStringLiteral("DockSelector"));
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dock->setWidget(selector_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setVisible(settings_.selector);
+    QAction *toggle = dock->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("TB_Selector"));
+    toggle->setText(kSelectorMenu.str());
+    toggle->setChecked(settings_.selector);
+    connect(toggle, &QAction::toggled, this, [this](bool on) { settings_.selector = on; });
+    for (QAction *a : menuBar()->actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("Ansicht1")) {
+            a->menu()->addSeparator();
+            a->menu()->addAction(toggle);
+        }
+    connect(selector_, &TSelector::selectionChanged, edit_, &EditActions::boardChanged);
+    connect(selector_, &TSelector::blinkingWanted, this,
+            [this](bool on) { renderer_->setBlinking(on && settings_.blinkTest); });
+    connect(edit_, &EditActions::boardChanged, selector_, &TSelector::refresh);
+    connect(boards_, &BoardActions::boardSwitched, selector_, &TSelector::refresh);
+    connect(files_, &FileActions::projectReplaced, selector_, &TSelector::refresh);
+    connect(imports_, &ImportActions::boardAdded, selector_, &TSelector::refresh);
+    connect(imports_, &ImportActions::boardChanged, selector_, &TSelector::refresh);
+    connect(viewActions_, &ViewActions::unitChanged, selector_, &TSelector::refresh);
+}
+
 void TForm1::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
@@ -427,6 +465,7 @@ void TForm1::writeSettings()
     }
     settings_.write(ini_, state_);
     output_->writeSettings(ini_);
+    selector_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }
 

@@ -32,6 +32,7 @@ class LayerBar;
 class OutputActions;
 class ImportActions;
 class TOptionsDlg;
+class TSelector;
 class UndoActions;
 class ViewActions;
 
@@ -67,6 +68,7 @@ public:
     LayerBar *layerBar() const;
     GroundPlanePanel *planePanel() const;
     TOptionsDlg *optionsDialog() const;
+    TSelector *selector() const { return selector_; }
 
     // The prompts of the whole window; tests replace them.
     MessageFn message;
@@ -92,6 +94,7 @@ private:
     void applyPreferences();
     void applyColours();
     void finishStartup();
+    void createSelector();
     void boardSwitched();
     void refreshTabs();
     void updateTitle();
@@ -124,6 +127,7 @@ private:
     QAction *exitAction_ = nullptr;
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
+    TSelector *selector_ = nullptr;
 };
 
 }  // namespace tracora
