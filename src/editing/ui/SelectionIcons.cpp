@@ -129,4 +129,17 @@ QIcon IconAlignToGrid()
     });
 }
 
+QIcon IconSelector()
+{
+    return DrawnIcon([](QPainter &p) {
+        p.setPen(QPen(kInk, 1.4));
+        p.drawLine(QPointF(5, 4), QPointF(5, 19));
+        for (int y : {6, 12, 18}) {
+            p.drawLine(QPointF(5, y), QPointF(9, y));
+            p.setBrush(y == 12 ? kAccent : kSheet);
+            p.drawRect(QRectF(10, y - 2.5, 10, 5));
+        }
+    });
+}
+
 }  // namespace tracora

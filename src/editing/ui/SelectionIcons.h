@@ -13,5 +13,6 @@ QIcon IconGroup();
 QIcon IconUngroup();
 QIcon IconRotate();
 QIcon IconAlignToGrid();
+QIcon IconSelector();
 
 }  // namespace tracora

@@ -5,6 +5,7 @@
 #include "base/NumberFormat.h"
 #include "editing/Texts.h"
 #include "editing/ui/EditActions.h"
+#include "editing/ui/SelectionIcons.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/SelectorPanel.h"
 #include "editing/ui/ToolFields.h"
@@ -414,6 +415,8 @@ void TForm1::createSelector()
     toggle->setText(kSelectorMenu.str());
     toggle->setChecked(settings_.selector);
     connect(toggle, &QAction::toggled, this, [this](bool on) { settings_.selector = on; });
+    toggle->setIcon(IconSelector());
+    if (auto *bar = findChild<QToolBar *>(QStringLiteral("ToolBar1"))) bar->addAction(toggle);
     for (QAction *a : menuBar()->actions())
         if (a->menu() && a->menu()->objectName() == QLatin1String("Ansicht1")) {
             a->menu()->addSeparator();
