@@ -57,6 +57,9 @@ public:
     virtual double zoom() const { return std::abs(toPixel({1000, 0}).x() - toPixel({0, 0}).x()) / 1000; }
     // The grid in force (halved while SHIFT is held where the half grid is offered).
     virtual double grid() const = 0;
+    // Where the pointer is over the drawing area (pixels), if it is; and moving it there.
+    virtual std::optional<QPointF> pointerPixel() const { return std::nullopt; }
+    virtual void warpPointer(QPointF /*pixel*/) {}
     // The rubber band's level: 0 off, 1 small, 2 large capture range.
     virtual int rubberBandLevel() const { return 0; }
 

@@ -906,6 +906,14 @@ TEST_F(Draw, CopyAndPastePlacement)
     }
     EXPECT_EQ(SelectedCount(board()), 3);  // the last paste is selected
 
+    // Over the drawing area the copy shows at once, the pointer moved 12 pixels down.
+    host.pointerAt = QPointF(300, 200);
+    ASSERT_TRUE(c.setMode(EditMode::PastePlacement));
+    EXPECT_EQ(host.pointerAt, QPointF(300, 212));
+    ASSERT_EQ(host.overlayState.preview.size(), 3u);
+    EXPECT_EQ(host.overlayState.preview[0].X, 300000);  // the reference pad under the pointer
+    host.pointerAt.reset();
+
     // A right press leaves without placing; so does an empty clipboard.
     ASSERT_TRUE(c.setMode(EditMode::PastePlacement));
     click({100, 100}, PointerButton::Right);

@@ -31,6 +31,9 @@ struct FakeHost : ToolHost {
     }
     double grid() const override { return gridUnits; }
     int rubberBand = 0;
+    std::optional<QPointF> pointerAt;  // over the drawing area
+    std::optional<QPointF> pointerPixel() const override { return pointerAt; }
+    void warpPointer(QPointF p) override { pointerAt = p; }
     std::vector<ObjectId> contextMenus;  // one entry per context menu asked for
     void contextMenu(ObjectId under) override { contextMenus.push_back(under); }
     int rubberBandLevel() const override { return rubberBand; }

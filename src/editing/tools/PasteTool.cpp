@@ -18,7 +18,13 @@ ToolResponse PasteTool::begin(ToolContext &c)
     reference_ = PasteReference(c.clipboard.objects);
     const OutlineContext ctx = OutlineContext::forBoard(c.state.board);
     for (const auto &o : c.clipboard.objects) Unite(box_, ObjectBox(*o, ctx));
-    return ToolResponse::nothing();
+    // The copy shows at once, just below the pointer, so the pointer does not hide it.
+    const std::optional<QPointF> at = c.host.pointerPixel();
+    if (!at || !c.board()) return ToolResponse::nothing();
+    const QPointF below = *at + QPointF(0, 12);
+    c.host.warpPointer(below);
+    follow(c, c.host.toBoard(below), {});
+    return ToolResponse::overlay();
 }
 
 void PasteTool::follow(ToolContext &c, DPoint pointer, Modifiers m)

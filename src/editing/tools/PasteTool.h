@@ -6,7 +6,8 @@
 
 namespace tracora {
 
-// Paste placement: the clipboard's objects follow the pointer by their reference point
+// Paste placement: the pointer moves 12 pixels down and the clipboard's objects show there at
+// once, then follow the pointer by their reference point
 // (captured by objects, else whole grid steps), held inside the work area; a left click places
 // them as one undo step and returns to Standard, a right click returns without placing.
 class PasteTool : public Tool {

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <QCursor>
+
 namespace tracora {
 
 namespace {
@@ -132,6 +134,15 @@ void ViewToolHost::contextMenu(ObjectId under)
 
 double ViewToolHost::grid() const { return view_.effectiveGrid(); }
 int ViewToolHost::rubberBandLevel() const { return view_.options().rubberBand; }
+
+std::optional<QPointF> ViewToolHost::pointerPixel() const
+{
+    const QPoint p = view_.viewport()->mapFromGlobal(QCursor::pos());
+    if (!view_.viewport()->rect().contains(p)) return std::nullopt;
+    return QPointF(p);
+}
+
+void ViewToolHost::warpPointer(QPointF pixel) { view_.warpPointerTo(toBoard(pixel)); }
 void ViewToolHost::zoomAtPoint(DPoint board, double factor) { view_.zoomAtPoint(board, factor); }
 void ViewToolHost::zoomCentred(double factor) { view_.zoomCentred(factor); }
 bool ViewToolHost::zoomToRect(QPointF a, QPointF b) { return view_.zoomToRect(a, b); }

@@ -44,6 +44,8 @@ public:
     void contextMenu(ObjectId under) override;
     double grid() const override;
     int rubberBandLevel() const override;
+    std::optional<QPointF> pointerPixel() const override;
+    void warpPointer(QPointF pixel) override;
     void zoomAtPoint(DPoint board, double factor) override;
     void zoomCentred(double factor) override;
     bool zoomToRect(QPointF a, QPointF b) override;

@@ -135,10 +135,13 @@ protected:
     void leaveEvent(QEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
+public:
+    // Moves the pointer onto a board point (scaled by the measured pointer percentage).
+    void warpPointerTo(DPoint board);
+
 private:
     void applyToScrollBars();
     void viewMoved();
-    void warpPointerTo(DPoint board);
     void autoScrollStep();
     void layoutRulers();
 
