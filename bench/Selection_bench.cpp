@@ -77,12 +77,18 @@ void BM_MovePreviewFrame(benchmark::State &st)
 }
 BENCHMARK(BM_MovePreviewFrame)->Unit(benchmark::kMillisecond);
 
+// A board of its own with every object selected.
+void everythingSelected(Project &p, EditingState &s)
+{
+    bench::LoadBenchBoard(p, s);
+    for (auto &o : p.active()->objects) o->Selected = 1;
+}
+
 void BM_CopyEverything(benchmark::State &st)
 {
     Project p;
     EditingState s;
-    bench::LoadBenchBoard(p, s);
-    for (auto &o : p.active()->objects) o->Selected = 1;
+    everythingSelected(p, s);
     for (auto _ : st) {
         Clipboard clip;
         benchmark::DoNotOptimize(CopySelection(*p.active(), clip));
@@ -94,8 +100,7 @@ void BM_PlaceEverything(benchmark::State &st)
 {
     Project p;
     EditingState s;
-    bench::LoadBenchBoard(p, s);
-    for (auto &o : p.active()->objects) o->Selected = 1;
+    everythingSelected(p, s);
     Clipboard clip;
     CopySelection(*p.active(), clip);
     for (auto _ : st) {
