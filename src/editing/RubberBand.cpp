@@ -71,7 +71,7 @@ private:
 
 }  // namespace
 
-std::vector<RubberNode> RubberBandNodes(const Board &b, int level)
+std::vector<RubberNode> RubberBandNodes(const Board &b, int level, std::vector<ObjectId> *anchorIds)
 {
     std::vector<RubberNode> out;
     if (level != 1 && level != 2) return out;
@@ -98,7 +98,7 @@ std::vector<RubberNode> RubberBandNodes(const Board &b, int level)
             const FPoint p = t->Points[n];
             const std::vector<size_t> *near = grid.at(p);
             if (!near) continue;
-            const bool attached = std::any_of(near->begin(), near->end(), [&](size_t i) {
+            const auto caught = std::find_if(near->begin(), near->end(), [&](size_t i) {
                 const Anchor &a = anchors[i];
                 if (!onLayerOf(*a.pad, t->Layer, inner)) return false;
                 if (p.x < a.box.left - r || p.x > a.box.right + r || p.y < a.box.top - r || p.y > a.box.bottom + r)
@@ -109,7 +109,9 @@ std::vector<RubberNode> RubberBandNodes(const Board &b, int level)
                     (a.pad->Kind == PAD ? double(a.pad->SizeA) : std::min(a.pad->SizeA, a.pad->SizeB) / 2.0) / 10;
                 return std::hypot(double(p.x) - c.x, double(p.y) - c.y) <= r + reach;
             });
-            if (attached) out.push_back({t->Id, n});
+            if (caught == near->end()) continue;
+            out.push_back({t->Id, n});
+            if (anchorIds) anchorIds->push_back(anchors[*caught].pad->Id);
         }
     }
     return out;

@@ -10,6 +10,7 @@
 #include <map>
 #include <numbers>
 #include <set>
+#include <unordered_map>
 
 namespace tracora {
 
@@ -235,8 +236,12 @@ bool AlignSelection(Board &b, const EditingState &s, Alignment how)
     return moved;
 }
 
-bool AlignSelectionToGrid(Board &b, const EditingState &s)
+bool AlignSelectionToGrid(Board &b, const EditingState &s, int rubberLevel)
 {
+    std::vector<ObjectId> anchors;
+    const std::vector<RubberNode> rubber = RubberBandNodes(b, rubberLevel, &anchors);
+    std::unordered_map<ObjectId, std::vector<RubberNode>> caughtBy;
+    for (size_t i = 0; i < rubber.size(); ++i) caughtBy[anchors[i]].push_back(rubber[i]);
     bool moved = false;
     for (const std::vector<size_t> &unit : selectedUnits(b)) {
         // The point that goes on the grid: the first pad centre, else the first node, else
@@ -257,6 +262,8 @@ bool AlignSelectionToGrid(Board &b, const EditingState &s)
         const double dx = on.x - ref->x, dy = on.y - ref->y;
         if (dx == 0 && dy == 0) continue;
         moveMembers(b, unit, dx, dy);
+        for (size_t i : unit)
+            if (const auto it = caughtBy.find(b.objects[i]->Id); it != caughtBy.end()) ShiftRubberNodes(b, it->second, dx, dy);
         moved = true;
     }
     if (moved) b.touch();

@@ -43,8 +43,8 @@ enum class Alignment { Top = 1, Bottom, Left, Right, HorizontalCentre, VerticalC
 bool AlignSelection(Board &b, const EditingState &s, Alignment how);
 
 // Puts every selected unit on the grid: by its first pad centre, else its first node, else
-// its position.
-bool AlignSelectionToGrid(Board &b, const EditingState &s);
+// its position. Track ends caught by the rubber band follow the pad that caught them.
+bool AlignSelectionToGrid(Board &b, const EditingState &s, int rubberLevel = 0);
 
 // Deletes every unit whose box misses the board (0, 0)..(W, −H), selected or not.
 bool DeleteOutsideBoard(Board &b);

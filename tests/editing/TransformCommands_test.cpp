@@ -203,6 +203,16 @@ TEST_F(Transform, AlignToGridMovesUnitsByTheirFirstPad)
     EXPECT_EQ((std::pair{gp.X, gp.Y}), (std::pair{50800.f, -76200.f}));
     EXPECT_EQ((std::pair{gt.Points[0].x, gt.Points[0].y}), (std::pair{900.f, -50900.f}));
     EXPECT_FALSE(AlignSelectionToGrid(board(), s));
+
+    // With the rubber band, a track end on a pad follows it onto the grid.
+    DeselectAll(board());
+    TObjekt &p2 = pad(127500, -127300);
+    TObjekt &lead = track({{127500, -127300}, {200000, -127300}});
+    lead.Selected = 0;
+    ASSERT_TRUE(AlignSelectionToGrid(board(), s, 2));
+    EXPECT_EQ((std::pair{p2.X, p2.Y}), (std::pair{127000.f, -127000.f}));
+    EXPECT_EQ((std::pair{lead.Points[0].x, lead.Points[0].y}), (std::pair{127000.f, -127000.f}));
+    EXPECT_EQ(lead.Points[1].x, 200000.f);
 }
 
 TEST_F(Transform, LayersAndSides)

@@ -397,7 +397,7 @@ void EditActions::addTransformItems(QMenu *m)
     }
     align->addSeparator();
     item(align, "AmRasterausrichten1", kMenuAlignToGrid,
-         [this] { runCommand([this](Board &b) { return AlignSelectionToGrid(b, state_); }); });
+         [this] { runCommand([this](Board &b) { return AlignSelectionToGrid(b, state_, host_->rubberBandLevel()); }); });
     item(m, "LoescheAusserhalb1", kMenuDeleteOutside, [this] { runCommand(DeleteOutsideBoard); });
 }
 
