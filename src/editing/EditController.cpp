@@ -1,6 +1,7 @@
 #include "editing/EditController.h"
 
 #include "editing/Texts.h"
+#include "editing/tools/ConnectTool.h"
 #include "editing/tools/MeasureTool.h"
 #include "editing/tools/PasteTool.h"
 #include "editing/tools/PlaceTool.h"
@@ -52,6 +53,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::Measure: return std::make_unique<MeasureTool>();
     case EditMode::SolderMask: return std::make_unique<SolderMaskTool>();
     case EditMode::PastePlacement: return std::make_unique<PasteTool>();
+    case EditMode::Connection: return std::make_unique<ConnectTool>();
     case EditMode::TextPlacement: return std::make_unique<TextTool>();
     default: return nullptr;
     }

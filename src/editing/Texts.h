@@ -163,6 +163,7 @@ inline constexpr Text3 kButtonMeasure{"Messen", "Measure", "Mesure"};
 inline constexpr Text3 kButtonSmd{"SMD-Pad", "SMD pad", "Pastille CMS"};
 inline constexpr Text3 kButtonSolderMask{"Lötstopp", "Solder mask", "Masque soudure"};
 inline constexpr Text3 kButtonRectangle{"Rechteck", "Rectangle", "Rectangle"};
+inline constexpr Text3 kButtonConnect{"Luftlinie", "Connection", "Connexion"};
 
 // The key help panel.
 inline constexpr Text3 kKeyCtrl{" = Fangen aus ", " = Snap off ", " = Aimantation désactivée "};
@@ -289,7 +290,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kButtonConnect, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};

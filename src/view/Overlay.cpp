@@ -213,6 +213,8 @@ void ClearGestureDecorations(OverlayState &s)
     s.placementLines.clear();
     s.preview.clear();
     s.hoverHighlight.clear();
+    s.wire.reset();
+    s.rubberLine.reset();
 }
 
 QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const DrawContext &ctx) const
@@ -226,6 +228,21 @@ QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const Dr
         std::unique_ptr<Canvas> cv = MakeCanvas(out, ctx.antialias);
         for (ObjectId id : s.hoverHighlight)
             if (const TObjekt *o = board.find(id)) DrawObjectInColour(*cv, *o, ctx, ctx.colours.highlightColour());
+    }
+    if (s.wire) {
+        const TObjekt *a = board.find(s.wire->first), *b = board.find(s.wire->second);
+        if (a && b) {
+            std::unique_ptr<Canvas> cv = MakeCanvas(out, ctx.antialias);
+            cv->setColour(qRgb(255, 0, 255));
+            const FPoint ca = GetCentre(*a), cb = GetCentre(*b);
+            cv->strokePolyline({ctx.map.map(ca.x, ca.y), ctx.map.map(cb.x, cb.y)}, ctx.antialias ? 1.5 : 1.0, false, false);
+        }
+    }
+    if (s.rubberLine) {
+        std::unique_ptr<Canvas> cv = MakeCanvas(out, ctx.antialias);
+        cv->setColour(toQRgb(ctx.contrast()));
+        const auto &[from, to] = *s.rubberLine;
+        cv->strokePolyline({ctx.map.map(from.x(), from.y()), ctx.map.map(to.x(), to.y())}, 1, false, false);
     }
     if (!s.preview.empty()) {
         std::unique_ptr<Canvas> cv = MakeCanvas(out, ctx.antialias);

@@ -50,6 +50,11 @@ struct OverlayState {
     // Objects shown in the highlight colour while the pointer rests on them (a pad and its
     // air-wire partners in Track mode).
     std::vector<ObjectId> hoverHighlight;
+    // Connection mode: the air wire under the pointer, drawn in magenta between its two pads,
+    // and the rubber line from the first pad to the pointer (board units).
+    std::optional<std::pair<ObjectId, ObjectId>> wire;
+    std::optional<std::pair<QPointF, QPointF>> rubberLine;
+
     // Objects a drawing tool shows before they exist: the segment to the pointer, the pad
     // or ring that follows it (board units, drawn in their layers' colours).
     std::vector<TObjekt> preview;

@@ -1,4 +1,5 @@
 #include "FakeToolHost.h"
+#include "editing/AirWires.h"
 #include "editing/Clipboard.h"
 #include "editing/EditController.h"
 #include "editing/HitTest.h"
@@ -768,6 +769,84 @@ TEST_F(Draw, RubberBandStretchesTracksAttachedToMovedPads)
     c.key(key(Qt::Key_Right));
     EXPECT_EQ(board().find(track)->Points[0].x, 400000.f + float(host.gridUnits));
     EXPECT_EQ(board().find(padId)->X, 400000.f + 2 * float(host.gridUnits));
+}
+
+TEST_F(Draw, ConnectionModeTogglesAirWiresBetweenPads)
+{
+    const auto padAt = [this](float x, float y, int layer = C1) {
+        TObjekt o = NewObject();
+        InitPad(o, {x, y}, layer, 1, 9000, 3000);
+        return board().add(o).Id;
+    };
+    const ObjectId a = padAt(100000, -100000), b = padAt(300000, -100000), silk = padAt(500000, -100000, S1);
+    const auto wires = [this](ObjectId id) { return board().find(id)->Connections.size(); };
+    ASSERT_TRUE(c.setMode(EditMode::Connection));
+    const auto clickAt = [this](QPointF px) {
+        c.pointer(at(T::Move, px));
+        click(px);
+    };
+    // A, B, A, B: added, then taken away again; two undo steps.
+    clickAt({100, 100});
+    clickAt({300, 100});
+    EXPECT_EQ(board().find(a)->Connections, std::vector<TObjekt *>{board().find(b)});
+    EXPECT_EQ(board().find(b)->Connections, std::vector<TObjekt *>{board().find(a)});
+    clickAt({100, 100});
+    clickAt({300, 100});
+    EXPECT_EQ(wires(a) + wires(b), 0u);
+    EXPECT_EQ(board().undo.size(), 2u);
+
+    // A pad off copper is no candidate; the same pad twice does nothing.
+    clickAt({100, 100});
+    clickAt({500, 100});
+    clickAt({100, 100});
+    EXPECT_EQ(wires(a), 0u);
+    // A right click drops the first pad, a second one leaves the mode.
+    click({700, 700}, PointerButton::Right);
+    EXPECT_EQ(c.mode(), EditMode::Connection);
+    clickAt({300, 100});  // now the first pad again, not a second one
+    EXPECT_EQ(wires(b), 0u);
+    clickAt({100, 100});
+    ASSERT_EQ(wires(a), 1u);
+
+    // Over the air wire the cut cursor shows and a click takes it away.
+    c.pointer(at(T::Move, {200, 102}));
+    EXPECT_EQ(host.cursor, ToolCursor::Cut);
+    ASSERT_TRUE(host.overlayState.wire.has_value());
+    click({200, 102});
+    EXPECT_EQ(wires(a) + wires(b), 0u);
+    EXPECT_EQ(board().undo.size(), 4u);
+    click({700, 700}, PointerButton::Right);
+    EXPECT_EQ(c.mode(), EditMode::Standard);
+    (void)silk;
+}
+
+TEST(AirWire, HitToleranceFollowsTheZoom)
+{
+    Board board;
+    const auto padAt = [&board](float x, float y) -> TObjekt & {
+        TObjekt o = NewObject();
+        InitPad(o, {x, y}, C1, 1, 9000, 3000);
+        return board.add(o);
+    };
+    TObjekt &a = padAt(0, 0), &b = padAt(100000, -100000);
+    ToggleConnection(a, b);
+    struct Case {
+        double zoom;
+        QPointF pixel;
+        bool hit;
+    };
+    // The pads lie at (0, 0) and (100, 100) × zoom/0.001 pixels.
+    const Case cases[] = {
+        {0.001, {50, 53}, true},  {0.001, {50, 54}, false},   // 3 pixels
+        {0.5, {25000, 25010}, true}, {0.5, {25000, 25011}, false},  // 10 pixels, not 30
+        {0.001, {-4, -4}, false},                                // outside the grown box
+    };
+    for (const Case &k : cases) {
+        const auto toPixel = [&k](DPoint p) { return QPointF(p.x * k.zoom, -p.y * k.zoom); };
+        EXPECT_EQ(HitConnection(board, k.pixel, k.zoom, toPixel).has_value(), k.hit) << k.zoom << " " << k.pixel.y();
+    }
+    EXPECT_EQ(HitConnection(board, {50, 50}, 0.001, [](DPoint p) { return QPointF(p.x / 1000, -p.y / 1000); }),
+              (AirWire{a.Id, b.Id}));
 }
 
 TEST_F(Draw, ArrowKeysMoveByGridStepsAndDeleteKeepsLabelsOfLivingComponents)

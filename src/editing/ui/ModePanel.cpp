@@ -114,6 +114,15 @@ const ModeButton kButtons[] = {
          p.drawLine(QPointF(21, 7), QPointF(21, 17));
          for (int x = 7; x < 21; x += 4) p.drawLine(QPointF(x, 12), QPointF(x, 9));
      }},
+    {EditMode::Connection, "SB_Connect", &kButtonConnect, &kHelpConnection,
+     [](QPainter &p) {
+         p.setPen(QPen(QColor(90, 90, 90), 1.2, Qt::DashLine));
+         p.drawLine(QPointF(6, 17), QPointF(18, 7));
+         p.setPen(QPen(QColor(30, 30, 30), 1.2));
+         p.setBrush(QColor(200, 150, 40));
+         p.drawEllipse(QPointF(5, 18), 3.5, 3.5);
+         p.drawEllipse(QPointF(19, 6), 3.5, 3.5);
+     }},
 };
 
 // Modes whose work the key help explains.
