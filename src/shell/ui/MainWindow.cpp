@@ -225,7 +225,10 @@ void TForm1::createGroups()
         if (slot < 0) return std::nullopt;
         return EditModeFromNumber(ModeHotkeys::kEditModes[size_t(slot)]);
     });
-    tools->addWidget(edit_->createModePanel(toolPanel_, keyOf));
+    QWidget *modes = edit_->createModePanel(toolPanel_, keyOf);
+    tools->addWidget(modes);
+    // The panel keeps its width unless a language's captions need more.
+    toolPanel_->setFixedWidth(std::max(101, modes->sizeHint().width() + 4));
     ToolFields *fields = edit_->createToolFields(toolPanel_);
     fields->setFavourites({&settings_.trackPresets, &settings_.padPresets, &settings_.smdPresets});
     tools->addWidget(fields);
