@@ -23,6 +23,7 @@ struct EditingState {
     bool originTop = false;  // "NullpunktOben"
     bool optimiseTracks = true;         // "TracksOptimieren": straight-through nodes go after drawing
     bool doubleClickTakesSizes = true;  // "DoppelklickZumFangen"
+    bool testFollowsConnections = false;  // "TestLuftlinien": a Test click crosses air wires
 
     // The sizes each drawing mode starts with: entering Track, Pad or SMD pad mode restores
     // its current values from these; the settings keep them ("Track", "Circle1", …).
@@ -36,8 +37,8 @@ struct EditingState {
     // Switches of the tool panel that the drawing tools read (not stored).
     bool cutoutPolygon = false;  // "SB_Sperrflaeche_Polygon" is down: zones become cutouts
     bool cutoutRect = false;     // "SB_Sperrflaeche_Rect" is down: rectangles become cutout zones
-    bool rectangleZone = true;
-    int bendMode = 0;            // how a drawn segment bends, 0–4, kept from track to track   // rectangle kind: zone ("Fläche") or outline track ("Leiterbahn")
+    bool rectangleZone = true;   // rectangle kind: zone ("Fläche") or outline track ("Leiterbahn")
+    int bendMode = 0;            // how a drawn segment bends, 0–4, kept from track to track
 };
 
 // Every mode's current sizes go back to their defaults.

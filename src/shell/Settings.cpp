@@ -37,7 +37,7 @@ template <class Key, class S, class E> auto &ref(const Key &k, S &s, E &st)
 
 const BoolKey kBoolOptions[] = {
     {"AutoSave", &Settings::autoSave}, {"PlatinenZoom", nullptr, &ViewOptions::thumbnailVisible},
-    {"BlinkTest", &Settings::blinkTest}, {"TestLuftlinien", &Settings::testLuftlinien},
+    {"BlinkTest", &Settings::blinkTest}, {"TestLuftlinien", nullptr, nullptr, &EditingState::testFollowsConnections},
     {"SchrifthoeheBegrenzen", &Settings::schrifthoeheBegrenzen}, {"BezWertFlip", &Settings::bezWertFlip},
     {"TracksOptimieren", nullptr, nullptr, &EditingState::optimiseTracks}, {"NullpunktOben", nullptr, nullptr, &EditingState::originTop},
     {"StrgZumFangen", &Settings::strgZumFangen}, {"DoppelklickZumFangen", nullptr, nullptr, &EditingState::doubleClickTakesSizes},

@@ -30,7 +30,7 @@ struct Settings {
     int undo = 49;
     int imaxCu = 35, imaxDt = 20;
     int bohrlochFarbe = 0;
-    bool blinkTest = true, testLuftlinien = false, schrifthoeheBegrenzen = false;
+    bool blinkTest = true, schrifthoeheBegrenzen = false;
     bool bezWertFlip = true;
     bool strgZumFangen = true;
     bool autoMasseDunkel = true, alleAutoMassen = true, camNullpunkt = true;

@@ -104,7 +104,7 @@ QWidget *TOptionsDlg::buildGeneralPage()
         {"CB_DoppelklickZumFangen", &kDoppelklick, {nullptr, nullptr, &EditingState::doubleClickTakesSizes}},
         {"CB_AutoMasseDunkel", &kAutoMasseDunkel, {&Settings::autoMasseDunkel}},
         {"CB_AlleAutoMassen", &kAlleAutoMassen, {&Settings::alleAutoMassen}},
-        {"CB_TestLuftlinien", &kTestLuftlinien, {&Settings::testLuftlinien}},
+        {"CB_TestLuftlinien", &kTestLuftlinien, {nullptr, nullptr, &EditingState::testFollowsConnections}},
         {"CB_BlinkTest", &kBlinkTest, {&Settings::blinkTest}},
         {"CB_NullpunktOben", &kNullpunktOben, {nullptr, nullptr, &EditingState::originTop}},
         {"CB_CAM_Nullpunkt", &kCamNullpunkt, {&Settings::camNullpunkt}},

@@ -103,11 +103,12 @@ private slots:
         st_.originTop = true;
         st_.optimiseTracks = false;
         st_.doubleClickTakesSizes = false;
+        st_.testFollowsConnections = true;
         in.view.thumbnailVisible = true;
         for (bool Settings::*f : {&Settings::schrifthoeheBegrenzen,
                                   &Settings::bezWertFlip, &Settings::strgZumFangen,
                                   &Settings::autoMasseDunkel,
-                                  &Settings::alleAutoMassen, &Settings::testLuftlinien, &Settings::blinkTest,
+                                  &Settings::alleAutoMassen, &Settings::blinkTest,
                                   &Settings::camNullpunkt, &Settings::fkDiagonal,
                                   &Settings::fkTextBox, &Settings::fkTextBig, &Settings::fkTransparent,
                                   &Settings::fkTextBlack, &Settings::autoSave, &Settings::equalDir})
