@@ -2,9 +2,6 @@
 
 #include "automation/Texts.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -62,16 +59,62 @@ bool anchorPoint(const TObjekt &o, double &x, double &y)
     }
 }
 
-void fillPolygon(QPainter &p, const Polygon &poly)
-{
-    QPolygonF q;
-    for (const auto &c : poly.contours()) {
-        q.clear();
-        q.reserve(qsizetype(c.size()));
-        for (const FixPoint &f : c) q.append(QPointF(f.x, f.y));
-        p.drawPolygon(q, Qt::OddEvenFill);
+// Fills closed contours into a byte picture (one byte a pixel) by the even-odd rule of each
+// contour; a pixel is filled when its centre is inside. Board units map to pixels by
+// x × sx and y × sy.
+class Filler {
+public:
+    Filler(std::vector<uint8_t> &bits, int w, int h, double sx, double sy) : bits_(bits), w_(w), h_(h), sx_(sx), sy_(sy) {}
+
+    void polygon(const Polygon &poly, uint8_t value)
+    {
+        for (const auto &c : poly.contours()) {
+            pts_.clear();
+            for (const FixPoint &f : c) pts_.push_back({f.x * kFixToUnits * sx_, f.y * kFixToUnits * sy_});
+            fill(value);
+        }
     }
-}
+    void quad(const std::array<DPoint, 4> &corners, uint8_t value)
+    {
+        pts_.clear();
+        for (const DPoint &c : corners) pts_.push_back({c.x * sx_, c.y * sy_});
+        fill(value);
+    }
+
+private:
+    struct P {
+        double x, y;
+    };
+    void fill(uint8_t value)
+    {
+        const size_t n = pts_.size();
+        if (n < 3) return;
+        xs_.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const P a = pts_[i], b = pts_[(i + 1) % n];
+            if (a.y == b.y) continue;
+            const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+            const int r0 = std::max(0, int(std::ceil(lo - 0.5))), r1 = std::min(h_, int(std::ceil(hi - 0.5)));
+            const double slope = (b.x - a.x) / (b.y - a.y);
+            for (int r = r0; r < r1; ++r) xs_.push_back({r, a.x + (r + 0.5 - a.y) * slope});
+        }
+        std::sort(xs_.begin(), xs_.end(), [](const auto &u, const auto &v) { return u.first != v.first ? u.first < v.first : u.second < v.second; });
+        for (size_t i = 0; i + 1 < xs_.size(); i += 2) {
+            if (xs_[i].first != xs_[i + 1].first) {  // odd count on a row cannot happen; stay in step
+                --i;
+                continue;
+            }
+            const int c0 = std::max(0, int(std::ceil(xs_[i].second - 0.5)));
+            const int c1 = std::min(w_, int(std::ceil(xs_[i + 1].second - 0.5)));
+            if (c0 < c1) std::fill_n(bits_.begin() + std::ptrdiff_t(size_t(xs_[i].first) * size_t(w_) + size_t(c0)), c1 - c0, value);
+        }
+    }
+    std::vector<uint8_t> &bits_;
+    int w_, h_;
+    double sx_, sy_;
+    std::vector<P> pts_;
+    std::vector<std::pair<int, double>> xs_;
+};
 
 }  // namespace
 
@@ -136,48 +179,32 @@ PlaneRaster::PlaneRaster(const Board &board, int layer, const OutlineContext &ct
     boardH_ = H;
     const bool inner = board.record.InnerLayers != 0;
 
-    QImage img(width_, height_, QImage::Format_Grayscale8);
-    img.fill(255);  // the board area is plane copper
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Qt::NoPen);
-        // Board units (y up, top edge 0) onto the pixels; the polygons are 16.16 fixed mm.
-        p.scale(width_ / W, -height_ / H);
-        OutlineContext shapes = ctxIn;
-        shapes.layer = layer;
-        shapes.suppressSpokes = true;
-        OutlineContext spokes = ctxIn;
-        spokes.layer = layer;
-
-        // Gaps: the clearance shape of every object, a cutout's own shape.
-        p.setBrush(Qt::black);
-        p.save();
-        p.scale(kFixToUnits, kFixToUnits);
-        for (const auto &o : board.objects) {
-            if (!OnLayer(*o, layer, inner) || isSolderMaskCutoutZone(*o)) continue;
-            if (o->Cutout) fillPolygon(p, OutlinePolygon(*o, 1, shapes));
-            else if (o->Clearance > 0) fillPolygon(p, OutlinePolygon(*o, 1, shapes, 2 * o->Clearance));
+    // The board area is plane copper; board units (y up, top edge 0) map onto the pixels.
+    std::vector<uint8_t> img(size_t(width_) * size_t(height_), 255);
+    Filler fill(img, width_, height_, width_ / W, -height_ / H);
+    OutlineContext shapes = ctxIn;
+    shapes.layer = layer;
+    shapes.suppressSpokes = true;
+    OutlineContext spokes = ctxIn;
+    spokes.layer = layer;
+    // Gaps: the clearance shape of every object, a cutout's own shape.
+    for (const auto &o : board.objects) {
+        if (!OnLayer(*o, layer, inner) || isSolderMaskCutoutZone(*o)) continue;
+        if (o->Cutout) fill.polygon(OutlinePolygon(*o, 1, shapes), 0);
+        else if (o->Clearance > 0) fill.polygon(OutlinePolygon(*o, 1, shapes, 2 * o->Clearance), 0);
+    }
+    // Thermal spokes bridge the gaps.
+    for (const auto &o : board.objects) {
+        if (!o->isPadLike() || !o->OptB || !OnLayer(*o, layer, inner) || !SpokesApply(*o, spokes)) continue;
+        for (int k = 1; k <= 8; ++k) {
+            const bool present = o->Kind == SMDPAD ? (uint32_t(o->ParamB) >> (k - 1)) & 1 : HasSpoke(*o, k, layer);
+            if (present) fill.quad(SpokeRectangle(*o, k, spokes), 255);
         }
-        p.restore();
-        // Thermal spokes bridge the gaps.
-        p.setBrush(Qt::white);
-        for (const auto &o : board.objects) {
-            if (!o->isPadLike() || !o->OptB || !OnLayer(*o, layer, inner) || !SpokesApply(*o, spokes)) continue;
-            for (int k = 1; k <= 8; ++k) {
-                const bool present = o->Kind == SMDPAD ? (uint32_t(o->ParamB) >> (k - 1)) & 1 : HasSpoke(*o, k, layer);
-                if (!present) continue;
-                QPolygonF q;
-                for (const DPoint &c : SpokeRectangle(*o, k, spokes)) q.append(QPointF(c.x, c.y));
-                p.drawPolygon(q, Qt::OddEvenFill);
-            }
-        }
-        // Copper stands in the plane (a pad whole, without its drill).
-        p.scale(kFixToUnits, kFixToUnits);
-        for (const auto &o : board.objects) {
-            if (!OnLayer(*o, layer, inner) || o->Cutout || isSolderMaskCutoutZone(*o)) continue;
-            fillPolygon(p, OutlinePolygon(*o, 1, shapes));
-        }
+    }
+    // Copper stands in the plane (a pad whole, without its drill).
+    for (const auto &o : board.objects) {
+        if (!OnLayer(*o, layer, inner) || o->Cutout || isSolderMaskCutoutZone(*o)) continue;
+        fill.polygon(OutlinePolygon(*o, 1, shapes), 255);
     }
 
     // Label the white regions (4-connected) run by run.
@@ -189,7 +216,7 @@ PlaneRaster::PlaneRaster(const Board &board, int layer, const OutlineContext &ct
     };
     size_t prevBegin = 0, prevEnd = 0;
     for (int y = 0; y < height_; ++y) {
-        const uchar *row = img.constScanLine(y);
+        const uint8_t *row = img.data() + size_t(y) * size_t(width_);
         rowStart_[size_t(y)] = uint32_t(runs_.size());
         size_t scan = prevBegin;
         for (int x = 0; x < width_;) {

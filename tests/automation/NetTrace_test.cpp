@@ -248,6 +248,30 @@ TEST(PlaneRaster, LongerSideHas5000PixelsAndOutsideAnchorsNeverConnect)
     EXPECT_FALSE(t.planeConnects(C1, 1, 0));
 }
 
+TEST(PlaneRaster, GapsIslandsAndSpokes)
+{
+    // 320 board units a pixel; a 2 mm square pad with a 0.4 mm gap (12.5 pixels).
+    for (const bool thermal : {false, true}) {
+        SCOPED_TRACE(thermal);
+        Board b;
+        b.record.PlaneOn[C1 - 1] = 1;
+        TObjekt p = smd(100000, -100000, C1, 20000, 20000);
+        p.OptB = thermal;
+        b.add(p);
+        NetTracer t(b);
+        const PlaneRaster &r = t.planeRaster(C1);
+        const uint32_t pad = r.label(312, 312), plane = r.label(1000, 1000);
+        EXPECT_NE(pad, 0u);
+        EXPECT_NE(plane, 0u);
+        EXPECT_EQ(r.label(312 + 37, 312 + 25), 0u);  // in the gap, off the spokes (21 pixels wide)
+        EXPECT_EQ(r.label(312 + 37, 312), thermal ? plane : 0u);  // on the right-hand spoke
+        EXPECT_EQ(pad == plane, thermal);
+        EXPECT_EQ(r.regionCount(), thermal ? 1u : 2u);
+        EXPECT_EQ(r.label(-1, 10), 0u);
+        EXPECT_EQ(r.label(10, r.height()), 0u);
+    }
+}
+
 // ---- reference: the whole-list recursive walk, compared on random boards ----
 
 struct Reference {
