@@ -1,6 +1,7 @@
 // Every subsystem keeps its texts in src/<subsystem>/Texts.h with a table k<Subsystem>Texts.
 // These tests walk each table and check all three languages of every entry, and check that no
 // text of a Texts.h was left out of its table. A new Texts.h must be added to the list below.
+#include "automation/Texts.h"
 #include "base/Texts.h"
 #include "editing/Texts.h"
 #include "exchange/Texts.h"
@@ -45,6 +46,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
                          checkTable("kSelectorTexts", kSelectorTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
+    sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts);
     sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
     sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
@@ -105,6 +107,7 @@ TEST(Texts, EnglishTextsHaveNoGermanLeftOver)
     check("kShellTexts", kShellTexts);
     check("kWindowTexts", kWindowTexts);
     check("kSelectorTexts", kSelectorTexts);
+    check("kAutomationTexts", kAutomationTexts);
 }
 
 }  // namespace tracora::texts_test
