@@ -36,19 +36,4 @@ std::optional<AirWire> HitConnection(const Board &b, QPointF pixel, double zoom,
     return std::nullopt;
 }
 
-bool ToggleConnection(TObjekt &a, TObjekt &b)
-{
-    if (&a == &b || !a.isPadLike() || !b.isPadLike()) return false;
-    const auto it = std::find(a.Connections.begin(), a.Connections.end(), &b);
-    if (it != a.Connections.end()) {
-        a.Connections.erase(it);
-        std::erase(b.Connections, &a);
-    } else {
-        a.Connections.push_back(&b);
-        if (std::find(b.Connections.begin(), b.Connections.end(), &a) == b.Connections.end())
-            b.Connections.push_back(&a);
-    }
-    return true;
-}
-
 }  // namespace tracora

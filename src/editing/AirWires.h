@@ -20,8 +20,4 @@ struct AirWire {
 std::optional<AirWire> HitConnection(const Board &b, QPointF pixel, double zoom,
                                      const std::function<QPointF(DPoint)> &toPixel);
 
-// Adds the Connection between two pads to both their lists, or removes it from both when it
-// exists. Nothing for the same pad twice or for objects that are not pads.
-bool ToggleConnection(TObjekt &a, TObjekt &b);
-
 }  // namespace tracora

@@ -8,6 +8,7 @@
 #include "editing/tools/RectangleTool.h"
 #include "editing/tools/RingTool.h"
 #include "editing/tools/SolderMaskTool.h"
+#include "editing/tools/TestTool.h"
 #include "editing/tools/StandardTool.h"
 #include "editing/tools/TrackTool.h"
 #include "editing/tools/TextTool.h"
@@ -54,6 +55,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::SolderMask: return std::make_unique<SolderMaskTool>();
     case EditMode::PastePlacement: return std::make_unique<PasteTool>();
     case EditMode::Connection: return std::make_unique<ConnectTool>();
+    case EditMode::Test: return std::make_unique<TestTool>();
     case EditMode::TextPlacement: return std::make_unique<TextTool>();
     default: return nullptr;
     }

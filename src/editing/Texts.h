@@ -164,6 +164,7 @@ inline constexpr Text3 kButtonSmd{"SMD-Pad", "SMD pad", "Pastille CMS"};
 inline constexpr Text3 kButtonSolderMask{"Lötstopp", "Solder mask", "Masque soudure"};
 inline constexpr Text3 kButtonRectangle{"Rechteck", "Rectangle", "Rectangle"};
 inline constexpr Text3 kButtonConnect{"Luftlinie", "Connection", "Connexion"};
+inline constexpr Text3 kButtonTest{"Test", "Test", "Test"};
 
 // The key help panel.
 inline constexpr Text3 kKeyCtrl{" = Fangen aus ", " = Snap off ", " = Aimantation désactivée "};
@@ -245,6 +246,13 @@ inline constexpr Text3 kMirrorQuestion{
 inline constexpr Text3 kMenuName{"&Benennen...", "Na&me...", "No&mmer..."};
 inline constexpr Text3 kNameTitle{"Benennen", "Name:", "Name:"};
 inline constexpr Text3 kMenuSelectByName{"Ma&rkiere: ", "&Select: ", "Sélec&tionnez: "};
+inline constexpr Text3 kMenuFunctions{"&Funktionen", "F&unctions", "F&onctions"};
+inline constexpr Text3 kMenuRemoveConnections{"&Luftlinien entfernen", "&Remove connections (rubberbands)",
+                                              "&Supprimer les connexions (élastiques)"};
+inline constexpr Text3 kHintRemoveConnections{
+    "Luftlinien entfernen|Luftlinien entfernen, deren Lötaugen schon durch Kupfer verbunden sind",
+    "Remove connections|Remove the connections whose pads are already joined by copper",
+    "Supprimer les connexions|Supprimer les connexions dont les pastilles sont déjà reliées par le cuivre"};
 inline constexpr Text3 kPasteTooManyComponents{
     "Die Bauteilnummern reichen für diese Einfügung nicht aus (höchstens 65535).",
     "There are not enough component numbers left for this paste (65535 at most).",
@@ -290,7 +298,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kButtonConnect, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kButtonConnect, &kButtonTest, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuFunctions, &kMenuRemoveConnections, &kHintRemoveConnections, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};

@@ -15,7 +15,7 @@ struct OverlayState;
 struct TextDialogValues;
 
 // Pointer shapes a tool asks for; the window draws them.
-enum class ToolCursor { Arrow, Hand, Magnifier, Ring, Test, Connect, Cut, Autoroute, Change, Move };
+enum class ToolCursor { Arrow, Hand, Magnifier, Ring, Test, Connect, Cut, Autoroute, Change, Move, Wait };
 
 enum class MessageKind { Information, Warning, Error };
 

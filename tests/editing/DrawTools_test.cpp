@@ -1,4 +1,5 @@
 #include "FakeToolHost.h"
+#include "automation/Connections.h"
 #include "editing/AirWires.h"
 #include "editing/Clipboard.h"
 #include "editing/EditController.h"
@@ -820,6 +821,42 @@ TEST_F(Draw, ConnectionModeTogglesAirWiresBetweenPads)
     (void)silk;
 }
 
+TEST_F(Draw, TestModeMarksNetsAndShiftAddsOne)
+{
+    const auto padAt = [this](float x, float y) {
+        TObjekt o = NewObject();
+        InitPad(o, {x, y}, C1, 1, 9000, 3000);
+        return board().add(o).Id;
+    };
+    const ObjectId a = padAt(100000, -100000), b = padAt(300000, -100000), lone = padAt(500000, -300000);
+    const ObjectId far = padAt(700000, -300000);
+    TObjekt t = NewObject();
+    InitTrack(t, 2000, C1);
+    t.Points = pts({{100000, -100000}, {300000, -100000}});
+    const ObjectId track = board().add(t).Id;
+    ToggleConnection(board(), *board().find(lone), *board().find(far));
+    const auto marked = [this](std::initializer_list<ObjectId> ids) {
+        std::vector<int> out;
+        for (ObjectId id : ids) out.push_back(board().find(id)->Selected);
+        return out;
+    };
+    ASSERT_TRUE(c.setMode(EditMode::Test));
+    click({100, 100});
+    EXPECT_EQ(marked({a, track, b, lone}), (std::vector<int>{1, 1, 1, 0}));
+    click({500, 300}, PointerButton::Left, {true, false, false});  // SHIFT keeps the first net
+    EXPECT_EQ(marked({a, lone, far}), (std::vector<int>{1, 1, 0}));  // air wires are not copper
+    s.testFollowsConnections = true;
+    click({500, 300});
+    EXPECT_EQ(marked({a, lone, far}), (std::vector<int>{0, 1, 1}));
+    click({900, 900});  // empty space: the marks go
+    EXPECT_EQ(SelectedCount(board()), 0);
+    EXPECT_TRUE(board().undo.empty());
+    click({100, 100});
+    click({900, 900}, PointerButton::Right);
+    EXPECT_EQ(c.mode(), EditMode::Standard);
+    EXPECT_EQ(marked({a, b}), (std::vector<int>{1, 1}));  // Standard keeps the net selected
+}
+
 TEST(AirWire, HitToleranceFollowsTheZoom)
 {
     Board board;
@@ -829,7 +866,7 @@ TEST(AirWire, HitToleranceFollowsTheZoom)
         return board.add(o);
     };
     TObjekt &a = padAt(0, 0), &b = padAt(100000, -100000);
-    ToggleConnection(a, b);
+    ToggleConnection(board, a, b);
     struct Case {
         double zoom;
         QPointF pixel;

@@ -1,5 +1,6 @@
 #include "editing/tools/ConnectTool.h"
 
+#include "automation/Connections.h"
 #include "editing/EditController.h"
 #include "editing/Texts.h"
 #include "model/Board.h"
@@ -75,7 +76,7 @@ ToolResponse ConnectTool::pointer(ToolContext &c, const PointerEvent &e)
     }
     if (x && y) {
         c.gesture.begin();
-        ToggleConnection(*x, *y);
+        ToggleConnection(*b, *x, *y);
         first_ = ObjectId::None;
         wire_.reset();
         show(c, e.board);

@@ -8,6 +8,7 @@
 #include "view/Snap.h"
 #include "editing/TrackEditing.h"
 #include "editing/Texts.h"
+#include "editing/tools/NameLabel.h"
 #include "editing/tools/TextTool.h"
 #include "model/Board.h"
 #include "model/EditingState.h"
@@ -126,13 +127,9 @@ ToolResponse StandardTool::hover(ToolContext &c, const PointerEvent &e)
     else if (overNode_) c.host.setCursor(hit.node >= 500000 && e.modifiers.alt ? ToolCursor::Move : ToolCursor::Change);
     else c.host.setCursor(ToolCursor::Arrow);
     OverlayState &ov = c.host.overlay();
-    const QString before = ov.nameLabel;
-    // The label stays over a component member without a name of its own.
-    if (!o) ov.nameLabel.clear();
-    else if (!o->Name.isEmpty()) ov.nameLabel = o->Name;
-    else if (!o->ComponentNo) ov.nameLabel.clear();
+    const bool labelChanged = FollowNameLabel(ov, o);
     ov.pointer = e.pixel;
-    if (ov.nameLabel != before || overNode_ != wasOverNode || !ov.nameLabel.isEmpty()) return ToolResponse::overlay();
+    if (labelChanged || overNode_ != wasOverNode || !ov.nameLabel.isEmpty()) return ToolResponse::overlay();
     return ToolResponse::nothing();
 }
 

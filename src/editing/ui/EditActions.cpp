@@ -1,5 +1,7 @@
 #include "editing/ui/EditActions.h"
 
+#include "automation/Connections.h"
+#include "automation/NetTrace.h"
 #include "editing/ClearanceCommands.h"
 #include "editing/OriginCommands.h"
 #include "base/ui/ActionHelpers.h"
@@ -168,6 +170,7 @@ void EditActions::refreshCommands()
     set("GruppeAufloesen1", grouped && modeAllows);
     set("Allesmarkieren1", any && modeAllows);
     set("LoescheAusserhalb1", any);
+    set("Luftlinienentfernen1", b && AnyConnections(*b));
 }
 
 // The context menu of the drawing area: the commands on the selection, naming and selecting
@@ -302,6 +305,10 @@ void EditActions::setMode(EditMode m)
 void EditActions::modeShown(EditMode m)
 {
     if (modePanel_) modePanel_->showMode(m);
+    // The Test mode's net blinks ("BlinkTest"); leaving the mode stops it.
+    if (m == EditMode::Test) renderer_.setBlinking(!blinkTest_ || blinkTest_());
+    else if (shownMode_ == EditMode::Test) renderer_.setBlinking(false);
+    shownMode_ = m;
     // Some modes draw the board their own way (the solder mask, the autorouter's tracks).
     renderer_.invalidate();
     view_.refresh();
@@ -444,13 +451,42 @@ std::optional<double> EditActions::askAngleDialog(double current)
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
+// "&Funktionen": the commands that work on the board's nets.
+QMenu *EditActions::createFunctionsMenu(QWidget *parent)
+{
+    auto *m = new QMenu(kMenuFunctions.str(), parent);
+    m->setObjectName(QStringLiteral("Funktionen1"));
+    QAction *remove = MakeAction(this, "Luftlinienentfernen1", kMenuRemoveConnections.str(), kHintRemoveConnections.str(),
+                                 {}, IconRemoveConnections());
+    connect(remove, &QAction::triggered, this, &EditActions::removeConnections);
+    commands_[QStringLiteral("Luftlinienentfernen1")] = remove;
+    m->addAction(remove);
+    refreshCommands();
+    return m;
+}
+
+void EditActions::removeConnections()
+{
+    Board *b = project_.active();
+    if (!b) return;
+    RemoveConnectionsResult counts;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    runCommand([this, &counts](Board &board) {
+        counts = RemoveConnections(board, &state_.board);
+        return counts.removed > 0;
+    });
+    QGuiApplication::restoreOverrideCursor();
+    message_(QMessageBox::Information, QStringLiteral("Tracora"), RemoveConnectionsMessage(counts), QMessageBox::Ok);
+}
+
 void EditActions::addToolButtons(QToolBar *bar)
 {
     const std::pair<const char *, const char *> buttons[] = {
         {"Kopieren1", "TB_Copy"},        {"Ausschneiden1", "TB_Cut"},     {"Einfuegen1", "TB_Paste"},
         {"Duplizieren1", "TB_Duplizieren"}, {"Loeschen1", "TB_Delete"},  {nullptr, nullptr},
         {"Gruppieren1", "TB_Gruppieren"}, {"GruppeAufloesen1", "TB_GruppeAufloesen"}, {"Rotieren1", "TB_Rotieren"},
-        {"AmRasterausrichten1", "TB_AmRasterAusrichten"}};
+        {"AmRasterausrichten1", "TB_AmRasterAusrichten"}, {nullptr, nullptr},
+        {"Luftlinienentfernen1", "TB_ClearConnections"}};
     for (const auto &[action, button] : buttons) {
         if (!action) {
             bar->addSeparator();

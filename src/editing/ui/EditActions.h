@@ -58,6 +58,8 @@ public:
     bool handleKey(QKeyEvent *e);
     // Whether component labels turned upside down by Rotate turn back ("BezWertFlip").
     void setLabelsReadable(std::function<bool()> on) { labelsReadable_ = std::move(on); }
+    // Whether the Test mode's net blinks ("BlinkTest").
+    void setBlinkTest(std::function<bool()> on) { blinkTest_ = std::move(on); }
     // Asks for the user's rotation angle (tests answer it); nothing on Cancel.
     void setAskAngle(std::function<std::optional<double>(double current)> ask) { askAngle_ = std::move(ask); }
     // Asks for the name of the selection (tests answer it); false on Cancel.
@@ -65,6 +67,8 @@ public:
     // The context menu of the drawing area, as it shows for the object `under` the pointer.
     QMenu *contextMenu() const { return context_; }
     void prepareContextMenu(ObjectId under);
+    // "&Funktionen": "Remove connections" (before the tool bar buttons).
+    QMenu *createFunctionsMenu(QWidget *parent);
     // The selection's buttons of the main tool bar (after the Edit menu exists).
     void addToolButtons(QToolBar *bar);
     // Enables the commands as the selection, the mode and the clipboard allow.
@@ -94,6 +98,7 @@ private:
     std::optional<double> askAngleDialog(double current);
     void createContextMenu();
     void nameSelection();
+    void removeConnections();
     bool askNameDialog(QString &text);
 
     BoardView &view_;
@@ -109,6 +114,8 @@ private:
     GroundPlanePanel *planePanel_ = nullptr;
     std::function<std::optional<EditMode>(QChar)> modeOfKey_;
     std::function<bool()> labelsReadable_;
+    std::function<bool()> blinkTest_;
+    EditMode shownMode_ = EditMode::Standard;
     std::function<std::optional<double>(double)> askAngle_;
     std::function<bool(QString &)> askName_;
     QMap<QString, QAction *> commands_;  // by object name

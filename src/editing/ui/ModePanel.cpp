@@ -114,6 +114,19 @@ const ModeButton kButtons[] = {
          p.drawLine(QPointF(21, 7), QPointF(21, 17));
          for (int x = 7; x < 21; x += 4) p.drawLine(QPointF(x, 12), QPointF(x, 9));
      }},
+    {EditMode::Test, "SB_Test", &kButtonTest, &kHelpTest,
+     [](QPainter &p) {
+         p.setPen(QPen(QColor(30, 30, 30), 1.4));
+         p.setBrush(QColor(255, 170, 255));
+         p.drawEllipse(QPointF(7, 16), 4, 4);
+         p.drawEllipse(QPointF(17, 16), 4, 4);
+         p.setPen(QPen(QColor(255, 120, 255), 2.5, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(7, 16), QPointF(17, 16));
+         p.setPen(QPen(QColor(30, 30, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(12, 3), QPointF(12, 10));
+         p.drawLine(QPointF(9, 7), QPointF(12, 10));
+         p.drawLine(QPointF(15, 7), QPointF(12, 10));
+     }},
     {EditMode::Connection, "SB_Connect", &kButtonConnect, &kHelpConnection,
      [](QPainter &p) {
          p.setPen(QPen(QColor(90, 90, 90), 1.2, Qt::DashLine));

@@ -129,6 +129,20 @@ QIcon IconAlignToGrid()
     });
 }
 
+QIcon IconRemoveConnections()
+{
+    return DrawnIcon([](QPainter &p) {
+        p.setPen(QPen(kInk, 1.2, Qt::DashLine));
+        p.drawLine(QPointF(6, 18), QPointF(18, 6));
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(QColor(200, 150, 40));
+        p.drawEllipse(QPointF(5, 19), 3.5, 3.5);
+        p.drawEllipse(QPointF(19, 5), 3.5, 3.5);
+        p.setPen(QPen(QColor(200, 30, 30), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8), QPointF(16, 16));
+    });
+}
+
 QIcon IconSelector()
 {
     return DrawnIcon([](QPainter &p) {

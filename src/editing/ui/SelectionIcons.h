@@ -14,5 +14,6 @@ QIcon IconUngroup();
 QIcon IconRotate();
 QIcon IconAlignToGrid();
 QIcon IconSelector();
+QIcon IconRemoveConnections();
 
 }  // namespace tracora

@@ -38,6 +38,7 @@ QCursor CursorFor(ToolCursor c)
     case ToolCursor::Arrow: return QCursor(Qt::ArrowCursor);
     case ToolCursor::Hand: return QCursor(Qt::PointingHandCursor);
     case ToolCursor::Move: return QCursor(Qt::SizeAllCursor);
+    case ToolCursor::Wait: return QCursor(Qt::WaitCursor);
     case ToolCursor::Change:
         return drawn({8, 8}, [](QPainter &p) {
             cross(p);

@@ -211,6 +211,7 @@ void TForm1::createGroups()
     edit_ = new EditActions(this, *view_, *renderer_, project_, state_, message);
     edit_->host().setTextHeightLimit([this] { return settings_.schrifthoeheBegrenzen; });
     edit_->setLabelsReadable([this] { return settings_.bezWertFlip; });
+    edit_->setBlinkTest([this] { return settings_.blinkTest; });
     viewActions_ = new ViewActions(this, *view_, *renderer_, project_, state_);
     viewActions_->setTestMode([this] { return edit_->controller().mode() == EditMode::Test; });
     renderer_->setEditModeSource([this] { return ModeNumber(edit_->controller().mode()); });
@@ -253,6 +254,7 @@ void TForm1::buildMenus()
     menuBar()->addMenu(edit_->createEditMenu(this));
     menuBar()->addMenu(boards_->createMenu(this, edit_->createOriginMenu(this)));
     menuBar()->addMenu(viewActions_->createViewMenu(this));
+    menuBar()->addMenu(edit_->createFunctionsMenu(this));
     menuBar()->addMenu(extras_->createExtrasMenu(this));
     menuBar()->addMenu(extras_->createHelpMenu(this));
 

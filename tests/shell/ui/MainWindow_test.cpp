@@ -467,6 +467,38 @@ private slots:
         QVERIFY(b.find(left)->Selected && !b.find(right)->Selected);
     }
 
+    void removeConnectionsReportsAndIsOneUndoStep()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Answers answers;
+        install(w, answers);
+        Board &b = *w.project().active();
+        const auto padAt = [&b](float x) -> TObjekt & {
+            TObjekt o = NewObject();
+            InitPad(o, {x, -100000}, C1, 1, 9000, 3000);
+            return b.add(std::move(o));
+        };
+        TObjekt &p1 = padAt(100000), &p2 = padAt(300000), &p3 = padAt(500000);
+        TObjekt t = NewObject();
+        InitTrack(t, 2000, C1);
+        t.Points = {{100000, -100000}, {300000, -100000}};
+        b.add(std::move(t));
+        QAction *remove = w.findChild<QAction *>(QStringLiteral("Luftlinienentfernen1"));
+        QVERIFY(!remove->isEnabled());  // no air wire yet
+        p1.Connections = {&p2, &p3};
+        p2.Connections = {&p1};
+        p3.Connections = {&p1};
+        w.edit()->refreshCommands();
+        QVERIFY(remove->isEnabled());
+        remove->trigger();
+        QCOMPARE(answers.texts.value(0), QStringLiteral("Es konnten 1 Luftlinien entfernt werden.\nEs verbleiben noch 1 Luftlinien"));
+        QCOMPARE(p1.Connections, std::vector<TObjekt *>{&p3});
+        QCOMPARE(b.undo.size(), size_t(1));
+        remove->trigger();  // nothing more to remove: no further undo step
+        QCOMPARE(b.undo.size(), size_t(1));
+    }
+
     void boardSizeFollowsTheUnitChosenInTheOptions()
     {
         test::ScopedDataDir dir;
