@@ -186,6 +186,7 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version)
     readRouteReferences(r, b->objects);
     applyCircleAngleRule(b->objects);
     CleanBoard(b->objects);
+    RepairBoardReferences(b->objects);  // a Connection stored at one end only gets its other end
     return b;
 }
 

@@ -281,6 +281,22 @@ TEST(LayoutReader, IndexOutsideTheBoardIsDamage)
     }
 }
 
+TEST(LayoutReader, AConnectionStoredAtOneEndGetsItsOtherEnd)
+{
+    Project p;
+    EditingState s;
+    Board &b = AddBoard(p, s, QStringLiteral("B"), 100000, 100000);
+    TObjekt pad = NewObject();
+    InitPad(pad, {0, 0}, C1, 1, 1000, 300);
+    TObjekt &a = b.add(pad), &c = b.add(pad);
+    a.Connections = {&c};  // as another program might write it
+    Project q;
+    ASSERT_TRUE(ReadLayout(WriteLayout(p, LayoutForm::Project), QStringLiteral("x"), q).ok);
+    const ObjectList &objects = q.boards[0]->objects;
+    EXPECT_EQ(objects[0]->Connections, std::vector<TObjekt *>{objects[1].get()});
+    EXPECT_EQ(objects[1]->Connections, std::vector<TObjekt *>{objects[0].get()});
+}
+
 TEST(LayoutTexts, EveryTextInThreeLanguagesWithTheSamePlaceholders)
 {
     for (const Text3 &t : kModelTexts) {
