@@ -13,6 +13,27 @@ inline constexpr Text3 kConnectionsRemaining{"Es verbleiben noch %1 Luftlinien",
                                              "%1 connections (rubberbands) remaining.",
                                              "%1 connexions (élastiques) restantes."};
 
-inline constexpr std::array kAutomationTexts{kConnectionsRemoved, kConnectionsRemaining};
+// Isolation milling: the warning when a milled layer has its ground plane on, the progress
+// window's title and its steps.
+inline constexpr Text3 kMillingPlaneIgnoredTitle{"Umriss erstellen", "Isolation milling", "Isolation fraisage"};
+inline constexpr Text3 kMillingPlaneIgnored{
+    "Beim Isolationsfräsen kann die AutoMasse nicht berücksichtigt werden.",
+    "The automatic ground plane on the selected layer will be ignored.",
+    "Le plan de masse automatique de la couche sélectionnée sera ignoré."};
+inline constexpr Text3 kMillingProgressTitle{"Umrisserstellung", "Isolation outlines", "Isolation outlines"};
+inline constexpr Text3 kMillingStepSegments{"Erstelle Segmente", "Create segments", "Create segments"};
+inline constexpr Text3 kMillingStepVectors{"Berechne Vektoren", "Calculate vectors", "Calculate vectors"};
+inline constexpr Text3 kMillingStepVectorList{"Erstelle Vektorliste", "Create vector list", "Create vector list"};
+inline constexpr Text3 kMillingStepOutlines{"Erstelle Umrisse", "Create outlines", "Create outlines"};
+inline constexpr Text3 kMillingStepOptimize{"Optimiere Umrisse", "Optimize outlines", "Optimize outlines"};
+inline constexpr Text3 kMillingStepSort{"Sortiere Umrisse", "Sort outlines", "Sort outlines"};
+// The step names in the order of MillingStep, "Sort outlines" last.
+inline constexpr std::array kMillingSteps{kMillingStepSegments, kMillingStepVectors, kMillingStepVectorList,
+                                          kMillingStepOutlines, kMillingStepOptimize, kMillingStepSort};
+
+inline constexpr std::array kAutomationTexts{kConnectionsRemoved,    kConnectionsRemaining, kMillingPlaneIgnoredTitle,
+                                             kMillingPlaneIgnored,   kMillingProgressTitle, kMillingStepSegments,
+                                             kMillingStepVectors,    kMillingStepVectorList, kMillingStepOutlines,
+                                             kMillingStepOptimize,   kMillingStepSort};
 
 }  // namespace tracora

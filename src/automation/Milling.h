@@ -1,0 +1,63 @@
+#pragma once
+#include "model/Board.h"
+#include "model/Polygon.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tracora {
+
+// Isolation milling: the paths of a cutter that runs around the copper of one layer.
+//
+// Every milled object is grown by the cutter offset of the pass, all grown contours are cut
+// into one planar arrangement of edges and the boundaries of the union are traced. Nothing
+// on the board changes: the builders compute the grown shapes from the objects' numbers.
+
+struct MillingOptions {
+    int layer = C1;            // C1 or C2
+    int32_t cutterWidth = 0;   // board units
+    int passes = 1;            // 1 … 10
+    int overlap = 25;          // percent of the cutter width shared by neighbouring passes
+    bool onlySelected = false;  // "Mill only selected elements"
+    // Text treatment "Outline" (true) or "Singleline" (false) for normal and selected texts;
+    // only outlined texts are milled around.
+    bool outlineTexts = true;
+    bool outlineSelectedTexts = true;
+};
+
+// The steps a pass goes through, in order (progress names in automation/Texts.h).
+enum class MillingStep { CreateSegments, CalculateVectors, CreateVectorList, CreateOutlines, OptimizeOutlines };
+
+// Called at the start of every step of every pass (pass counts from 0).
+using MillingProgress = std::function<void(MillingStep step, int pass, int passes)>;
+
+struct MillingResult {
+    ContourList outlines;          // closed outlines of all passes, pass by pass
+    std::vector<int> pass;         // the pass of each outline
+    size_t walksTooLong = 0;       // walks given up after 50,000 steps
+    size_t withoutSamplePoint = 0; // traced outlines dropped because no inner point was found
+    // The ground plane of the layer is on: it is not milled and objects merging into it are
+    // not isolated (the caller warns with kMillingPlaneIgnored).
+    bool groundPlaneIgnored = false;
+};
+
+// The growth of pass k: round((100 − overlap) × w × k × 2 / 100) + w − 10.
+int32_t PassGrowth(int32_t cutterWidth, int pass, int overlap);
+
+// True when the object is milled on options.layer of this board.
+bool IsMilled(const TObjekt &o, const Board &board, const MillingOptions &options);
+
+// The isolation outlines of one copper layer.
+MillingResult IsolationOutlines(const Board &board, const MillingOptions &options,
+                                const MillingProgress &progress = {});
+
+// The arrangement and tracing part on its own: the outer and hole boundaries of the union of
+// the given contours (board units). Contours are oriented, snapped to 10 units and split at
+// their crossings; `tooLong` counts walks given up. Used by IsolationOutlines.
+ContourList TraceUnionBoundaries(ContourList contours, size_t *tooLong = nullptr);
+
+// Even-odd test of an integer point against a closed outline.
+bool PointInOutline(const Contour &outline, int64_t x, int64_t y);
+
+}  // namespace tracora
