@@ -1,0 +1,93 @@
+#pragma once
+#include "model/Board.h"
+#include "model/Polygon.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace tracora {
+
+// HPGL plot files for a milling plotter: isolation outlines, drillings, centre punches,
+// reference holes and the board outline, one job per pen.
+
+// The plotter unit: 0 = 1 mil (0.0254 mm), 1 = 1/40 mm (as the "Skalierung" setting stores it).
+enum class HpglScale { Mil = 0, FortiethMm = 1 };
+
+enum class HpglMirror { None, Horizontal, Vertical };
+
+// Where the plot lies: the milled area R (board units, y up; mirroring refers to it), the
+// board height H (written Y = y + H) and the unit.
+struct HpglFrame {
+    double left = 0, bottom = 0, right = 0, top = 0;
+    double height = 0;
+    HpglScale scale = HpglScale::FortiethMm;
+};
+
+// A plotter point of board coordinates (x, y): round(x × f / 100), round((y + H) × f / 100) with
+// f = 0.4 (1/40 mm) or 0.3937 (1 mil), after the job's mirroring.
+struct HpglPoint {
+    int32_t x = 0, y = 0;
+    bool operator==(const HpglPoint &) const = default;
+};
+HpglPoint ToHpgl(double x, double y, const HpglFrame &frame, HpglMirror mirror = HpglMirror::None);
+
+// A hole: centre and drill radius in board units.
+struct HpglHole {
+    double x = 0, y = 0;
+    double radius = 0;
+};
+
+enum class HpglJobKind {
+    ReferenceHoles,  // drill points, never mirrored
+    Isolation,       // outlines, then single-line texts, then centre punches
+    Drillings,       // drill points (one tool or one diameter)
+    MilledHoles,     // circles of the hole cutter; holes too small for it are drilled or left out
+    BoardOutline,    // polylines along the outline layer
+};
+
+struct HpglJob {
+    int pen = 1;
+    HpglJobKind kind = HpglJobKind::Drillings;
+    HpglMirror mirror = HpglMirror::None;
+    ContourList outlines;                         // Isolation: closed outlines, board units
+    std::vector<std::vector<DPoint>> lines;      // Isolation: text strokes; BoardOutline: paths
+    std::vector<HpglHole> holes;                  // drill points, punches or milled holes
+    bool minimumFeed = false;                     // "Drillings with min. feed"
+    int32_t holeCutterWidth = 0;                  // MilledHoles
+};
+
+// "Sort outlines": plotter points of the mirrored outlines in the order a plotter runs them:
+// from (0, 0) always the outline with the vertex nearest to the current point (the earlier one
+// on ties), started at that vertex; points that only continue a straight run are dropped.
+std::vector<std::vector<HpglPoint>> SortOutlines(const ContourList &outlines, const HpglFrame &frame,
+                                                 HpglMirror mirror);
+
+// "IN;", "PT0;", "PU;", CR LF line ends.
+QByteArray HpglHeader();
+// The commands of one job; with `pen` it starts with "SP" + pen + ";".
+QByteArray HpglJobText(const HpglJob &job, const HpglFrame &frame, bool pen);
+// A single file holding every job in list order, each with its pen.
+QByteArray HpglSingleFile(const std::vector<HpglJob> &jobs, const HpglFrame &frame);
+
+// Separate files: base name (without extension) + "_Pen" + pen + ".plt", each with the header,
+// the reference-hole job first when `referenceHolesInEveryFile`, then its job; no pens.
+struct HpglFile {
+    QString path;
+    QByteArray text;
+};
+std::vector<HpglFile> HpglSeparateFiles(const QString &baseName, const std::vector<HpglJob> &jobs,
+                                        const HpglFrame &frame, bool referenceHolesInEveryFile);
+
+// Writes one file atomically; empty or the error text naming the file.
+QString WriteHpgl(const QString &path, const QByteArray &text);
+
+// Reference hole positions 1 … 8 (bit k − 1 of `positions`) at distance `a` around R.
+std::vector<HpglHole> ReferenceHoles(const HpglFrame &frame, unsigned positions, double a);
+
+// The board outline job's paths: every TRACK on O with two points or more along its centre
+// line, every CIRCLE on O on its middle radius in r_m / 10000 + 30 steps.
+std::vector<std::vector<DPoint>> BoardOutlinePaths(const Board &board);
+
+}  // namespace tracora

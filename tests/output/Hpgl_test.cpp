@@ -1,0 +1,237 @@
+#include "automation/Milling.h"
+#include "output/Hpgl.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace tracora;
+
+namespace {
+
+// Milled area (100, −90) … (300, −70) mm / 10 on a board 100 mm high.
+HpglFrame frame(HpglScale scale = HpglScale::FortiethMm)
+{
+    HpglFrame f;
+    f.left = 100000;
+    f.bottom = -900000;
+    f.right = 300000;
+    f.top = -700000;
+    f.height = 1000000;
+    f.scale = scale;
+    return f;
+}
+
+QByteArray crlf(const char *lines)
+{
+    QByteArray s(lines);
+    s.replace("\n", "\r\n");
+    return s;
+}
+
+}  // namespace
+
+TEST(Hpgl, PointsInBothScalesWithMirroring)
+{
+    EXPECT_EQ(ToHpgl(100000, -1000000, frame()), (HpglPoint{400, 0}));
+    EXPECT_EQ(ToHpgl(100000, -1000000, frame(HpglScale::Mil)), (HpglPoint{394, 0}));
+    EXPECT_EQ(ToHpgl(120000, -880000, frame(), HpglMirror::Horizontal), (HpglPoint{1120, 480}));
+    EXPECT_EQ(ToHpgl(120000, -880000, frame(), HpglMirror::Vertical), (HpglPoint{480, 1120}));
+}
+
+TEST(Hpgl, SingleFileGolden)
+{
+    const HpglFrame f = frame();
+    HpglJob ref;
+    ref.pen = 1;
+    ref.kind = HpglJobKind::ReferenceHoles;
+    ref.mirror = HpglMirror::Horizontal;  // never applied to reference holes
+    ref.holes = ReferenceHoles(f, 1u | (1u << 6), 20000);
+
+    HpglJob iso;
+    iso.pen = 2;
+    iso.kind = HpglJobKind::Isolation;
+    // A square with a point on its lower edge (dropped), and a triangle nearer to (0, 0) that
+    // is written first, starting at its vertex nearest to the origin.
+    iso.outlines = {{{150000, -850000}, {200000, -850000}, {250000, -850000}, {250000, -750000}, {150000, -750000}},
+                    {{40000, -990000}, {30000, -980000}, {20000, -990000}}};
+    iso.lines = {{{100000, -800000}, {120000, -800000}}};
+    iso.holes = {{200000, -800000, 4000}};
+
+    HpglJob drill;
+    drill.pen = 4;
+    drill.kind = HpglJobKind::Drillings;
+    drill.mirror = HpglMirror::Horizontal;
+    drill.minimumFeed = true;
+    drill.holes = {{120000, -880000, 4000}};
+
+    HpglJob milled;
+    milled.pen = 4;
+    milled.kind = HpglJobKind::MilledHoles;
+    milled.holeCutterWidth = 10000;  // c = 5000
+    milled.holes = {{200000, -800000, 10000}, {210000, -800000, 5100}, {220000, -800000, 4000}};
+
+    HpglJob outline;
+    outline.pen = 5;
+    outline.kind = HpglJobKind::BoardOutline;
+    outline.lines = {{{100000, -900000}, {300000, -900000}, {300000, -700000}}};
+
+    const QByteArray text = HpglSingleFile({ref, iso, drill, milled, outline}, f);
+    EXPECT_EQ(text, crlf("IN;\nPT0;\nPU;\n"
+                         "SP1;\nPA320,1280;\nPD;\nPU;\nPA320,320;\nPD;\nPU;\n"
+                         "SP2;\nPA80,40;\nPD;\nPA160,40;\nPA120,80;\nPA80,40;\nPU;\n"
+                         "PA600,600;\nPD;\nPA1000,600;\nPA1000,1000;\nPA600,1000;\nPA600,600;\nPU;\n"
+                         "PA400,800;\nPD;\nPA480,800;\nPU;\n"
+                         "PA800,800;\nPD;\nPU;\n"
+                         "SP4;\nPA1120,480;\nPD;\nPA1121,480;\nPU;\n"
+                         "SP4;\nPA800,800;\nCI20;\nPA840,800;\nPD;\nPU;\n"
+                         "SP5;\nPA400,400;\nPD;\nPA1200,400;\nPA1200,1200;\nPU;\n"));
+
+    // Separate files: no pens, the reference holes first in every file when asked.
+    const auto files = HpglSeparateFiles(QStringLiteral("/x/board"), {ref, drill}, f, true);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].path, QStringLiteral("/x/board_Pen1.plt"));
+    EXPECT_EQ(files[1].path, QStringLiteral("/x/board_Pen4.plt"));
+    EXPECT_EQ(files[0].text, crlf("IN;\nPT0;\nPU;\nPA320,1280;\nPD;\nPU;\nPA320,320;\nPD;\nPU;\n"));
+    EXPECT_EQ(files[1].text, crlf("IN;\nPT0;\nPU;\nPA320,1280;\nPD;\nPU;\nPA320,320;\nPD;\nPU;\n"
+                                  "PA1120,480;\nPD;\nPA1121,480;\nPU;\n"));
+    EXPECT_FALSE(HpglSeparateFiles(QStringLiteral("/x/board"), {ref, drill}, f, false)[1].text.contains("PA320"));
+}
+
+TEST(Hpgl, ReferenceHolePositionsAndBoardOutlinePaths)
+{
+    const auto holes = ReferenceHoles(frame(), 0xFF, 10000);
+    ASSERT_EQ(holes.size(), 8u);
+    const double want[8][2] = {{90000, -690000},  {200000, -690000}, {310000, -690000}, {310000, -800000},
+                               {310000, -910000}, {200000, -910000}, {90000, -910000},  {90000, -800000}};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_DOUBLE_EQ(holes[size_t(k)].x, want[k][0]) << k;
+        EXPECT_DOUBLE_EQ(holes[size_t(k)].y, want[k][1]) << k;
+    }
+
+    Board b;
+    TObjekt c = NewObject();
+    InitCircle(c, {500000, -500000}, O, 110000, 90000);  // middle radius 100000: 40 steps
+    c.ParamB = 0;
+    c.ParamA = 90000;  // a quarter from +x anticlockwise
+    b.add(c);
+    TObjekt t = NewObject();
+    InitTrack(t, 5000, O);
+    t.Points = {{0, 0}, {10000, 0}};
+    b.add(t);
+    TObjekt copper = t;
+    copper.Layer = C1;
+    b.add(copper);
+    const auto paths = BoardOutlinePaths(b);
+    ASSERT_EQ(paths.size(), 2u);
+    ASSERT_EQ(paths[0].size(), 41u);
+    EXPECT_NEAR(paths[0].front().x, 600000, 1e-6);
+    EXPECT_NEAR(paths[0].back().x, 500000, 1e-6);
+    EXPECT_NEAR(paths[0].back().y, -400000, 1e-6);
+    EXPECT_EQ(paths[1].size(), 2u);
+}
+
+TEST(Hpgl, WriteNamesTheFileOnError)
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("a.plt");
+    EXPECT_TRUE(WriteHpgl(good, HpglHeader()).isEmpty());
+    QFile f(good);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), HpglHeader());
+    const QString bad = dir.filePath("missing/b.plt");
+    EXPECT_TRUE(WriteHpgl(bad, HpglHeader()).contains(bad));
+}
+
+// The isolation outlines of a small board written in every form and read back by hp2xx.
+TEST(Hpgl, Hp2xxReadsEveryFileWritten)
+{
+    const QString exe = QStandardPaths::findExecutable("hp2xx");
+    if (exe.isEmpty()) GTEST_SKIP() << "hp2xx is not installed";
+
+    Board b;
+    auto pad = [&](float x, float y) {
+        TObjekt o = NewObject();
+        InitPad(o, {x, y}, C1, 1, 9000, 4000);
+        o.ThroughPad = 1;
+        b.add(o);
+    };
+    pad(150000, -800000);
+    pad(250000, -800000);
+    pad(250000, -750000);
+    TObjekt t = NewObject();
+    InitTrack(t, 6000, C1);
+    t.Points = {{150000, -800000}, {200000, -800000}, {250000, -750000}};
+    b.add(t);
+    TObjekt z = NewObject();
+    InitZone(z, 500, C1);
+    z.Points = {{120000, -880000}, {200000, -880000}, {200000, -850000}, {120000, -850000}};
+    b.add(z);
+    TObjekt ring = NewObject();
+    InitTrack(ring, 4000, C1);
+    ring.Points = {{230000, -880000}, {290000, -880000}, {290000, -830000}, {230000, -830000}, {230000, -880000}};
+    b.add(ring);
+
+    MillingOptions m;
+    m.cutterWidth = 2000;
+    m.passes = 2;
+    const MillingResult r = IsolationOutlines(b, m);
+    ASSERT_GE(r.outlines.size(), 6u);  // pads+track, zone, ring outside and inside, two passes
+
+    const QString keep = qEnvironmentVariable("TRACORA_KEEP_HPGL");
+    QTemporaryDir tmp;
+    const QString dir = keep.isEmpty() ? tmp.path() : keep;
+    QDir().mkpath(dir);
+
+    for (HpglScale scale : {HpglScale::FortiethMm, HpglScale::Mil}) {
+        const HpglFrame f = frame(scale);
+        HpglJob ref{1, HpglJobKind::ReferenceHoles};
+        ref.holes = ReferenceHoles(f, 0x55, 50000);
+        HpglJob top{2, HpglJobKind::Isolation};
+        top.outlines = r.outlines;
+        top.holes = {{150000, -800000, 4000}, {250000, -800000, 4000}, {250000, -750000, 4000}};
+        HpglJob bottom = top;
+        bottom.pen = 3;
+        bottom.mirror = HpglMirror::Horizontal;
+        HpglJob milled{4, HpglJobKind::MilledHoles};
+        milled.holeCutterWidth = 1000;
+        milled.holes = top.holes;
+        HpglJob outline{5, HpglJobKind::BoardOutline};
+        outline.lines = {{{100000, -900000}, {300000, -900000}, {300000, -700000}, {100000, -700000}, {100000, -900000}}};
+        HpglJob drills{6, HpglJobKind::Drillings};
+        drills.minimumFeed = true;
+        drills.holes = top.holes;
+        const std::vector<HpglJob> jobs{ref, top, bottom, milled, outline, drills};
+
+        const QString tag = scale == HpglScale::Mil ? QStringLiteral("mil") : QStringLiteral("mm40");
+        std::vector<HpglFile> files{{dir + "/single_" + tag + ".plt", HpglSingleFile(jobs, f)}};
+        for (HpglFile &one : HpglSeparateFiles(dir + "/sep_" + tag, jobs, f, true)) files.push_back(one);
+        for (const HpglFile &file : files) {
+            ASSERT_TRUE(WriteHpgl(file.path, file.text).isEmpty());
+            const QString png = file.path + ".png";
+            QProcess p;
+            p.start(exe, {"-m", "png", "-f", png, file.path});
+            ASSERT_TRUE(p.waitForFinished(60000)) << file.path.toStdString();
+            QString err = QString::fromLocal8Bit(p.readAllStandardError());
+            // hp2xx rasterises small CI circles into chords of zero length and says so; that
+            // notice is about its own drawing, and only files with circles may carry it.
+            if (file.text.contains("\nCI")) err.remove(QStringLiteral("Warning: Zero line segment length -- skipped"));
+            EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p.exitCode(), 0) << file.path.toStdString();
+            // hp2xx reports as it goes; a complaint is a warning, an error or an ignored or
+            // unexpected command.
+            EXPECT_FALSE(err.contains(QRegularExpression("warning|error|unknown", QRegularExpression::CaseInsensitiveOption)))
+                << file.path.toStdString() << "\n" << err.toStdString();
+            EXPECT_TRUE(err.contains(QRegularExpression(R"(command\(s\) ignored: 0\b)"))) << err.toStdString();
+            EXPECT_TRUE(err.contains(QRegularExpression(R"(Unexpected event\(s\):\s+0\b)"))) << err.toStdString();
+            QImage image(png);
+            EXPECT_FALSE(image.isNull()) << png.toStdString();
+        }
+    }
+}
