@@ -4,6 +4,7 @@
 #include "output/Texts.h"
 
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -249,6 +250,57 @@ std::vector<std::vector<DPoint>> BoardOutlinePaths(const Board &board)
             out.push_back(std::move(path));
         }
     }
+    return out;
+}
+
+HpglFrame MilledArea(const Board &board, HpglScale scale)
+{
+    HpglFrame f;
+    f.height = board.record.Height;
+    f.scale = scale;
+    bool any = false;
+    for (const auto &op : board.objects) {
+        const TObjekt &o = *op;
+        if (!(o.Layer == C1 || o.Layer == C2 || o.Layer == O || IsThroughPad(o))) continue;
+        if (o.Cutout || IsBareHole(o) || (o.Kind == ZONE && o.SolderMaskCutout)) continue;
+        const DRect r = GetBounds(o);
+        const double l = std::min(r.left, r.right), rt = std::max(r.left, r.right);
+        const double b = std::min(r.top, r.bottom), t = std::max(r.top, r.bottom);
+        if (!any) {
+            f.left = l, f.right = rt, f.bottom = b, f.top = t;
+            any = true;
+        } else {
+            f.left = std::min(f.left, l), f.right = std::max(f.right, rt);
+            f.bottom = std::min(f.bottom, b), f.top = std::max(f.top, t);
+        }
+    }
+    return f;
+}
+
+std::vector<HpglJob> HpglDrillJobs(const Board &board, int mode, HpglMirror mirror, bool minimumFeed,
+                                   int32_t holeCutterWidth, const ObjectFilter &only)
+{
+    const DrillList list = BuildDrillList(board, true, true, mode != 2, 1, only);
+    std::vector<HpglJob> jobs;
+    int pen = 6;
+    for (const DrillTool &tool : list) {
+        HpglJob job;
+        job.pen = mode == 2 ? pen++ : 4;
+        job.kind = mode == 0 ? HpglJobKind::MilledHoles : HpglJobKind::Drillings;
+        job.mirror = mirror;
+        job.minimumFeed = minimumFeed;
+        job.holeCutterWidth = holeCutterWidth;
+        for (const TObjekt *h : tool.holes) job.holes.push_back({h->X, h->Y, h->SizeB});
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+std::vector<HpglHole> CentrePunchHoles(const Board &board, const ObjectFilter &only)
+{
+    std::vector<HpglHole> out;
+    for (const DrillTool &tool : BuildDrillList(board, true, true, true, 0, only))
+        for (const TObjekt *h : tool.holes) out.push_back({h->X, h->Y, h->SizeB});
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/Board.h"
 #include "model/Polygon.h"
+#include "output/DrillList.h"
 
 #include <QByteArray>
 #include <QString>
@@ -89,5 +90,21 @@ std::vector<HpglHole> ReferenceHoles(const HpglFrame &frame, unsigned positions,
 // The board outline job's paths: every TRACK on O with two points or more along its centre
 // line, every CIRCLE on O on its middle radius in r_m / 10000 + 30 steps.
 std::vector<std::vector<DPoint>> BoardOutlinePaths(const Board &board);
+
+// The milled area R of a board: the bounds of every object on C1, C2 and O and of every
+// through-plated pad (cutouts, bare holes and solder-mask-cutout zones left out), y up, with
+// the board height. All zero when nothing counts.
+HpglFrame MilledArea(const Board &board, HpglScale scale);
+
+// The drilling jobs of the drilled pads (C1, C2, I1, I2, O; stacked holes merged as for the
+// drill list): mode 0 one job of milled holes (pen 4), mode 1 one drilling job (pen 4),
+// mode 2 one job per diameter rounded to 0.1 mm in ascending order (pens 6, 7, …). Holes run
+// in nearest-neighbour order from the lower left board corner. `only` picks the pads (the
+// "Mill only selected elements" filter).
+std::vector<HpglJob> HpglDrillJobs(const Board &board, int mode, HpglMirror mirror, bool minimumFeed,
+                                   int32_t holeCutterWidth, const ObjectFilter &only = {});
+
+// The holes of centre punching: every drilled pad at its exact diameter, one group.
+std::vector<HpglHole> CentrePunchHoles(const Board &board, const ObjectFilter &only = {});
 
 }  // namespace tracora

@@ -149,6 +149,49 @@ TEST(Hpgl, WriteNamesTheFileOnError)
     EXPECT_TRUE(WriteHpgl(bad, HpglHeader()).contains(bad));
 }
 
+TEST(Hpgl, DrillJobsPerModeAndMilledArea)
+{
+    Board b;
+    auto pad = [&](float x, float y, float drillRadius, int layer = C1) {
+        TObjekt o = NewObject();
+        InitPad(o, {x, y}, layer, 1, 9000, drillRadius);
+        b.add(o);
+    };
+    pad(300000, -500000, 5000);  // 1.0 mm
+    pad(100000, -900000, 4000);  // 0.8 mm, nearest to the lower left corner
+    pad(200000, -900000, 4000);
+    pad(200000, -900000, 4000);  // stacked on the one before: drilled once
+    pad(400000, -200000, 4000, S1);  // silkscreen: never drilled
+
+    const auto perDiameter = HpglDrillJobs(b, 2, HpglMirror::Horizontal, false, 0);
+    ASSERT_EQ(perDiameter.size(), 2u);
+    EXPECT_EQ(perDiameter[0].pen, 6);
+    EXPECT_EQ(perDiameter[1].pen, 7);
+    ASSERT_EQ(perDiameter[0].holes.size(), 2u);
+    EXPECT_EQ(perDiameter[0].holes[0].x, 100000);
+    EXPECT_EQ(perDiameter[1].holes[0].radius, 5000);
+    EXPECT_EQ(perDiameter[0].mirror, HpglMirror::Horizontal);
+
+    const auto one = HpglDrillJobs(b, 1, HpglMirror::None, true, 0);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].pen, 4);
+    EXPECT_EQ(one[0].kind, HpglJobKind::Drillings);
+    EXPECT_EQ(one[0].holes.size(), 3u);
+    const auto milled = HpglDrillJobs(b, 0, HpglMirror::None, false, 8000);
+    ASSERT_EQ(milled.size(), 1u);
+    EXPECT_EQ(milled[0].kind, HpglJobKind::MilledHoles);
+    EXPECT_EQ(CentrePunchHoles(b).size(), 3u);
+    EXPECT_EQ(HpglDrillJobs(b, 1, HpglMirror::None, false, 0, [](const TObjekt &o) { return o.SizeB > 4500; })[0].holes.size(),
+              1u);
+
+    const HpglFrame r = MilledArea(b, HpglScale::Mil);
+    EXPECT_EQ(r.left, 100000 - 9000);
+    EXPECT_EQ(r.right, 300000 + 9000);
+    EXPECT_EQ(r.bottom, -900000 - 9000);
+    EXPECT_EQ(r.top, -500000 + 9000);  // the silkscreen pad does not count
+    EXPECT_EQ(r.height, b.record.Height);
+}
+
 // The isolation outlines of a small board written in every form and read back by hp2xx.
 TEST(Hpgl, Hp2xxReadsEveryFileWritten)
 {
