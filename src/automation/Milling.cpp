@@ -361,9 +361,12 @@ public:
         Box extent{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
         boxes_.reserve(objects.size());
         for (const TObjekt *o : objects) {
-            const DRect r = CopperBox(*o, ctx, grow);
-            const Box b{std::min(r.left, r.right) - 2LL, std::min(r.top, r.bottom) - 2LL, std::max(r.left, r.right) + 2LL,
-                 std::max(r.top, r.bottom) + 2LL};
+            // The box of the ungrown copper widened by the whole growth: the box builders do not
+            // follow every kind of growth (a pad's enlargement), this margin always covers it.
+            const DRect r = CopperBox(*o, ctx, 0);
+            const int64_t m = std::abs(int64_t(grow)) + 2;
+            const Box b{std::min(r.left, r.right) - m, std::min(r.top, r.bottom) - m, std::max(r.left, r.right) + m,
+                        std::max(r.top, r.bottom) + m};
             boxes_.push_back(b);
             extent = {std::min(extent.xmin, b.xmin), std::min(extent.ymin, b.ymin), std::max(extent.xmax, b.xmax),
                       std::max(extent.ymax, b.ymax)};

@@ -1,5 +1,6 @@
 #include "automation/Milling.h"
 #include "automation/Texts.h"
+#include "model/Outline.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,24 @@ TEST(Milling, RingOfTracksHasOuterAndInnerOutlineAZoneOnlyItsOuter)
     }
 }
 
+TEST(Milling, PadInsideATrackRingKeepsItsOwnOutline)
+{
+    // Outer ring outline (copper), inner ring outline (no copper inside), the pad's outline
+    // (copper inside the hole): the kinds alternate, so all three stay.
+    Board b;
+    b.add(track({{100000, -100000}, {200000, -100000}, {200000, -200000}, {100000, -200000}, {100000, -100000}}));
+    b.add(pad(150000, -150000, 5000));
+    const MillingResult r = IsolationOutlines(b, cutter(2000));
+    ASSERT_EQ(r.outlines.size(), 3u);
+    size_t padOutlines = 0;
+    for (const Contour &c : r.outlines) {
+        double lo, hi;
+        radiusFrom(c, 150000, -150000, lo, hi);
+        if (hi < 6100) ++padOutlines;
+    }
+    EXPECT_EQ(padOutlines, 1u);
+}
+
 TEST(Milling, SecondPassLiesOneAndAHalfTenthsOutsideTheFirst)
 {
     Board b;
@@ -255,5 +274,44 @@ TEST(Milling, TraceFindsUnionBoundariesOfOverlappingContours)
     for (const IPoint &p : snapped[0]) {
         EXPECT_EQ(p.x % 10, 0);
         EXPECT_EQ(p.y % 10, 0);
+    }
+}
+
+// Random boards: every outline vertex lies on the boundary of the grown copper (outside every
+// object grown a little less), and every object's anchor lies inside some outline.
+TEST(Milling, RandomBoardsOutlinesHugTheGrownCopper)
+{
+    uint32_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (int round = 0; round < 20; ++round) {
+        Board b;
+        for (int k = 0; k < 25; ++k) {
+            const float x = float(100000 + next(100) * 1000), y = float(-100000 - next(100) * 1000);
+            if (next(2)) b.add(pad(x, y, float(5000 + next(5) * 1000)));
+            else b.add(track({{x, y}, {x + float(next(40) * 1000), y - float(next(40) * 1000)}}, 2000 + next(4) * 1000));
+        }
+        const MillingOptions m = cutter(2000);
+        const MillingResult r = IsolationOutlines(b, m);
+        ASSERT_FALSE(r.outlines.empty());
+        EXPECT_EQ(r.walksTooLong, 0u);
+        OutlineContext ctx;
+        ctx.suppressSpokes = true;
+        std::vector<Polygon> shrunk;
+        for (const auto &o : b.objects) shrunk.push_back(OutlinePolygon(*o, 1, ctx, PassGrowth(2000, 0, 25) - 80));
+        for (const Contour &c : r.outlines)
+            for (const IPoint &p : c)
+                for (size_t i = 0; i < shrunk.size(); ++i)
+                    ASSERT_FALSE(PointInPolygon(shrunk[i], {ToFixed(p.x, 1), ToFixed(p.y, 1)}))
+                        << "round " << round << " vertex " << p.x << "," << p.y << " inside object " << i;
+        for (const auto &o : b.objects) {
+            const IPoint a = o->Kind == PAD ? IPoint{int32_t(o->X), int32_t(o->Y)}
+                                            : IPoint{int32_t(o->Points[0].x), int32_t(o->Points[0].y)};
+            bool inside = false;
+            for (const Contour &c : r.outlines) inside = inside || PointInOutline(c, a.x, a.y);
+            EXPECT_TRUE(inside) << "round " << round << " anchor " << a.x << "," << a.y;
+        }
     }
 }
