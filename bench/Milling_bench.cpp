@@ -2,6 +2,7 @@
 // three passes at 25 % overlap.
 #include "BenchBoard.h"
 #include "automation/Milling.h"
+#include "output/Hpgl.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,5 +45,26 @@ void BM_IsolationOutlinesC1(benchmark::State &st)
     st.counters["dropped"] = double(dropped);
 }
 BENCHMARK(BM_IsolationOutlinesC1)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The isolation job of C1 written as HPGL: outline sorting and the text of the file.
+void BM_IsolationHpglC1(benchmark::State &st)
+{
+    Board &b = fixture().board();
+    MillingOptions m;
+    m.cutterWidth = 2000;
+    static const MillingResult r = IsolationOutlines(b, m);
+    HpglJob job;
+    job.pen = 2;
+    job.kind = HpglJobKind::Isolation;
+    job.outlines = r.outlines;
+    const HpglFrame frame = MilledArea(b, HpglScale::FortiethMm);
+    size_t bytes = 0;
+    for (auto _ : st) {
+        bytes = HpglSingleFile({job}, frame).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    st.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_IsolationHpglC1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
