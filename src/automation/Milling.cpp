@@ -349,6 +349,24 @@ bool IsMilled(const TObjekt &o, const Board &board, const MillingOptions &opt)
     return true;
 }
 
+std::vector<std::vector<DPoint>> SingleLineTextStrokes(const Board &board, const MillingOptions &opt)
+{
+    std::vector<std::vector<DPoint>> out;
+    for (const auto &op : board.objects) {
+        const TObjekt &o = *op;
+        if (o.Kind != TEXT || o.Layer != opt.layer || IsHiddenText(o) || o.Cutout) continue;
+        if (opt.onlySelected && !o.Selected) continue;
+        if (o.Selected ? opt.outlineSelectedTexts : opt.outlineTexts) continue;
+        for (const TObjekt &s : o.Strokes) {
+            if (s.Points.size() < 2) continue;
+            std::vector<DPoint> line;
+            for (const FPoint &p : s.Points) line.push_back({p.x, p.y});
+            out.push_back(std::move(line));
+        }
+    }
+    return out;
+}
+
 namespace {
 
 // The copper test of the sample points: grown outline polygons of the milled objects, built

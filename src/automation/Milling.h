@@ -52,6 +52,10 @@ bool IsMilled(const TObjekt &o, const Board &board, const MillingOptions &option
 MillingResult IsolationOutlines(const Board &board, const MillingOptions &options,
                                 const MillingProgress &progress = {});
 
+// The texts of options.layer written as single lines ("Singleline" treatment): every stroke
+// with two points or more, board units. Selection filter and hidden texts as for milling.
+std::vector<std::vector<DPoint>> SingleLineTextStrokes(const Board &board, const MillingOptions &options);
+
 // The arrangement and tracing part on its own: the outer and hole boundaries of the union of
 // the given contours (board units). Contours are oriented, snapped to 10 units and split at
 // their crossings; `tooLong` counts walks given up. Used by IsolationOutlines.

@@ -1,6 +1,7 @@
 #include "automation/Milling.h"
 #include "automation/Texts.h"
 #include "model/Outline.h"
+#include "model/StrokeFont.h"
 
 #include <gtest/gtest.h>
 
@@ -222,12 +223,26 @@ TEST(Milling, SelectionAndTextTreatmentChooseTheMilledObjects)
     EXPECT_FALSE(IsMilled(cut, b, cutter(2000)));
     TObjekt text = NewObject();
     InitText(text, {1000, -1000}, QStringLiteral("A"), C1, 20000, 0, 0, false, false, 0);
+    GenerateStrokes(text, false);
     MillingOptions single = cutter(2000);
     EXPECT_TRUE(IsMilled(text, b, single));
     single.outlineTexts = false;
     EXPECT_FALSE(IsMilled(text, b, single));
     text.Selected = 1;
     EXPECT_TRUE(IsMilled(text, b, single));
+
+    // The texts left out of milling are written as their strokes.
+    ASSERT_FALSE(text.Strokes.empty());
+    text.Selected = 0;
+    b.add(text);
+    EXPECT_TRUE(SingleLineTextStrokes(b, cutter(2000)).empty());
+    const auto strokes = SingleLineTextStrokes(b, single);
+    size_t want = 0;
+    for (const TObjekt &s : text.Strokes) want += s.Points.size() >= 2;
+    ASSERT_EQ(strokes.size(), want);
+    EXPECT_EQ(strokes[0][0].x, double(text.Strokes[0].Points[0].x));
+    single.layer = C2;
+    EXPECT_TRUE(SingleLineTextStrokes(b, single).empty());
 }
 
 TEST(Milling, SharedEdgeJoinsTwoPadsIntoOneOutline)
