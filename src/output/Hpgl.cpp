@@ -95,28 +95,71 @@ std::vector<std::vector<HpglPoint>> SortOutlines(const ContourList &outlines, co
     for (size_t i = 0; i < outlines.size(); ++i)
         for (const IPoint &p : outlines[i]) pts[i].push_back(ToHpgl(p.x, p.y, frame, mirror));
 
+    // Vertices in a grid of cells; a taken outline's vertices leave a cell when it is next read.
+    struct Entry {
+        uint32_t outline, vertex;
+    };
+    int64_t xmin = INT64_MAX, ymin = INT64_MAX, xmax = INT64_MIN, ymax = INT64_MIN;
+    size_t total = 0;
+    for (const auto &o : pts)
+        for (const HpglPoint &p : o) {
+            xmin = std::min<int64_t>(xmin, p.x), xmax = std::max<int64_t>(xmax, p.x);
+            ymin = std::min<int64_t>(ymin, p.y), ymax = std::max<int64_t>(ymax, p.y);
+            ++total;
+        }
     std::vector<std::vector<HpglPoint>> out;
-    out.reserve(pts.size());
+    if (total == 0) return out;
+    const double w = double(xmax - xmin) + 1, h = double(ymax - ymin) + 1;
+    const double cell = std::max(1.0, std::sqrt(w * h / std::max<double>(1, double(total) / 4)));
+    const int64_t nx = int64_t(w / cell) + 1, ny = int64_t(h / cell) + 1;
+    std::vector<std::vector<Entry>> cells(size_t(nx * ny));
+    auto cx = [&](int64_t x) { return std::clamp<int64_t>(int64_t(double(x - xmin) / cell), 0, nx - 1); };
+    auto cy = [&](int64_t y) { return std::clamp<int64_t>(int64_t(double(y - ymin) / cell), 0, ny - 1); };
+    for (uint32_t i = 0; i < pts.size(); ++i)
+        for (uint32_t v = 0; v < pts[i].size(); ++v) cells[size_t(cy(pts[i][v].y) * nx + cx(pts[i][v].x))].push_back({i, v});
+
     std::vector<uint8_t> taken(pts.size(), 0);
+    size_t left = 0;
+    for (const auto &o : pts) left += !o.empty();
+    out.reserve(left);
     HpglPoint at{0, 0};
-    for (size_t round = 0; round < pts.size(); ++round) {
-        size_t best = SIZE_MAX, bestVertex = 0;
+    for (; left > 0; --left) {
+        // Nearest vertex: smallest distance, then earliest outline, then earliest vertex.
         int64_t bestD = std::numeric_limits<int64_t>::max();
-        for (size_t i = 0; i < pts.size(); ++i) {
-            if (taken[i]) continue;
-            for (size_t v = 0; v < pts[i].size(); ++v) {
-                const int64_t d = dist2(at, pts[i][v]);
-                if (d < bestD) {
-                    bestD = d;
-                    best = i;
-                    bestVertex = v;
+        Entry best{UINT32_MAX, 0};
+        const int64_t c0x = cx(at.x), c0y = cy(at.y);
+        for (int64_t r = 0;; ++r) {
+            for (int64_t y = c0y - r; y <= c0y + r; ++y) {
+                if (y < 0 || y >= ny) continue;
+                const bool edgeRow = y == c0y - r || y == c0y + r;
+                for (int64_t x = c0x - r; x <= c0x + r; x += edgeRow ? 1 : 2 * std::max<int64_t>(r, 1)) {
+                    if (x < 0 || x >= nx) continue;
+                    auto &list = cells[size_t(y * nx + x)];
+                    size_t keep = 0;
+                    for (size_t k = 0; k < list.size(); ++k) {
+                        const Entry e = list[k];
+                        if (taken[e.outline]) continue;
+                        list[keep++] = e;
+                        const int64_t d = dist2(at, pts[e.outline][e.vertex]);
+                        if (d < bestD || (d == bestD && (e.outline < best.outline ||
+                                                         (e.outline == best.outline && e.vertex < best.vertex)))) {
+                            bestD = d;
+                            best = e;
+                        }
+                    }
+                    list.resize(keep);
+                    if (r == 0) break;
                 }
             }
+            // Cells of the next ring lie at least r cells away.
+            const double reach = double(r) * cell;
+            if (best.outline != UINT32_MAX && reach * reach > double(bestD)) break;
+            if (r > nx + ny + 2) break;
         }
-        if (best == SIZE_MAX) break;  // only empty outlines remain
-        taken[best] = 1;
-        std::vector<HpglPoint> o = pts[best];
-        std::rotate(o.begin(), o.begin() + std::ptrdiff_t(bestVertex), o.end());
+        if (best.outline == UINT32_MAX) break;
+        taken[best.outline] = 1;
+        std::vector<HpglPoint> o = pts[best.outline];
+        std::rotate(o.begin(), o.begin() + std::ptrdiff_t(best.vertex), o.end());
         at = o.front();
         dropStraightPoints(o);
         out.push_back(std::move(o));

@@ -104,6 +104,59 @@ TEST(Hpgl, SingleFileGolden)
     EXPECT_FALSE(HpglSeparateFiles(QStringLiteral("/x/board"), {ref, drill}, f, false)[1].text.contains("PA320"));
 }
 
+// The sorting searches a grid; a plain scan of every vertex must give the same order and
+// starts, ties included (outlines on a coarse lattice share many distances).
+TEST(Hpgl, SortedOutlinesMatchAPlainNearestVertexScan)
+{
+    const HpglFrame f = frame();
+    uint32_t seed = 7;
+    auto next = [&](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (int round = 0; round < 10; ++round) {
+        ContourList outlines;
+        const int count = 1 + next(60);
+        for (int i = 0; i < count; ++i) {
+            Contour c;
+            const int n = 3 + next(6);
+            const int32_t x0 = next(round % 2 ? 20 : 400) * 25000, y0 = -next(round % 2 ? 20 : 400) * 25000;
+            for (int k = 0; k < n; ++k) c.push_back({x0 + next(8) * 25000, y0 - next(8) * 25000});
+            outlines.push_back(c);
+        }
+        // the plain scan
+        std::vector<HpglPoint> wantStarts;
+        {
+            std::vector<std::vector<HpglPoint>> pts;
+            for (const Contour &c : outlines) {
+                pts.emplace_back();
+                for (const IPoint &p : c) pts.back().push_back(ToHpgl(p.x, p.y, f));
+            }
+            std::vector<bool> taken(pts.size());
+            HpglPoint at{0, 0};
+            for (size_t k = 0; k < pts.size(); ++k) {
+                int64_t bestD = INT64_MAX;
+                size_t bi = 0, bv = 0;
+                for (size_t i = 0; i < pts.size(); ++i)
+                    for (size_t v = 0; !taken[i] && v < pts[i].size(); ++v) {
+                        const int64_t dx = pts[i][v].x - at.x, dy = pts[i][v].y - at.y;
+                        if (dx * dx + dy * dy < bestD) {
+                            bestD = dx * dx + dy * dy;
+                            bi = i;
+                            bv = v;
+                        }
+                    }
+                taken[bi] = true;
+                at = pts[bi][bv];
+                wantStarts.push_back(at);
+            }
+        }
+        const auto sorted = SortOutlines(outlines, f, HpglMirror::None);
+        ASSERT_EQ(sorted.size(), wantStarts.size()) << round;
+        for (size_t k = 0; k < sorted.size(); ++k) EXPECT_EQ(sorted[k].front(), wantStarts[k]) << round << " " << k;
+    }
+}
+
 TEST(Hpgl, ReferenceHolePositionsAndBoardOutlinePaths)
 {
     const auto holes = ReferenceHoles(frame(), 0xFF, 10000);
