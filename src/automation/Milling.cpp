@@ -44,7 +44,8 @@ double signedArea(const Contour &c)
     return a / 2;
 }
 
-int32_t snap10(int32_t v) { return int32_t(std::floor(v / 10.0 + 0.5)) * 10; }
+// The program's one rounding rule (halves to even) on the 10-unit raster.
+int32_t snap10(int32_t v) { return roundToInt(v / 10.0) * 10; }
 
 void dropRepeats(Contour &c)
 {

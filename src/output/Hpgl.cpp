@@ -333,6 +333,7 @@ std::vector<HpglJob> HpglDrillJobs(const Board &board, int mode, HpglMirror mirr
         job.mirror = mirror;
         job.minimumFeed = minimumFeed;
         job.holeCutterWidth = holeCutterWidth;
+        job.diameter = mode == 2 ? tool.diameter : 0;
         for (const TObjekt *h : tool.holes) job.holes.push_back({h->X, h->Y, h->SizeB});
         jobs.push_back(std::move(job));
     }
@@ -345,6 +346,51 @@ std::vector<HpglHole> CentrePunchHoles(const Board &board, const ObjectFilter &o
     for (const DrillTool &tool : BuildDrillList(board, true, true, true, 0, only))
         for (const TObjekt *h : tool.holes) out.push_back({h->X, h->Y, h->SizeB});
     return out;
+}
+
+namespace {
+
+// A length in the program's display units with a point: mm with three decimals, mil with one.
+QString lengthText(double units, bool mil)
+{
+    if (mil) return QString::number(units / kUnitsPerMil, 'f', 1) + QStringLiteral(" mil");
+    return QString::number(units / kUnitsPerMm, 'f', 3) + QStringLiteral(" mm");
+}
+
+}  // namespace
+
+QString HpglJobName(const HpglJob &job, bool mil)
+{
+    const QString n = QString::number(job.holes.size());
+    switch (job.kind) {
+    case HpglJobKind::ReferenceHoles: return kHpglReferenceHoles.str() + " (" + n + ")";
+    case HpglJobKind::Isolation: return kHpglIsolation.str();
+    case HpglJobKind::MilledHoles: {
+        size_t m = 0;
+        for (const HpglHole &h : job.holes) m += 2 * h.radius >= job.holeCutterWidth;
+        return kHpglMilledHoles.str() + " (" + QString::number(m) + "/" + n + ")";
+    }
+    case HpglJobKind::Drillings:
+        if (job.diameter > 0) return kHpglDrillings.str() + " " + lengthText(job.diameter, mil) + " (" + n + ")";
+        return kHpglDrillings.str() + " (" + n + ")";
+    case HpglJobKind::BoardOutline: return kHpglBoardOutline.str();
+    }
+    return {};
+}
+
+QByteArray HpglJobListText(const std::vector<HpglJob> &jobs, bool mil)
+{
+    QString out;
+    for (const HpglJob &job : jobs) {
+        const QString side = job.side == 1 ? kHpglTop.str() : job.side == 2 ? kHpglBottom.str() : QStringLiteral("-");
+        out += "Pen " + QString::number(job.pen) + "\t" + side + "\t" + HpglJobName(job, mil);
+        const int32_t width = job.kind == HpglJobKind::Isolation     ? job.cutterWidth
+                              : job.kind == HpglJobKind::MilledHoles ? job.holeCutterWidth
+                                                                     : -1;
+        if (width >= 0) out += " " + kHpglMillingWidth.str() + lengthText(width, mil) + ")";
+        out += "\r\n";
+    }
+    return out.toUtf8();
 }
 
 }  // namespace tracora

@@ -57,7 +57,18 @@ struct HpglJob {
     std::vector<HpglHole> holes;                  // drill points, punches or milled holes
     bool minimumFeed = false;                     // "Drillings with min. feed"
     int32_t holeCutterWidth = 0;                  // MilledHoles
+    // For the job list: side (0 none, 1 top, 2 bottom), the isolation cutter width and the
+    // rounded diameter of a one-diameter drilling job (0 for all holes in one job).
+    int side = 0;
+    int32_t cutterWidth = 0;
+    int32_t diameter = 0;
 };
+
+// The job's name as the job list shows it, with its counts ("Drillings (12)").
+QString HpglJobName(const HpglJob &job, bool mil);
+// The job list text file: per job "Pen " n TAB side TAB name, the milling width for the
+// isolation jobs and the milled holes; CR LF, "." as decimal separator.
+QByteArray HpglJobListText(const std::vector<HpglJob> &jobs, bool mil);
 
 // "Sort outlines": plotter points of the mirrored outlines in the order a plotter runs them:
 // from (0, 0) always the outline with the vertex nearest to the current point (the earlier one

@@ -231,6 +231,17 @@ inline constexpr Text3 kPrintImageTooLarge{
     "There is not enough memory to print at this size.",
     "Il n’y a pas assez de mémoire pour imprimer à cette taille."};
 
+// Milling jobs (HPGL) and their job list.
+inline constexpr Text3 kHpglReferenceHoles{"Passbohrungen", "Reference holes", "Trous de référence"};
+inline constexpr Text3 kHpglIsolation{"Isolationsfräsen", "Isolation milling", "Isolation fraisage"};
+inline constexpr Text3 kHpglMilledHoles{"Bohrungen mit Fräser", "Drillings with milling cutter",
+                                        "Trous perçages cutter-fraise"};
+inline constexpr Text3 kHpglDrillings{"Bohrungen", "Drillings", "Perçages"};
+inline constexpr Text3 kHpglBoardOutline{"Platinenkontur", "PCB-Outline", "Contour"};
+inline constexpr Text3 kHpglTop{"Oben", "Top", "Dessus"};
+inline constexpr Text3 kHpglBottom{"Unten", "Bottom", "Dessous"};
+inline constexpr Text3 kHpglMillingWidth{"(Fräserbreite: ", "(Milling width: ", "(Largeur fraisage: "};
+
 inline constexpr std::array kOutputTexts{
     kExcellonCaption, kSimpleDrillings, kThroughHoles, kThroughHolePads, kTopDefault, kBottomGerber, kBottomHpgl,
     kSortDrillings, kFormat32, kFormat33, kInch, kFormat24, kDeleteLeadingZeros, kWithDecimalPoint, kM71, kNoG90,
@@ -242,6 +253,8 @@ inline constexpr std::array kOutputTexts{
     kFileExistsB, kResetNames, kDefaultButton, kWriteFailed, kGerberOutOfFormat, kExcellonOutOfFormat, kInvalidFilename, kInvalidExportPath,
     kMenuGerber, kMenuDrill, kMenuDrillList, kDrillWritten,
     kMenuExportSub, kMenuBitmap, kMenuPng, kMenuJpg, kMenuSvg, kExportBmpCaption, kExportPngCaption, kExportJpgCaption, kResolutionGroup, kLow, kHigh, kOriginalSize, kResolutionDpi, kBitmapPixels, kMemory, kColourGroup, kBlackWhite, kColoured, kOkButton, kCancelButton, kLargeBitmap, kBmpFilter, kPngFilter, kJpgFilter, kSvgFilter, kJpegFailed, kImageTooLarge, kImageTypeUnknown, kImageDpiRange, kSvgInClipboard, kMenuPrint, kSoldermask1, kSoldermask2, kDrillings, kOptionsButton, kMirrorSide2, kPrintBlackWhite, kPrintMirror, kTargets, kBoardOutline, kScannedCopy, kInvert, kPrintGrid, kInfoLine, kOneToOne, kScale, kPortrait, kLandscape, kCenter, kClipboard, kTileButton, kCalibrateButton, kSetupButton, kPrintButton, kSide1, kSide2, kBothStacked, kBothSideBySide, kLayersGroup, kOptionsCaption, kMaskOffsets, kOffsetPads, kOffsetSmd, kOffsetOthers, kDrillTextHeight, kCalibrationCaption, kHorizontalX, kVerticalY, kCalibrationRange, kUseCalibration, kTileCaption, kTileCount, kTileSpacing, kPreviewCopied, kPreviewTooLarge, kPdfPrinter, kPrintFailed, kPrintImageTooLarge,
+    kHpglReferenceHoles, kHpglIsolation, kHpglMilledHoles, kHpglDrillings, kHpglBoardOutline, kHpglTop, kHpglBottom,
+    kHpglMillingWidth,
 };
 
 }  // namespace tracora

@@ -1,4 +1,5 @@
 #include "automation/Milling.h"
+#include "base/Language.h"
 #include "output/Hpgl.h"
 
 #include <gtest/gtest.h>
@@ -230,12 +231,37 @@ TEST(Hpgl, DrillJobsPerModeAndMilledArea)
     EXPECT_EQ(one[0].pen, 4);
     EXPECT_EQ(one[0].kind, HpglJobKind::Drillings);
     EXPECT_EQ(one[0].holes.size(), 3u);
-    const auto milled = HpglDrillJobs(b, 0, HpglMirror::None, false, 8000);
+    const auto milled = HpglDrillJobs(b, 0, HpglMirror::None, false, 9000);
     ASSERT_EQ(milled.size(), 1u);
     EXPECT_EQ(milled[0].kind, HpglJobKind::MilledHoles);
     EXPECT_EQ(CentrePunchHoles(b).size(), 3u);
     EXPECT_EQ(HpglDrillJobs(b, 1, HpglMirror::None, false, 0, [](const TObjekt &o) { return o.SizeB > 4500; })[0].holes.size(),
               1u);
+
+    // Job names and the job list (English, then one German line).
+    LanguageIndex = 1;
+    HpglJob iso{2, HpglJobKind::Isolation};
+    iso.side = 1;
+    iso.cutterWidth = 2000;
+    std::vector<HpglJob> list{iso};
+    for (HpglJob j : perDiameter) {
+        j.side = 2;
+        list.push_back(j);
+    }
+    list.push_back(milled[0]);
+    list.back().side = 2;
+    EXPECT_EQ(QString::fromUtf8(HpglJobListText(list, false)).toStdString(),
+              crlf("Pen 2\tTop\tIsolation milling (Milling width: 0.200 mm)\n"
+                   "Pen 6\tBottom\tDrillings 0.800 mm (2)\n"
+                   "Pen 7\tBottom\tDrillings 1.000 mm (1)\n"
+                   "Pen 4\tBottom\tDrillings with milling cutter (1/3) (Milling width: 0.900 mm)\n").toStdString());
+    EXPECT_EQ(HpglJobName(perDiameter[1], true), QStringLiteral("Drillings 39.4 mil (1)"));
+    HpglJob ref{1, HpglJobKind::ReferenceHoles};
+    ref.holes = ReferenceHoles(frame(), 0x11, 0);
+    EXPECT_EQ(HpglJobName(ref, false), QStringLiteral("Reference holes (2)"));
+    LanguageIndex = 0;
+    EXPECT_EQ(HpglJobListText({iso}, true), QStringLiteral("Pen 2\tOben\tIsolationsfräsen (Fräserbreite: 7.9 mil)\r\n").toUtf8());
+    LanguageIndex = 1;
 
     const HpglFrame r = MilledArea(b, HpglScale::Mil);
     EXPECT_EQ(r.left, 100000 - 9000);
