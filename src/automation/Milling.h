@@ -56,7 +56,7 @@ MillingResult IsolationOutlines(const Board &board, const MillingOptions &option
 // with two points or more, board units. Selection filter and hidden texts as for milling.
 std::vector<std::vector<DPoint>> SingleLineTextStrokes(const Board &board, const MillingOptions &options);
 
-// The arrangement and tracing part on its own: the outer and hole boundaries of the union of
+// The arrangement and the walks alone: the outer and hole boundaries of the union of
 // the given contours (board units). Contours are oriented, snapped to 10 units and split at
 // their crossings; `tooLong` counts walks given up. Used by IsolationOutlines.
 ContourList TraceUnionBoundaries(ContourList contours, size_t *tooLong = nullptr);
