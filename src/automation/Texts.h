@@ -31,9 +31,31 @@ inline constexpr Text3 kMillingStepSort{"Sortiere Umrisse", "Sort outlines", "So
 inline constexpr std::array kMillingSteps{kMillingStepSegments, kMillingStepVectors, kMillingStepVectorList,
                                           kMillingStepOutlines, kMillingStepOptimize, kMillingStepSort};
 
+// Design rule check: the message of a result entry, in the order of DrcMessage.
+inline constexpr Text3 kDrcDistance{"Abstand", "Distance", "Distance"};
+inline constexpr Text3 kDrcPlaneDistance{"Abstand zur AutoMasse", "Distance to ground plane",
+                                         "Distance depuis plan de masse"};
+inline constexpr Text3 kDrcDrillsTooClose{"Bohrungen zu nah", "Drillings too close", "Perçages trop près"};
+inline constexpr Text3 kDrcDrillTooSmall{"Bohrung zu klein", "Drilling too small", "Perçages trop petits"};
+inline constexpr Text3 kDrcDrillTooBig{"Bohrung zu gross", "Drilling too big", "Perçages trop gros"};
+inline constexpr Text3 kDrcRingTooThin{"Ring zu dünn", "Annular ring too thin", "Anneaux trop petits"};
+inline constexpr Text3 kDrcTrackTooThin{"Leiterbahn zu dünn", "Track too thin", "Piste trop fine"};
+inline constexpr Text3 kDrcSilkTooThin{"Bestückungsdruck zu dünn", "Silkscreen too thin", "Sérigraphie trop fine"};
+inline constexpr Text3 kDrcSilkOnPad{"Bestückung auf Pad", "Silkscreen on pad", "Sérigraphie sur pastille"};
+inline constexpr Text3 kDrcDrillOnSmd{"Bohrung auf SMD-Pad", "Drilling on SMD pad", "Perçage sur pastille-CMS"};
+inline constexpr Text3 kDrcPadWithoutMask{"Pad ohne Lötstopp", "Pad without soldermask", "Recouverte de vernis épargne"};
+inline constexpr Text3 kDrcNonPadWithMask{"Element mit Lötstopp", "Non-pad with soldermask", "Absence de vernis épargne"};
+inline constexpr std::array kDrcMessages{kDrcDistance,      kDrcPlaneDistance, kDrcDrillsTooClose, kDrcDrillTooSmall,
+                                         kDrcDrillTooBig,   kDrcRingTooThin,   kDrcTrackTooThin,   kDrcSilkTooThin,
+                                         kDrcSilkOnPad,     kDrcDrillOnSmd,    kDrcPadWithoutMask, kDrcNonPadWithMask};
+
 inline constexpr std::array kAutomationTexts{kConnectionsRemoved,    kConnectionsRemaining, kMillingPlaneIgnoredTitle,
                                              kMillingPlaneIgnored,   kMillingProgressTitle, kMillingStepSegments,
                                              kMillingStepVectors,    kMillingStepVectorList, kMillingStepOutlines,
-                                             kMillingStepOptimize,   kMillingStepSort};
+                                             kMillingStepOptimize,   kMillingStepSort,       kDrcDistance,
+                                             kDrcPlaneDistance,      kDrcDrillsTooClose,    kDrcDrillTooSmall,
+                                             kDrcDrillTooBig,        kDrcRingTooThin,       kDrcTrackTooThin,
+                                             kDrcSilkTooThin,        kDrcSilkOnPad,         kDrcDrillOnSmd,
+                                             kDrcPadWithoutMask,     kDrcNonPadWithMask};
 
 }  // namespace tracora

@@ -1,0 +1,451 @@
+#include "automation/Drc.h"
+
+#include "automation/NetTrace.h"
+#include "automation/Texts.h"
+#include "model/Outline.h"
+#include "model/Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+namespace tracora {
+
+namespace {
+
+int32_t rnd(double v) { return int32_t(std::lround(v)); }
+
+bool meets(const DRect &a, const DRect &b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+DRect unite(const DRect &a, const DRect &b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Widens r symmetrically so that it is at least w wide and high.
+DRect atLeast(DRect r, int32_t w)
+{
+    if (r.right - r.left < w) {
+        const int32_t add = w - (r.right - r.left);
+        r.left -= add / 2;
+        r.right += add - add / 2;
+    }
+    if (r.bottom - r.top < w) {
+        const int32_t add = w - (r.bottom - r.top);
+        r.top -= add / 2;
+        r.bottom += add - add / 2;
+    }
+    return r;
+}
+
+DRect circleBox(double x, double y, double r) { return {rnd(x - r), rnd(y - r), rnd(x + r), rnd(y + r)}; }
+
+bool eligibleCopper(const TObjekt &o)
+{
+    if (!(o.Layer == C1 || o.Layer == C2 || o.Layer == I1 || o.Layer == I2)) return false;
+    if (o.Cutout || (o.Kind == ZONE && o.SolderMaskCutout)) return false;
+    if (o.Kind == PAD && IsBareHole(o)) return false;
+    return true;
+}
+
+struct Run {
+    Board board;
+    const DrcSettings &settings;
+    DRect area;
+    const DrcProgress &progress;
+    OutlineContext ctx;
+    std::vector<DRect> copperBoxes;
+    DrcResult result;
+
+    Run(const Board &src, const BoardRecord &record, const DrcSettings &s, const DRect &a, const DrcProgress &p)
+        : settings(s), area(a), progress(p)
+    {
+        board.record = record;
+        board.objects = CopyObjectList(src.objects);
+        ctx.planeOn = record.PlaneOn;
+        ctx.suppressSpokes = true;
+        for (auto &o : board.objects) {
+            o->Selected = 0;
+            copperBoxes.push_back(CopperBox(*o, ctx));
+        }
+    }
+
+    TObjekt &obj(size_t i) { return *board.objects[i]; }
+    size_t size() const { return board.objects.size(); }
+
+    bool step(DrcCheck c, size_t i)
+    {
+        if (result.aborted) return false;
+        if (progress && !progress(c, i, size())) result.aborted = true;
+        return !result.aborted;
+    }
+
+    void add(uint8_t kind, DrcMessage m, int layer, const DRect &marker)
+    {
+        if (meets(marker, area)) result.entries.push_back({kind, m, layer, marker});
+    }
+
+    void drillDistance();
+    void drillSize();
+    void strokeWidth(bool silk);
+    void copperDistance();
+    void silkOnPad();
+    void drillOnSmd();
+    void solderMask();
+};
+
+void Run::drillDistance()
+{
+    const int32_t m = settings.drillDistance.value;
+    std::vector<size_t> pads;
+    for (size_t i = 0; i < size(); ++i) {
+        const TObjekt &o = obj(i);
+        if (o.Kind == PAD && isCopperLayer(o.Layer) && rnd(o.SizeB) != 0) pads.push_back(i);
+    }
+    // Sweep in x: a pair can only be too close when the centres are nearer than m + both radii.
+    double maxR = 0;
+    for (size_t i : pads) maxR = std::max(maxR, double(obj(i).SizeB));
+    std::vector<size_t> byX = pads;
+    std::sort(byX.begin(), byX.end(), [&](size_t a, size_t b) { return obj(a).X < obj(b).X; });
+    std::vector<std::vector<size_t>> partners(size());
+    for (size_t k = 0; k < byX.size(); ++k)
+        for (size_t l = k + 1; l < byX.size() && obj(byX[l]).X - obj(byX[k]).X <= m + 2 * maxR + 2; ++l) {
+            const size_t a = std::min(byX[k], byX[l]), b = std::max(byX[k], byX[l]);
+            partners[a].push_back(b);
+        }
+    for (size_t i : pads) {
+        if (!step(DrcCheck::DrillDistance, i)) return;
+        const TObjekt &p = obj(i);
+        if (!meets(copperBoxes[i], area)) continue;
+        auto &js = partners[i];
+        std::sort(js.begin(), js.end());
+        for (size_t j : js) {
+            const TObjekt &q = obj(j);
+            const double dist = std::hypot(double(p.X) - q.X, double(p.Y) - q.Y);
+            const int32_t gap = rnd(rnd(dist) - double(p.SizeB) - q.SizeB);
+            if (gap < m)
+                add(DrcDrillsTooClose, DrcMessage::DrillsTooClose, p.Layer,
+                    DrcMarker(unite(circleBox(p.X, p.Y, p.SizeB), circleBox(q.X, q.Y, q.SizeB))));
+        }
+    }
+}
+
+void Run::drillSize()
+{
+    const DrcRule &mn = settings.drillMin, &mx = settings.drillMax, &ring = settings.ringMin;
+    if (!mn.enabled && !mx.enabled && !ring.enabled) return;
+    for (size_t i = 0; i < size(); ++i) {
+        if (!step(DrcCheck::DrillSize, i)) return;
+        const TObjekt &o = obj(i);
+        if (o.Kind != PAD || !isCopperLayer(o.Layer) || !meets(copperBoxes[i], area)) continue;
+        const int32_t d = rnd(2.0 * o.SizeB);
+        if (d < 1) continue;
+        const DRect drill = DrcMarker(circleBox(o.X, o.Y, o.SizeB));
+        if (mn.enabled && d < mn.value) add(DrcDrillTooSmall, DrcMessage::DrillTooSmall, o.Layer, drill);
+        if (mx.enabled && d > mx.value) add(DrcDrillTooBig, DrcMessage::DrillTooBig, o.Layer, drill);
+        if (ring.enabled) {
+            const int32_t r = rnd((2.0 * o.SizeA - d) / 2);
+            if (r >= 1 && r < ring.value)
+                add(DrcRingTooThin, DrcMessage::RingTooThin, o.Layer, DrcMarker(circleBox(o.X, o.Y, o.SizeA)));
+        }
+    }
+}
+
+// Track width on copper (silk = false) or silkscreen width (silk = true).
+void Run::strokeWidth(bool silk)
+{
+    const DrcRule &rule = silk ? settings.silkMin : settings.trackMin;
+    if (!rule.enabled) return;
+    const DrcCheck check = silk ? DrcCheck::SilkWidth : DrcCheck::TrackWidth;
+    const MmRect areaMm = BoardRectToMm(area);
+    for (size_t i = 0; i < size(); ++i) {
+        if (!step(check, i)) return;
+        const TObjekt &o = obj(i);
+        if (silk ? (o.Layer != S1 && o.Layer != S2) : !isCopperLayer(o.Layer)) continue;
+        if (!(o.Kind == TRACK || o.Kind == CIRCLE || o.Kind == TEXT) || IsHiddenText(o)) continue;
+        if (!silk && (o.Cutout || (o.Kind == CIRCLE && o.OptA))) continue;
+        if (!meets(copperBoxes[i], area)) continue;
+        if (!silk) {
+            OutlineContext c = ctx;
+            c.layer = o.Layer;
+            if (!RectMeetsPolygon(areaMm, OutlinePolygon(o, 1, c))) continue;
+        }
+        double width = 0;
+        if (o.Kind == TRACK) width = o.ParamA;
+        else if (o.Kind == CIRCLE) width = double(o.SizeA) - o.SizeB;
+        else if (!o.Strokes.empty()) width = o.Strokes.front().ParamA;
+        else continue;
+        if (width < rule.value)
+            add(silk ? DrcSilkTooThin : DrcTrackTooThin, silk ? DrcMessage::SilkTooThin : DrcMessage::TrackTooThin,
+                o.Layer, DrcMarker(copperBoxes[i]));
+    }
+}
+
+// ---- copper distance ----
+
+struct CopperCheck {
+    Run &run;
+    int32_t d;
+    OutlineContext gctx;
+    std::vector<DRect> grown;
+    std::vector<int32_t> net;
+    std::vector<std::array<std::unique_ptr<Polygon>, 4>> polys;
+    std::unique_ptr<NetTracer> tracer;
+    int32_t nets = 0;
+    std::vector<std::pair<int64_t, int64_t>> centres;  // remembered marker centres (doubled)
+
+    explicit CopperCheck(Run &r) : run(r), d(r.settings.copper.value)
+    {
+        gctx = r.ctx;
+        gctx.suppressSpokes = false;
+        gctx.grownSpokes = true;
+        gctx.chamfer = true;
+        gctx.chamferLength = (2 - std::sqrt(2.0)) * d / 2;
+        const size_t n = r.size();
+        grown.resize(n);
+        net.assign(n, -1);
+        polys.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const TObjekt &o = r.obj(i);
+            DRect b{};
+            bool first = true;
+            for (int l : kTraceLayers) {
+                OutlineContext c = gctx;
+                c.layer = l;
+                const DRect lb = CopperBox(o, c, d);
+                b = first ? lb : unite(b, lb);
+                first = false;
+            }
+            // Slack for rounding and for spokes that start from the grown radius.
+            const int32_t s = d + 100;
+            grown[i] = {b.left - s, b.top - s, b.right + s, b.bottom + s};
+        }
+    }
+
+    int32_t netOf(size_t i)
+    {
+        if (net[i] < 0) {
+            if (!tracer) tracer = std::make_unique<NetTracer>(run.board, &run.board.record);
+            // Marks of earlier traces stay set, so every object joins exactly one net.
+            tracer->trace(i);
+            for (uint32_t m : tracer->lastMarked()) net[m] = nets;
+            if (net[i] < 0) net[i] = nets;
+            ++nets;
+        }
+        return net[i];
+    }
+
+    const Polygon &poly(size_t i, int layer)
+    {
+        auto &slot = polys[i][size_t(TraceLayerSlot(layer))];
+        if (!slot) {
+            OutlineContext c = gctx;
+            c.layer = layer;
+            slot = std::make_unique<Polygon>(OutlinePolygon(run.obj(i), 1, c, d - 10));
+        }
+        return *slot;
+    }
+
+    // The violation rectangle of a pair on `layer`, if any (board units).
+    std::optional<DRect> compare(size_t i, size_t j, int layer)
+    {
+        const Polygon &a = poly(i, layer), &b = poly(j, layer);
+        if (a.empty() || b.empty() || !a.bounds().meets(b.bounds())) return std::nullopt;
+        const auto pts = CrossingPoints(a, b);
+        if (pts.empty()) {
+            // One outline wholly inside the other: the inner object's copper is the fault.
+            if (PolygonInside(a, b)) return run.copperBoxes[i];
+            if (PolygonInside(b, a)) return run.copperBoxes[j];
+            return std::nullopt;
+        }
+        double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+        for (const MmPoint &p : pts) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return DRect{rnd(x0 * kUnitsPerMm), rnd(y0 * kUnitsPerMm), rnd(x1 * kUnitsPerMm), rnd(y1 * kUnitsPerMm)};
+    }
+
+    void pair(size_t i, size_t j)
+    {
+        const TObjekt &a = run.obj(i), &b = run.obj(j);
+        if (netOf(i) == netOf(j)) return;
+        const bool ta = IsThroughPad(a), tb = IsThroughPad(b);
+        std::optional<DRect> r;
+        int layer = a.Layer;
+        if (ta && tb && (a.OptB || b.OptB)) {
+            for (int l : kTraceLayers) {
+                if ((l == I1 || l == I2) && !run.board.record.InnerLayers) break;
+                r = compare(i, j, l);
+                layer = l;
+                if (r) break;
+            }
+        } else {
+            if (ta && !tb) layer = b.Layer;
+            r = compare(i, j, layer);
+        }
+        if (!r) return;
+        const DRect m = atLeast(*r, 2 * d);
+        if (!meets(m, run.area)) return;
+        const int64_t cx = int64_t(m.left) + m.right, cy = int64_t(m.top) + m.bottom;
+        for (const auto &[px, py] : centres)
+            if (std::llabs(px - cx) <= 4000 && std::llabs(py - cy) <= 4000) return;
+        centres.emplace_back(cx, cy);
+        run.result.entries.push_back({DrcDistance, DrcMessage::Distance, layer, m});
+    }
+
+    void runAll()
+    {
+        const size_t n = run.size();
+        std::vector<char> ok(n);
+        for (size_t i = 0; i < n; ++i) ok[i] = eligibleCopper(run.obj(i));
+        // A grid over the grown boxes of the eligible objects.
+        int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN, sumW = 0, count = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (ok[i]) {
+                const DRect &b = grown[i];
+                minX = std::min<int64_t>(minX, b.left);
+                minY = std::min<int64_t>(minY, b.top);
+                maxX = std::max<int64_t>(maxX, b.right);
+                maxY = std::max<int64_t>(maxY, b.bottom);
+                sumW += std::max(b.right - b.left, b.bottom - b.top);
+                ++count;
+            }
+        if (count == 0) return;
+        const int64_t spanX = maxX - minX + 1, spanY = maxY - minY + 1;
+        int64_t cell = std::max<int64_t>(1, 2 * sumW / count);
+        // Keep the grid to a few cells per object.
+        while ((spanX / cell + 1) * (spanY / cell + 1) > 4 * count + 16) cell *= 2;
+        const int nx = int(spanX / cell + 1), ny = int(spanY / cell + 1);
+        auto cx = [&](int64_t x) { return int(std::clamp<int64_t>((x - minX) / cell, 0, nx - 1)); };
+        auto cy = [&](int64_t y) { return int(std::clamp<int64_t>((y - minY) / cell, 0, ny - 1)); };
+        std::vector<std::vector<uint32_t>> cells(size_t(nx) * size_t(ny));
+        for (size_t i = 0; i < n; ++i)
+            if (ok[i])
+                for (int y = cy(grown[i].top); y <= cy(grown[i].bottom); ++y)
+                    for (int x = cx(grown[i].left); x <= cx(grown[i].right); ++x)
+                        cells[size_t(y) * size_t(nx) + size_t(x)].push_back(uint32_t(i));
+        std::vector<uint32_t> stamp(n, 0), cand;
+        for (size_t i = 0; i < n; ++i) {
+            if (!run.step(DrcCheck::CopperDistance, i)) return;
+            if (!ok[i] || !meets(grown[i], run.area)) continue;
+            cand.clear();
+            for (int y = cy(grown[i].top); y <= cy(grown[i].bottom); ++y)
+                for (int x = cx(grown[i].left); x <= cx(grown[i].right); ++x)
+                    for (uint32_t j : cells[size_t(y) * size_t(nx) + size_t(x)])
+                        if (j > i && stamp[j] != i + 1) {
+                            stamp[j] = uint32_t(i + 1);
+                            if (meets(grown[i], grown[j]) && LayerCompatible(run.obj(i), run.obj(j))) cand.push_back(j);
+                        }
+            std::sort(cand.begin(), cand.end());
+            for (uint32_t j : cand) pair(i, j);
+        }
+    }
+};
+
+void Run::copperDistance()
+{
+    if (!settings.copper.enabled) return;
+    CopperCheck c(*this);
+    c.runAll();
+    for (auto &o : board.objects) o->Selected = 0;
+}
+
+void Run::silkOnPad()
+{
+    if (!settings.silkOnPad) return;
+    for (size_t i = 0; i < size(); ++i) {
+        if (!step(DrcCheck::SilkOnPad, i)) return;
+        const TObjekt &p = obj(i);
+        if (!((p.Kind == PAD && !IsBareHole(p)) || p.Kind == SMDPAD) || !meets(copperBoxes[i], area)) continue;
+        const bool through = IsThroughPad(p);
+        for (int side : {C1, C2}) {
+            if (p.Layer != side && !through) continue;
+            const int silk = side == C1 ? S1 : S2;
+            std::optional<Polygon> pp;
+            for (size_t j = 0; j < size(); ++j) {
+                const TObjekt &s = obj(j);
+                if (s.Layer != silk || IsHiddenText(s) || !meets(copperBoxes[j], copperBoxes[i])) continue;
+                if (!pp) pp = OutlinePolygon(p, 1, ctx);
+                const Polygon sp = OutlinePolygon(s, 1, ctx);
+                if (sp.empty() || pp->empty() || !PolygonsTouch(*pp, sp)) continue;
+                const DRect &a = copperBoxes[i], &b = copperBoxes[j];
+                const DRect cut{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                                std::min(a.bottom, b.bottom)};
+                add(DrcSilkOnPad, DrcMessage::SilkOnPad, s.Layer, DrcMarker(cut));
+            }
+        }
+    }
+}
+
+void Run::drillOnSmd()
+{
+    if (!settings.holeOnSmd) return;
+    std::vector<size_t> drilled;
+    for (size_t j = 0; j < size(); ++j)
+        if (obj(j).Kind == PAD && isCopperLayer(obj(j).Layer) && obj(j).SizeB > 0) drilled.push_back(j);
+    for (size_t i = 0; i < size(); ++i) {
+        if (!step(DrcCheck::DrillOnSmd, i)) return;
+        const TObjekt &s = obj(i);
+        if (s.Kind != SMDPAD || !isCopperLayer(s.Layer) || !meets(copperBoxes[i], area)) continue;
+        std::optional<Polygon> sp;
+        for (size_t j : drilled) {
+            const TObjekt &p = obj(j);
+            if (!meets(copperBoxes[j], copperBoxes[i])) continue;
+            if (!sp) sp = OutlinePolygon(s, 1, ctx);
+            TObjekt hole = NewObject();
+            InitPad(hole, {p.X, p.Y}, p.Layer, 1, p.SizeB, 0);
+            if (!PolygonsTouch(*sp, OutlinePolygon(hole, 1, ctx))) continue;
+            add(DrcDrillOnSmd, DrcMessage::DrillOnSmd, s.Layer, DrcMarker(copperBoxes[j]));
+        }
+    }
+}
+
+void Run::solderMask()
+{
+    if (!settings.padWithoutMask && !settings.maskOutsidePads) return;
+    for (size_t i = 0; i < size(); ++i) {
+        if (!step(DrcCheck::SolderMask, i)) return;
+        const TObjekt &o = obj(i);
+        if (!isCopperLayer(o.Layer) || !meets(copperBoxes[i], area)) continue;
+        const bool bare = o.Kind == PAD && IsBareHole(o);
+        if (o.isPadLike()) {
+            if (settings.padWithoutMask && !bare && !o.SolderMask)
+                add(DrcSolderMask, DrcMessage::PadWithoutMask, o.Layer, DrcMarker(copperBoxes[i]));
+        } else if (settings.maskOutsidePads && o.SolderMask && (o.Layer == C1 || o.Layer == C2)) {
+            add(DrcSolderMask, DrcMessage::NonPadWithMask, o.Layer, DrcMarker(copperBoxes[i]));
+        }
+    }
+}
+
+}  // namespace
+
+DRect DrcBoardArea(const BoardRecord &record) { return {0, -record.Height, record.Width, 0}; }
+
+DRect DrcMarker(const DRect &r) { return atLeast({r.left - 2000, r.top - 2000, r.right + 2000, r.bottom + 2000}, 5000); }
+
+DrcResult RunDrc(const Board &board, const BoardRecord &record, const DrcSettings &settings, const DRect &checkArea,
+                 const DrcProgress &progress)
+{
+    Run run(board, record, settings, checkArea, progress);
+    if (settings.drillDistance.enabled) run.drillDistance();
+    run.drillSize();
+    run.strokeWidth(false);
+    run.strokeWidth(true);
+    run.copperDistance();
+    run.silkOnPad();
+    run.drillOnSmd();
+    run.solderMask();
+    return std::move(run.result);
+}
+
+QString DrcMessageText(DrcMessage m) { return kDrcMessages[size_t(m)].str(); }
+
+}  // namespace tracora
