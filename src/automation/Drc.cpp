@@ -139,6 +139,45 @@ struct Run {
         }
     }
 
+    // Nets are numbered once per run, on first need: one net id per object.
+    std::unique_ptr<NetTracer> tracer;
+    std::vector<int32_t> net;
+    std::vector<std::array<uint8_t, 4>> netReaches;  // per net: reaches the plane of C1, C2, I1, I2
+
+    NetTracer &netTracer()
+    {
+        if (!tracer) tracer = std::make_unique<NetTracer>(board, &board.record);
+        return *tracer;
+    }
+
+    int32_t netOf(size_t i)
+    {
+        if (net.empty()) net.assign(size(), -1);
+        if (net[i] < 0) {
+            NetTracer &t = netTracer();
+            // Marks of earlier traces stay set, so every object joins exactly one net.
+            const TraceResult r = t.trace(i);
+            const int32_t id = int32_t(netReaches.size());
+            std::array<uint8_t, 4> reach{};
+            for (size_t k = 0; k < 4; ++k) reach[k] = r.planeReached[k];
+            for (uint32_t m : t.lastMarked()) {
+                net[m] = id;
+                // A member standing in a white region of a plane joins that plane.
+                for (size_t k = 0; k < 4; ++k) {
+                    const int l = kTraceLayers[k];
+                    if (!reach[k] && ctx.planeIsOn(l) && PlaneCandidate(obj(m), l, t.innerLayers()) &&
+                        t.planeRaster(l).joinLabel(obj(m)) != 0)
+                        reach[k] = 1;
+                }
+            }
+            net[i] = id;
+            netReaches.push_back(reach);
+        }
+        return net[i];
+    }
+
+    bool netReachesPlane(size_t i, int layer) { return netReaches[size_t(netOf(i))][size_t(TraceLayerSlot(layer))] != 0; }
+
     TObjekt &obj(size_t i) { return *board.objects[i]; }
     size_t size() const { return board.objects.size(); }
 
@@ -158,6 +197,7 @@ struct Run {
     void drillSize();
     void strokeWidth(bool silk);
     void copperDistance();
+    void planeDistance(int layer);
     void silkOnPad();
     void drillOnSmd();
     void solderMask();
@@ -257,10 +297,7 @@ struct CopperCheck {
     int32_t d;
     OutlineContext gctx;
     std::vector<DRect> grown;
-    std::vector<int32_t> net;
     std::vector<std::array<std::unique_ptr<Polygon>, 4>> polys;
-    std::unique_ptr<NetTracer> tracer;
-    int32_t nets = 0;
     std::vector<std::pair<int64_t, int64_t>> centres;  // remembered marker centres (doubled)
 
     explicit CopperCheck(Run &r) : run(r), d(r.settings.copper.value)
@@ -272,7 +309,6 @@ struct CopperCheck {
         gctx.chamferLength = (2 - std::sqrt(2.0)) * d / 2;
         const size_t n = r.size();
         grown.resize(n);
-        net.assign(n, -1);
         polys.resize(n);
         for (size_t i = 0; i < n; ++i) {
             const TObjekt &o = r.obj(i);
@@ -289,19 +325,6 @@ struct CopperCheck {
             const int32_t s = d + 100;
             grown[i] = {b.left - s, b.top - s, b.right + s, b.bottom + s};
         }
-    }
-
-    int32_t netOf(size_t i)
-    {
-        if (net[i] < 0) {
-            if (!tracer) tracer = std::make_unique<NetTracer>(run.board, &run.board.record);
-            // Marks of earlier traces stay set, so every object joins exactly one net.
-            tracer->trace(i);
-            for (uint32_t m : tracer->lastMarked()) net[m] = nets;
-            if (net[i] < 0) net[i] = nets;
-            ++nets;
-        }
-        return net[i];
     }
 
     const Polygon &poly(size_t i, int layer)
@@ -340,7 +363,7 @@ struct CopperCheck {
     void pair(size_t i, size_t j)
     {
         const TObjekt &a = run.obj(i), &b = run.obj(j);
-        if (netOf(i) == netOf(j)) return;
+        if (run.netOf(i) == run.netOf(j)) return;
         const bool ta = IsThroughPad(a), tb = IsThroughPad(b);
         std::optional<DRect> r;
         int layer = a.Layer;
@@ -417,9 +440,91 @@ struct CopperCheck {
 void Run::copperDistance()
 {
     if (!settings.copper.enabled) return;
-    CopperCheck c(*this);
-    c.runAll();
-    for (auto &o : board.objects) o->Selected = 0;
+    {
+        CopperCheck c(*this);
+        c.runAll();
+    }
+    for (int l : kTraceLayers) {
+        if (result.aborted) return;
+        if (ctx.planeIsOn(l) && (l == C1 || l == C2 || board.record.InnerLayers)) planeDistance(l);
+    }
+}
+
+// Distance of foreign copper to the automatic ground plane of one layer.
+void Run::planeDistance(int layer)
+{
+    const int32_t d = settings.copper.value;
+    const bool inner = board.record.InnerLayers != 0;
+    OutlineContext c = ctx;
+    c.layer = layer;
+    c.suppressSpokes = true;
+    const MmRect areaMm = BoardRectToMm(area);
+    // Gap objects: the boundary of the gap each cuts into the plane.
+    std::vector<size_t> gapObjects;
+    std::vector<DRect> gapBoxes(size());
+    std::vector<std::unique_ptr<Polygon>> gaps(size());
+    for (size_t i = 0; i < size(); ++i) {
+        const TObjekt &o = obj(i);
+        if (!OnLayer(o, layer, inner) || !eligibleCopper(o) || IsHiddenText(o)) continue;
+        if (o.Clearance <= 0 && !o.Cutout) continue;
+        const int32_t g = o.Cutout ? 0 : 2 * o.Clearance;
+        gaps[i] = std::make_unique<Polygon>(OutlinePolygon(o, 1, c, g));
+        if (gaps[i]->empty()) continue;
+        gapBoxes[i] = PolygonBounds(*gaps[i]);
+        gapObjects.push_back(i);
+    }
+    BoxGrid gapGrid(gapBoxes, gapObjects);
+    auto crossingBox = [&](const std::vector<MmPoint> &pts) {
+        double x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+        for (const MmPoint &p : pts) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        return atLeast({rnd(x0 * kUnitsPerMm), rnd(y0 * kUnitsPerMm), rnd(x1 * kUnitsPerMm), rnd(y1 * kUnitsPerMm)}, 2 * d);
+    };
+    // Plane copper standing in a gap too near the gap's edge.
+    for (size_t i = 0; i < size(); ++i) {
+        if (!step(DrcCheck::PlaneDistance, i)) return;
+        const TObjekt &o = obj(i);
+        if (!OnLayer(o, layer, inner) || !eligibleCopper(o) || IsHiddenText(o) || o.Clearance != 0) continue;
+        std::optional<Polygon> plain, grown;
+        for (size_t h : gapGrid.query(copperBoxes[i])) {
+            if (h == i) continue;
+            if (!plain) plain = OutlinePolygon(o, 1, c);
+            if (plain->empty() || !PolygonInside(*plain, *gaps[h])) continue;
+            if (!grown) grown = OutlinePolygon(o, 1, c, 2 * d - 10);
+            if (PolygonInside(*grown, *gaps[h])) continue;
+            const auto pts = CrossingPoints(*grown, *gaps[h]);
+            if (pts.empty()) continue;
+            const DRect r = crossingBox(pts);
+            if (meets(r, area) && !netReachesPlane(i, layer))
+                result.entries.push_back({DrcDistance, DrcMessage::PlaneDistance, layer, r});
+        }
+    }
+    // Objects whose own clearance is smaller than the rule.
+    for (size_t i : gapObjects) {
+        if (!step(DrcCheck::PlaneDistance, i)) return;
+        const TObjekt &o = obj(i);
+        if (o.Cutout || o.Clearance >= d) continue;
+        const Polygon grown = OutlinePolygon(o, 1, c, 2 * d - 10);
+        bool covered = false;
+        for (size_t h : gapGrid.query(PolygonBounds(grown)))
+            if (h != i && PolygonInside(grown, *gaps[h])) {
+                covered = true;
+                break;
+            }
+        if (covered || !RectMeetsPolygon(areaMm, grown)) continue;
+        const DRect marker = atLeast(copperBoxes[i], 2 * d);
+        if (o.Kind == TRACK) {
+            if (!netReachesPlane(i, layer))
+                result.entries.push_back({DrcTrackTooThin, DrcMessage::PlaneDistance, layer, marker});
+            continue;
+        }
+        OutlineContext spokes = ctx;
+        spokes.layer = layer;
+        if (o.isPadLike() && SpokesApply(o, spokes)) continue;
+        if (!netReachesPlane(i, layer)) result.entries.push_back({DrcDistance, DrcMessage::PlaneDistance, layer, marker});
+    }
 }
 
 void Run::silkOnPad()
@@ -511,6 +616,7 @@ DrcResult RunDrc(const Board &board, const BoardRecord &record, const DrcSetting
     run.strokeWidth(false);
     run.strokeWidth(true);
     run.copperDistance();
+    for (auto &o : run.board.objects) o->Selected = 0;
     run.silkOnPad();
     run.drillOnSmd();
     run.solderMask();

@@ -71,7 +71,17 @@ struct DrcEntry {
 };
 
 // The checks in the order a run performs them.
-enum class DrcCheck { DrillDistance, DrillSize, TrackWidth, SilkWidth, CopperDistance, SilkOnPad, DrillOnSmd, SolderMask };
+enum class DrcCheck {
+    DrillDistance,
+    DrillSize,
+    TrackWidth,
+    SilkWidth,
+    CopperDistance,
+    PlaneDistance,
+    SilkOnPad,
+    DrillOnSmd,
+    SolderMask
+};
 
 // Called once per examined object of each check (index counts from 0 within the check);
 // returning false aborts: the running check ends and the later ones are skipped.

@@ -128,6 +128,60 @@ TEST(Drc, TrackInsideZoneIsOneNet)
     EXPECT_TRUE(check(b, only([](DrcSettings &s) { s.copper.enabled = true; })).entries.empty());
 }
 
+// ---- ground plane ----
+
+TEST(Drc, DistanceToGroundPlane)
+{
+    struct Case {
+        const char *name;
+        int32_t clearance;
+        uint8_t thermal;
+        bool joinedByTrack;
+        bool planeOn;
+        size_t entries;
+    };
+    const std::vector<Case> cases{
+        {"clearance 0.1 mm", 1000, 0, false, true, 1},
+        {"clearance 0.4 mm", 4000, 0, false, true, 0},
+        {"thermal spokes", 1000, 1, false, true, 0},
+        {"joined to the plane by a track without clearance", 1000, 0, true, true, 0},
+        {"plane off", 1000, 0, false, false, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Board b;
+        b.record.PlaneOn[C1 - 1] = c.planeOn;
+        TObjekt p = pad(50000, -50000, 8000, 4000);
+        p.Clearance = c.clearance;
+        p.OptB = c.thermal;
+        b.add(std::move(p));
+        if (c.joinedByTrack) {
+            TObjekt t = track({{50000, -50000}, {80000, -50000}}, C1);
+            t.Clearance = 0;
+            b.add(std::move(t));
+        }
+        const DrcResult r = check(b, only([](DrcSettings &s) { s.copper.enabled = true; }));
+        ASSERT_EQ(r.entries.size(), c.entries);
+        for (const DrcEntry &e : r.entries) {
+            EXPECT_EQ(e.message, DrcMessage::PlaneDistance);
+            EXPECT_EQ(e.kind, DrcDistance);
+            EXPECT_EQ(e.layer, C1);
+            EXPECT_LE(e.marker.left, 42000);
+            EXPECT_GE(e.marker.right, 58000);
+        }
+    }
+    // A thin-clearance track not joined to the plane is reported with the track kind.
+    Board b;
+    b.record.PlaneOn[C1 - 1] = 1;
+    TObjekt t = track({{20000, -50000}, {80000, -50000}}, C1);
+    t.Clearance = 1000;
+    b.add(std::move(t));
+    const DrcResult r = check(b, only([](DrcSettings &s) { s.copper.enabled = true; }));
+    ASSERT_EQ(r.entries.size(), 1u);
+    EXPECT_EQ(r.entries[0].kind, DrcTrackTooThin);
+    EXPECT_EQ(r.entries[0].message, DrcMessage::PlaneDistance);
+}
+
 // ---- drills, rings, widths ----
 
 struct SingleCase {
@@ -384,7 +438,8 @@ TEST(Drc, IndexedCopperCheckListsWhatEveryPairGives)
         b.record.PlaneOn[0] = seed % 2;
         const int32_t d = 1500 + int32_t(seed) * 300;
         DrcSettings s = only([&](DrcSettings &st) { st.copper = {true, d}; });
-        const DrcResult r = check(b, s);
+        DrcResult r = check(b, s);
+        std::erase_if(r.entries, [](const DrcEntry &e) { return e.message != DrcMessage::Distance; });
         const std::vector<DrcEntry> expected = bruteForceDistance(b, d);
         EXPECT_GT(expected.size(), 0u);
         ASSERT_EQ(r.entries.size(), expected.size());
