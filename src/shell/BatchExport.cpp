@@ -4,6 +4,7 @@
 #include "base/Language.h"
 #include "output/GerberJob.h"
 #include "output/ImageExport.h"
+#include "shell/BatchDrc.h"
 #include "shell/BatchImport.h"
 #include "shell/HelpPages.h"
 #include "shell/Texts.h"
@@ -44,6 +45,7 @@ int RunUnattended(const CommandLine &cl, const QString &applicationDir, QString 
     }
     if (cl.importMode()) return RunImportMode(cl, applicationDir, out, errors);
     if (cl.imageMode()) return RunImageMode(cl, applicationDir, errors);
+    if (cl.drcMode()) return RunDrcMode(cl, applicationDir, out, errors);
     return RunExportMode(cl, applicationDir, errors);
 }
 

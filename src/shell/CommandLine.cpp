@@ -29,6 +29,13 @@ const CommandOption kOptions[] = {
      },
      kUsageDpi},
     {"--bw", nullptr, false, [](CommandLine &c, const QString &) { c.blackWhite = true; }, kUsageBw},
+    {"--drc", nullptr, false, [](CommandLine &c, const QString &) { c.drc = true; }, kUsageDrc},
+    {"--drc", nullptr, true,
+     [](CommandLine &c, const QString &v) {
+         c.drc = true;
+         c.drcReport = v.trimmed();
+     },
+     {"", "", ""}},
     {"--help", nullptr, false, [](CommandLine &c, const QString &) { c.help = true; }, kUsageHelp},
     {"--version", nullptr, false, [](CommandLine &c, const QString &) { c.version = true; }, kUsageVersion},
 };
@@ -110,7 +117,8 @@ QString VersionText()
 QString UsageText()
 {
     QString text = kUsageHead.str() + u'\n';
-    for (const CommandOption &o : kOptions) text += QStringLiteral("  ") + o.help.str() + u'\n';
+    for (const CommandOption &o : kOptions)
+        if (!o.help.str().isEmpty()) text += QStringLiteral("  ") + o.help.str() + u'\n';
     text += kUsageExitCodes.str() + u'\n';
     return text;
 }

@@ -19,6 +19,8 @@ struct CommandLine {
     QString imageFile;     // "--image=file": a picture of the active board, by the file's extension
     int dpi = 600;         // "--dpi=N"
     bool blackWhite = false;  // "--bw"
+    bool drc = false;      // "--drc" or "--drc=report.txt": the design rule check
+    QString drcReport;     // where its report goes; standard output when empty
     bool help = false;     // "--help": print the usage and exit 0
     bool version = false;  // "--version": print the version and exit 0
     // The first unknown option or stray argument; its message is made when shown, in the
@@ -29,10 +31,12 @@ struct CommandLine {
     bool exportMode() const { return !exportFolder.isEmpty(); }
     bool importMode() const { return !imports.isEmpty(); }
     bool imageMode() const { return !imageFile.isEmpty(); }
+    bool drcMode() const { return drc; }
     // Whether the run ends without a window: help, version, an unattended command or an error.
     bool unattended() const
     {
-        return help || version || exportMode() || importMode() || imageMode() || problem != Problem::None;
+        return help || version || exportMode() || importMode() || imageMode() || drcMode() ||
+               problem != Problem::None;
     }
     QString problemText() const;
 
@@ -48,7 +52,7 @@ struct CommandOption {
     const char *slashName;  // "/EXPORT" or nullptr
     bool takesValue;
     void (*apply)(CommandLine &c, const QString &value);
-    Text3 help;             // one usage line
+    Text3 help;             // one usage line (empty: the line of the option's other form says it)
 };
 std::span<const CommandOption> CommandOptions();
 

@@ -207,6 +207,15 @@ inline constexpr Text3 kUsageDpi{"--dpi=N    Auflösung des Bildes von --image",
 inline constexpr Text3 kUsageBw{"--bw       Bild von --image schwarz-weiß", "--bw       --image picture in black and white",
                                 "--bw       image de --image en noir et blanc"};
 inline constexpr Text3 kBadValue{"Ungültiger Wert: %1", "Invalid value: %1", "Valeur invalide : %1"};
+inline constexpr Text3 kUsageDrc{
+    "--drc[=Bericht.txt]  prüft die aktive Platine mit den gespeicherten Regeln; eine Zeile je Fund (Status 1 bei Funden)",
+    "--drc[=report.txt]  checks the active board with the stored rules; one line per finding (status 1 when there are findings)",
+    "--drc[=rapport.txt]  vérifie la carte active avec les règles enregistrées ; une ligne par défaut (état 1 s'il y en a)"};
+inline constexpr Text3 kDrcNeedsLayout{"--drc braucht eine Layout-Datei.", "--drc needs a layout file.",
+                                       "--drc nécessite un fichier de tracé."};
+inline constexpr Text3 kDrcReportNotWritten{"Der DRC-Bericht konnte nicht geschrieben werden: ",
+                                            "The DRC report could not be written: ",
+                                            "Le rapport DRC n'a pas pu être écrit : "};
 inline constexpr Text3 kImageNeedsLayout{"--image braucht eine Layout-Datei.", "--image needs a layout file.",
                                          "--image nécessite un fichier de tracé."};
 inline constexpr Text3 kUsageHelp{"--help     zeigt diese Hilfe", "--help     shows this help",
@@ -266,7 +275,7 @@ inline constexpr const Text3 *kShellTexts[] = {
     &shelltexts::kFkTextBlack, &shelltexts::kAutoSaveOn, &shelltexts::kMinutes, &shelltexts::kAutoSaveHint,
     &shelltexts::kHelpTitle, &shelltexts::kHelpIndex, &shelltexts::kHelpBack,
     &shelltexts::kUsageHead, &shelltexts::kUsageExport, &shelltexts::kUsageImage, &shelltexts::kUsageDpi,
-    &shelltexts::kUsageBw, &shelltexts::kBadValue, &shelltexts::kImageNeedsLayout, &shelltexts::kUsageHelp, &shelltexts::kUsageVersion,
+    &shelltexts::kUsageBw, &shelltexts::kBadValue, &shelltexts::kImageNeedsLayout, &shelltexts::kUsageDrc, &shelltexts::kDrcNeedsLayout, &shelltexts::kDrcReportNotWritten, &shelltexts::kUsageHelp, &shelltexts::kUsageVersion,
     &shelltexts::kUsageExitCodes, &shelltexts::kUnknownOption, &shelltexts::kUnexpectedArgument,
     &shelltexts::kTryHelp, &shelltexts::kVersionLanguageFile, &shelltexts::kVersionHelp, &shelltexts::kNotFound,
 };

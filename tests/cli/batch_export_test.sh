@@ -69,5 +69,16 @@ grep -q "b.gif" "$work/stderr" || fail "the refused file was not named"
 [ "$(status "$work/board.trc6" "--image=$work/c.png" --dpi=5000)" = 2 ] || fail "--dpi=5000 did not exit 2"
 [ ! -e "$work/c.png" ] || fail "a refused picture was written"
 [ "$(status "--image=$work/c.png")" = 2 ] || fail "--image without a layout did not exit 2"
+# --drc: one line per finding on standard output (status 1 with findings, 0 without), the
+# report file when named, 2 for a damaged layout.
+drc=$(status "$work/board.trc6" --drc)
+[ "$drc" = 0 ] || [ "$drc" = 1 ] || fail "--drc exited $drc: $(cat "$work/stderr")"
+[ ! -s "$work/stderr" ] || fail "--drc complained: $(cat "$work/stderr")"
+lines=$(wc -l < "$work/stdout")
+if [ "$drc" = 1 ]; then [ "$lines" -gt 0 ] || fail "--drc status 1 without lines"
+else [ "$lines" = 0 ] || fail "--drc status 0 with $lines lines"; fi
+[ "$(status "$work/board.trc6" "--drc=$work/drc.txt")" = "$drc" ] || fail "--drc=file changed the status"
+[ "$(wc -l < "$work/drc.txt")" = "$lines" ] || fail "the report file differs from standard output"
+[ "$(status "$work/cut.trc6" --drc)" = 2 ] || fail "--drc on a damaged layout did not exit 2"
 [ "$(md5sum < "$TRACORA_DATA_DIR/TRACORA60.INI")" = "$before" ] || fail "settings file changed"
 echo "batch export: ok"

@@ -1,0 +1,85 @@
+#include "shell/BatchDrc.h"
+
+#include "model/LayoutFile.h"
+#include "shell/AppPaths.h"
+#include "shell/Texts.h"
+
+#include <QSaveFile>
+
+namespace tracora {
+
+DrcSettings ReadDrcSettings(const IniFile &ini)
+{
+    DrcSettings s;
+    const QString section = QStringLiteral("DRC");
+    const struct {
+        const char *enable, *value;
+        DrcRule DrcSettings::*rule;
+    } measured[] = {
+        {"Kupfer", "WKupfer", &DrcSettings::copper},       {"Bohrungen", "WBohrungen", &DrcSettings::drillDistance},
+        {"BohrMin", "WBohrMin", &DrcSettings::drillMin},   {"BohrMax", "WBohrMax", &DrcSettings::drillMax},
+        {"TrackMin", "WTrackMin", &DrcSettings::trackMin}, {"RingMin", "WRingMin", &DrcSettings::ringMin},
+        {"BestMin", "WBestMin", &DrcSettings::silkMin},
+    };
+    for (const auto &m : measured) {
+        DrcRule &r = s.*m.rule;
+        r.enabled = ini.readBool(section, QLatin1String(m.enable), true);
+        // The fields hold at most 99.99 mm.
+        r.value = std::clamp(ini.readInteger(section, QLatin1String(m.value), r.value), 0, 999900);
+    }
+    const struct {
+        const char *key;
+        bool DrcSettings::*flag;
+    } switches[] = {{"SilkOnPad", &DrcSettings::silkOnPad},
+                    {"HoleOnSMD", &DrcSettings::holeOnSmd},
+                    {"PadOhneLS", &DrcSettings::padWithoutMask},
+                    {"LSFremd", &DrcSettings::maskOutsidePads}};
+    for (const auto &k : switches) s.*k.flag = ini.readBool(section, QLatin1String(k.key), true);
+    return s;
+}
+
+QString DrcReport(const DrcResult &result, const BoardRecord &record)
+{
+    const auto mm = [](double units) { return QString::number(units / 10000.0, 'f', 3); };
+    QString text;
+    for (const DrcEntry &e : result.entries) {
+        const DRect &m = e.marker;
+        const double cx = (double(m.left) + m.right) / 2, cy = (double(m.top) + m.bottom) / 2;
+        const QString layer = layerLabel(e.layer);
+        text += DrcMessageText(e.message) + u'\t' + (layer.isEmpty() ? QStringLiteral("-") : layer) + u'\t' + mm(cx - record.OriginX) + u'\t' +
+                mm(cy - record.OriginY) + u'\t' + mm(std::abs(double(m.right) - m.left)) + QStringLiteral(" x ") +
+                mm(std::abs(double(m.bottom) - m.top)) + u'\n';
+    }
+    return text;
+}
+
+int RunDrcMode(const CommandLine &cl, const QString &applicationDir, QString &out, QStringList &errors)
+{
+    if (cl.layoutFile.isEmpty()) {
+        errors << shelltexts::kDrcNeedsLayout.str();
+        return ExitError;
+    }
+    Project project;
+    const LayoutReadResult read = ReadLayoutFile(cl.layoutFile, project);
+    if (!read.ok || !project.active()) {
+        errors << read.message;
+        return ExitError;
+    }
+    const AppPaths paths = AppPaths::detect(applicationDir, false);
+    const IniFile ini(paths.settingsFile());
+    const Board &board = *project.active();
+    const DrcResult result = RunDrc(board, board.record, ReadDrcSettings(ini), DrcBoardArea(board.record));
+    const QString report = DrcReport(result, board.record);
+    if (cl.drcReport.isEmpty()) {
+        out = report;
+    } else {
+        QSaveFile f(cl.drcReport);
+        if (!f.open(QIODevice::WriteOnly) || f.write(report.toUtf8()) < 0 || !f.commit()) {
+            errors << shelltexts::kDrcReportNotWritten.str() + cl.drcReport;
+            return ExitError;
+        }
+    }
+    return result.entries.empty() ? ExitSuccess : ExitFinding;
+}
+
+}  // namespace tracora
