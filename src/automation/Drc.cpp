@@ -176,7 +176,7 @@ struct Run {
         return net[i];
     }
 
-    bool netReachesPlane(size_t i, int layer) { return netReaches[size_t(netOf(i))][size_t(TraceLayerSlot(layer))] != 0; }
+    bool netReachesPlane(size_t i, int layer) { return netReaches[size_t(netOf(i))][size_t(CopperSlot(layer))] != 0; }
 
     TObjekt &obj(size_t i) { return *board.objects[i]; }
     size_t size() const { return board.objects.size(); }
@@ -329,7 +329,7 @@ struct CopperCheck {
 
     const Polygon &poly(size_t i, int layer)
     {
-        auto &slot = polys[i][size_t(TraceLayerSlot(layer))];
+        auto &slot = polys[i][size_t(CopperSlot(layer))];
         if (!slot) {
             OutlineContext c = gctx;
             c.layer = layer;
@@ -393,46 +393,16 @@ struct CopperCheck {
         const size_t n = run.size();
         std::vector<char> ok(n);
         for (size_t i = 0; i < n; ++i) ok[i] = eligibleCopper(run.obj(i));
-        // A grid over the grown boxes of the eligible objects.
-        int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN, sumW = 0, count = 0;
+        std::vector<size_t> eligible;
         for (size_t i = 0; i < n; ++i)
-            if (ok[i]) {
-                const DRect &b = grown[i];
-                minX = std::min<int64_t>(minX, b.left);
-                minY = std::min<int64_t>(minY, b.top);
-                maxX = std::max<int64_t>(maxX, b.right);
-                maxY = std::max<int64_t>(maxY, b.bottom);
-                sumW += std::max(b.right - b.left, b.bottom - b.top);
-                ++count;
-            }
-        if (count == 0) return;
-        const int64_t spanX = maxX - minX + 1, spanY = maxY - minY + 1;
-        int64_t cell = std::max<int64_t>(1, 2 * sumW / count);
-        // Keep the grid to a few cells per object.
-        while ((spanX / cell + 1) * (spanY / cell + 1) > 4 * count + 16) cell *= 2;
-        const int nx = int(spanX / cell + 1), ny = int(spanY / cell + 1);
-        auto cx = [&](int64_t x) { return int(std::clamp<int64_t>((x - minX) / cell, 0, nx - 1)); };
-        auto cy = [&](int64_t y) { return int(std::clamp<int64_t>((y - minY) / cell, 0, ny - 1)); };
-        std::vector<std::vector<uint32_t>> cells(size_t(nx) * size_t(ny));
-        for (size_t i = 0; i < n; ++i)
-            if (ok[i])
-                for (int y = cy(grown[i].top); y <= cy(grown[i].bottom); ++y)
-                    for (int x = cx(grown[i].left); x <= cx(grown[i].right); ++x)
-                        cells[size_t(y) * size_t(nx) + size_t(x)].push_back(uint32_t(i));
-        std::vector<uint32_t> stamp(n, 0), cand;
+            if (ok[i]) eligible.push_back(i);
+        if (eligible.empty()) return;
+        BoxGrid grid(grown, eligible);  // over the grown boxes of the eligible objects
         for (size_t i = 0; i < n; ++i) {
             if (!run.step(DrcCheck::CopperDistance, i)) return;
             if (!ok[i] || !meets(grown[i], run.area)) continue;
-            cand.clear();
-            for (int y = cy(grown[i].top); y <= cy(grown[i].bottom); ++y)
-                for (int x = cx(grown[i].left); x <= cx(grown[i].right); ++x)
-                    for (uint32_t j : cells[size_t(y) * size_t(nx) + size_t(x)])
-                        if (j > i && stamp[j] != i + 1) {
-                            stamp[j] = uint32_t(i + 1);
-                            if (meets(grown[i], grown[j]) && LayerCompatible(run.obj(i), run.obj(j))) cand.push_back(j);
-                        }
-            std::sort(cand.begin(), cand.end());
-            for (uint32_t j : cand) pair(i, j);
+            for (uint32_t j : grid.query(grown[i]))
+                if (j > i && LayerCompatible(run.obj(i), run.obj(j))) pair(i, j);
         }
     }
 };

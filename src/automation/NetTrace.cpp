@@ -139,16 +139,6 @@ bool ExcludedFromNets(const TObjekt &o)
            IsHiddenText(o);
 }
 
-int TraceLayerSlot(int layer)
-{
-    switch (layer) {
-    case C1: return 0;
-    case C2: return 1;
-    case I1: return 2;
-    case I2: return 3;
-    default: return -1;
-    }
-}
 
 bool ObjectsTouch(const TObjekt &a, const TObjekt &b, int layer, const OutlineContext &ctx)
 {
@@ -385,7 +375,7 @@ struct NetTracer::Impl {
     const Polygon &poly(size_t i, int layer)
     {
         const TObjekt &o = obj(i);
-        const size_t slot = i * 4 + size_t(thermalPad(o) ? TraceLayerSlot(layer) : 0);
+        const size_t slot = i * 4 + size_t(thermalPad(o) ? CopperSlot(layer) : 0);
         if (!polys[slot]) {
             OutlineContext c = ctx;
             c.layer = layer;
@@ -402,7 +392,7 @@ struct NetTracer::Impl {
 
     Plane &plane(int layer)
     {
-        Plane &pl = planes[size_t(TraceLayerSlot(layer))];
+        Plane &pl = planes[size_t(CopperSlot(layer))];
         if (!pl.raster) {
             pl.raster = std::make_unique<PlaneRaster>(board, layer, ctx);
             for (size_t i = 0; i < n; ++i) {
@@ -555,7 +545,7 @@ bool NetTracer::objectsTouch(size_t a, size_t b, int layer) { return d_->touch(a
 
 bool NetTracer::planeConnects(int layer, size_t a, size_t b)
 {
-    if (TraceLayerSlot(layer) < 0) return false;
+    if (CopperSlot(layer) < 0) return false;
     return d_->plane(layer).raster->connects(d_->obj(a), d_->obj(b));
 }
 

@@ -20,9 +20,8 @@ bool LayerCompatible(const TObjekt &a, const TObjekt &b);
 // value texts.
 bool ExcludedFromNets(const TObjekt &o);
 
-// The copper layers in the order the trace examines them, and their plane-reached slot.
+// The copper layers in the order the trace examines them (their slots: CopperSlot).
 inline constexpr std::array<int, 4> kTraceLayers{C1, C2, I1, I2};
-int TraceLayerSlot(int layer);  // 0..3 for C1, C2, I1, I2; -1 otherwise
 
 // True when the copper of a and b overlaps on `layer` (outlines at scale 1 with the spokes of
 // that layer; ctx.planeOn decides whether spokes exist). Builds both outlines; the tracer

@@ -6,39 +6,10 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
-#include <unordered_map>
 
 namespace tracora {
 
 namespace {
-
-// Copies `sources` into `out` (appended) with references re-pointed to the copies and
-// references that leave the set dropped.
-void copyWithin(const std::vector<const TObjekt *> &sources, ObjectList &out)
-{
-    std::unordered_map<const TObjekt *, TObjekt *> map;
-    const size_t first = out.size();
-    for (const TObjekt *s : sources) {
-        auto copy = std::make_unique<TObjekt>(*s);
-        map.emplace(s, copy.get());
-        out.push_back(std::move(copy));
-    }
-    const auto mapped = [&](const TObjekt *ref) -> TObjekt * {
-        const auto it = map.find(ref);
-        return it == map.end() ? nullptr : it->second;
-    };
-    for (size_t i = first; i < out.size(); ++i) {
-        TObjekt &c = *out[i];
-        std::vector<TObjekt *> conns;
-        for (TObjekt *ref : c.Connections)
-            if (TObjekt *m = mapped(ref)) conns.push_back(m);
-        c.Connections = std::move(conns);
-        c.RouteStart = c.RouteStart ? mapped(c.RouteStart) : nullptr;
-        c.RouteEnd = c.RouteEnd ? mapped(c.RouteEnd) : nullptr;
-        c.DrcNeighbours.clear();
-    }
-}
 
 int32_t highestGroup(const ObjectList &objects)
 {
@@ -59,8 +30,7 @@ int highestComponent(const ObjectList &objects)
 
 bool CopySelection(const Board &b, Clipboard &clip)
 {
-    std::vector<const TObjekt *> sources;
-    std::set<uint16_t> partly;
+    std::vector<TObjekt *> sources;
     std::map<uint16_t, bool> whole;  // component → every member selected
     for (const auto &o : b.objects) {
         if (o->ComponentNo) {
@@ -71,7 +41,7 @@ bool CopySelection(const Board &b, Clipboard &clip)
     }
     if (sources.empty()) return false;
     Clipboard next;
-    copyWithin(sources, next.objects);
+    next.objects = CopyObjects(sources);
     for (auto &c : next.objects) {
         c->Selected = 0;
         for (TObjekt &s : c->Strokes) s.Selected = 0;
@@ -116,10 +86,7 @@ bool PlaceClipboard(Board &b, const Clipboard &clip, double dx, double dy, bool 
     const int componentShift = highestComponent(b.objects);
     if (componentShift + highestComponent(clip.objects) > 65535) return false;
     DeselectAll(b);
-    std::vector<const TObjekt *> sources;
-    for (const auto &o : clip.objects) sources.push_back(o.get());
-    ObjectList copies;
-    copyWithin(sources, copies);
+    ObjectList copies = CopyObjectList(clip.objects);
     for (auto &c : copies) {
         MoveBy(*c, dx, dy);
         for (int32_t &g : c->Groups) g += groupShift;

@@ -80,14 +80,21 @@ int Board::indexOf(const TObjekt *o) const
 
 ObjectList CopyObjectList(const ObjectList &source)
 {
-    std::vector<TObjekt *> sources, copies;
+    std::vector<TObjekt *> sources;
+    sources.reserve(source.size());
+    for (const auto &o : source) sources.push_back(o.get());
+    return CopyObjects(sources);
+}
+
+ObjectList CopyObjects(const std::vector<TObjekt *> &sources)
+{
+    std::vector<TObjekt *> copies;
     ObjectList out;
-    out.reserve(source.size());
-    for (const auto &o : source) o->CopyMark = 0;
-    for (const auto &o : source) {
+    out.reserve(sources.size());
+    for (TObjekt *s : sources) s->CopyMark = 0;
+    for (TObjekt *s : sources) {
         auto c = std::make_unique<TObjekt>();
-        CopyObject(*o, *c);
-        sources.push_back(o.get());
+        CopyObject(*s, *c);
         copies.push_back(c.get());
         out.push_back(std::move(c));
     }

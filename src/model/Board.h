@@ -86,6 +86,9 @@ struct Project {
 // Copies objects with CopyObject and re-points every reference to the copies. The copies keep
 // the ids of their sources (a snapshot of the same objects).
 ObjectList CopyObjectList(const ObjectList &source);
+// The same for some objects: references among them point to the copies, references to
+// objects outside the list are dropped (a clipboard of part of a board).
+ObjectList CopyObjects(const std::vector<TObjekt *> &sources);
 // Gives every object of the list (and every stroke of a text) a new id: for copies that join
 // a board as new objects beside their sources.
 void RenewIds(ObjectList &objects);

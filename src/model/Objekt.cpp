@@ -25,16 +25,6 @@ int32_t wrapAngle(int64_t a)
     return int32_t(a);
 }
 
-int spokeByteIndex(int layer)
-{
-    switch (layer) {
-    case C1: return 0;
-    case C2: return 1;
-    case I1: return 2;
-    case I2: return 3;
-    default: return -1;
-    }
-}
 
 double dist(FPoint a, FPoint b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
 
@@ -294,6 +284,17 @@ void RotateAbout(TObjekt &o, double cx, double cy, double angleDeg)
     }
 }
 
+int CopperSlot(int layer)
+{
+    switch (layer) {
+    case C1: return 0;
+    case C2: return 1;
+    case I1: return 2;
+    case I2: return 3;
+    default: return -1;
+    }
+}
+
 uint8_t MirrorSpokeByte(uint8_t b, int form)
 {
     auto swapBits = [](uint8_t v, int i, int j) -> uint8_t {
@@ -550,13 +551,13 @@ bool CountsPlusOne(const TObjekt &o)
 
 uint8_t ThermalSpokes(const TObjekt &o, int layer)
 {
-    const int i = spokeByteIndex(layer);
+    const int i = CopperSlot(layer);
     return i < 0 ? 0 : uint8_t(uint32_t(o.ParamB) >> (8 * i));
 }
 
 void SetThermalSpokes(TObjekt &o, int layer, uint8_t spokes)
 {
-    const int i = spokeByteIndex(layer);
+    const int i = CopperSlot(layer);
     if (i < 0) return;
     uint32_t m = uint32_t(o.ParamB);
     m = (m & ~(0xFFu << (8 * i))) | (uint32_t(spokes) << (8 * i));

@@ -20,6 +20,9 @@ enum ObjectKind : uint8_t {
 enum LayerId : uint8_t { C1 = 1, S1 = 2, C2 = 3, S2 = 4, I1 = 5, I2 = 6, O = 7 };
 
 inline bool isCopperLayer(int layer) { return layer == C1 || layer == C2 || layer == I1 || layer == I2; }
+// The place of a copper layer in per-layer tables (a pad's spoke bytes, plane flags):
+// 0..3 for C1, C2, I1, I2; -1 for any other layer.
+int CopperSlot(int layer);
 
 // Board units: 0.1 µm.
 constexpr int kUnitsPerMm = 10000;

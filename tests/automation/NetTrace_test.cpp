@@ -306,11 +306,11 @@ struct Reference {
             for (size_t k = 0; k < b.objects.size(); ++k) {
                 TObjekt &r = *b.objects[k];
                 if (r.Selected || !PlaneCandidate(r, l, inner)) continue;
-                auto &raster = rasters[size_t(TraceLayerSlot(l))];
+                auto &raster = rasters[size_t(CopperSlot(l))];
                 if (!raster) raster = std::make_unique<PlaneRaster>(b, l, ctx);
                 if (raster->connects(p, r)) {
                     trace(k, follow);
-                    reached[size_t(TraceLayerSlot(l))] = true;
+                    reached[size_t(CopperSlot(l))] = true;
                 }
             }
         }

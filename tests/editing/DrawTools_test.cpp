@@ -106,7 +106,9 @@ TEST_F(Draw, BendModesCycleWithSpaceAndShapeTheSegment)
     for (const auto &k : cases) {
         const auto q = BendPoint({0, 0}, {10, 4}, k.mode);
         ASSERT_EQ(q.has_value(), k.q.has_value()) << k.mode;
-        if (q) EXPECT_EQ((std::pair{q->x, q->y}), *k.q) << k.mode;
+        if (q) {
+            EXPECT_EQ((std::pair{q->x, q->y}), *k.q) << k.mode;
+        }
     }
     // A bend that would coincide with an end is left out.
     EXPECT_FALSE(BendPoint({0, 0}, {10, 0}, 0));
