@@ -516,14 +516,7 @@ void EditActions::resetSolderMask()
     if (message_(QMessageBox::Question, QStringLiteral("Tracora"), kResetMaskQuestion.str(),
                  QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    controller_->abandon();
-    Transaction t(project_, state_);
-    ResetSolderMask(*project_.active());
-    project_.active()->touch();
-    if (t.commit()) undo_->refresh();
-    emit boardChanged();
-    emit historyChanged();
-    view_.refresh();
+    runCommand(ResetSolderMask);
     message_(QMessageBox::Information, QStringLiteral("Tracora"), kResetMaskDone.str(), QMessageBox::Ok);
 }
 
