@@ -46,7 +46,8 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
                          checkTable("kSelectorTexts", kSelectorTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
-    sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts);
+    sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
+                            checkTable("kDrcPanelTexts", kDrcPanelTexts);
     sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
     sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
