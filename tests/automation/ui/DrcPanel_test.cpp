@@ -111,6 +111,33 @@ private slots:
         QCOMPARE(panel.entries()[0].message, DrcMessage::Distance);
     }
 
+    void escapeStopsTheRunAndKeepsWhatWasFound()
+    {
+        // 2000 pairs of tracks 0.14 mm apart: a full run lists 2000 "Distance" entries.
+        Board &b = *p.active();
+        b.objects.clear();
+        for (int i = 0; i < 2000; ++i)
+            for (int32_t dy : {0, 3400}) {
+                TObjekt t = NewObject();
+                InitTrack(t, 2000, C1);
+                const float x = 10000 + (i % 40) * 30000, y = -20000 - (i / 40) * 15000 - dy;
+                t.Points = {{x, y}, {x + 20000, y}};
+                b.add(std::move(t));
+            }
+        TDRC_Dlg panel(p, IniFile{});
+        panel.show();
+        panel.runComplete();
+        QVERIFY(panel.running());
+        QVERIFY(!child<QPushButton>(panel, "B_Komplett")->isEnabled());
+        QVERIFY(child<QPushButton>(panel, "B_Abbrechen")->isEnabled());
+        QTest::keyClick(child<QListWidget>(panel, "LB_Errors"), Qt::Key_Escape);
+        panel.waitForRun();
+        QVERIFY(panel.entries().size() < 2000);
+        QVERIFY(child<QPushButton>(panel, "B_Komplett")->isEnabled());
+        QCOMPARE(child<QProgressBar>(panel, "PB_Fortschritt")->format(),
+                 QString::number(panel.entries().size()) + QStringLiteral(" Entries"));
+    }
+
     void rulesComeFromAndGoToTheSettings()
     {
         IniFile ini;
