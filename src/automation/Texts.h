@@ -27,6 +27,10 @@ inline constexpr Text3 kMillingStepVectorList{"Erstelle Vektorliste", "Create ve
 inline constexpr Text3 kMillingStepOutlines{"Erstelle Umrisse", "Create outlines", "Create outlines"};
 inline constexpr Text3 kMillingStepOptimize{"Optimiere Umrisse", "Optimize outlines", "Optimize outlines"};
 inline constexpr Text3 kMillingStepSort{"Sortiere Umrisse", "Sort outlines", "Sort outlines"};
+inline constexpr Text3 kMillingDropped{
+    "Nicht ausgegeben: %1 Umrisse mit mehr als 50000 Schritten, %2 Umrisse ohne Innenpunkt.",
+    "Not written: %1 outlines of more than 50,000 steps, %2 outlines without an inner point.",
+    "Non écrits : %1 contours de plus de 50 000 pas, %2 contours sans point intérieur."};
 // The step names in the order of MillingStep, "Sort outlines" last.
 inline constexpr std::array kMillingSteps{kMillingStepSegments, kMillingStepVectors, kMillingStepVectorList,
                                           kMillingStepOutlines, kMillingStepOptimize, kMillingStepSort};
@@ -52,7 +56,7 @@ inline constexpr std::array kDrcMessages{kDrcDistance,      kDrcPlaneDistance, k
 inline constexpr std::array kAutomationTexts{kConnectionsRemoved,    kConnectionsRemaining, kMillingPlaneIgnoredTitle,
                                              kMillingPlaneIgnored,   kMillingProgressTitle, kMillingStepSegments,
                                              kMillingStepVectors,    kMillingStepVectorList, kMillingStepOutlines,
-                                             kMillingStepOptimize,   kMillingStepSort,       kDrcDistance,
+                                             kMillingStepOptimize,   kMillingStepSort,       kMillingDropped,       kDrcDistance,
                                              kDrcPlaneDistance,      kDrcDrillsTooClose,    kDrcDrillTooSmall,
                                              kDrcDrillTooBig,        kDrcRingTooThin,       kDrcTrackTooThin,
                                              kDrcSilkTooThin,        kDrcSilkOnPad,         kDrcDrillOnSmd,
