@@ -268,6 +268,7 @@ void TUmrissDlg::build()
     ok_ = buttons->addButton(kMillingOk.str(), QDialogButtonBox::AcceptRole);
     ok_->setObjectName(QStringLiteral("B_OK"));
     ok_->setDefault(true);
+    ok_->setEnabled(false);
     QPushButton *cancel = buttons->addButton(kMillingCancel.str(), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("B_Abbrechen"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -372,7 +373,8 @@ MillingSettings TUmrissDlg::settings() const
 
 void TUmrissDlg::refresh()
 {
-    if (refreshing_) return;
+    // Without a board (before prepare(), after release()) the controls keep their state.
+    if (refreshing_ || !availability_) return;
     refreshing_ = true;
     MillingAvailability a;
     // Twice: a box unchecked in the first round changes what the second round offers (the
@@ -415,6 +417,12 @@ void TUmrissDlg::prepare(std::function<MillingAvailability(const MillingSettings
     // The boxes a board took away come back checked for the next board.
     for (QCheckBox *c : layer_) c->setChecked(true);
     refresh();
+}
+
+void TUmrissDlg::release()
+{
+    availability_ = {};
+    planner_ = {};
 }
 
 void TUmrissDlg::readSettings(const IniFile &ini)

@@ -57,6 +57,10 @@ public:
     void prepare(std::function<MillingAvailability(const MillingSettings &)> availability, MillingJobPlanner planner,
                  const QString &boardName);
 
+    // After the dialog closed: the functions of prepare() are dropped, so that nothing can
+    // reach a board that may go away.
+    void release();
+
     // The settings as the controls show them, the job order included.
     MillingSettings settings() const;
     MillingJobList *jobList() const { return jobs_; }

@@ -97,7 +97,9 @@ void MillingActions::run()
     dialog_->prepare([board](const MillingSettings &s) { return ComputeMillingAvailability(*board, s); },
                      [board, mil](const MillingSettings &s) { return MillingJobLines(PlanMillingJobs(*board, s), mil); },
                      project_.boards.size() > 1 ? board->name.trimmed() : QString());
-    if (dialog_->exec() != QDialog::Accepted) return;
+    const bool accepted = dialog_->exec() == QDialog::Accepted;
+    dialog_->release();
+    if (!accepted) return;
     const MillingSettings s = EffectiveMillingSettings(*board, dialog_->settings());
     removeOutlines();
 
