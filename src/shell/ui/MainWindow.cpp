@@ -1,12 +1,13 @@
 #include "shell/ui/MainWindow.h"
 
-#include "shell/ui/MillingActions.h"
+#include "automation/Texts.h"
+#include "automation/ui/DrcPanel.h"
 #include "automation/ui/OutlinePanel.h"
-
 #include "base/HelpRequest.h"
 #include "base/Language.h"
 #include "base/NumberFormat.h"
 #include "editing/Texts.h"
+#include "editing/Selection.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/SelectionIcons.h"
 #include "editing/ui/ModePanel.h"
@@ -28,8 +29,9 @@
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/MillingActions.h"
-#include "automation/ui/OutlinePanel.h"
 #include "shell/ui/OptionsDlg.h"
+#include "base/ui/ActionHelpers.h"
+#include "view/ViewGeometry.h"
 #include "view/ui/AntialiasSwitch.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
@@ -174,6 +176,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     restoreWindowPlacement();
     applyPreferences();
     createSelector();
+    createDrcPanel();
     // 13. Origin of the default board.
     SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
     StoreBoardState(project_, state_);
@@ -449,6 +452,69 @@ void TForm1::createSelector()
     connect(viewActions_, &ViewActions::unitChanged, selector_, &TSelector::refresh);
 }
 
+// The design rule check panel at the right (TB_DRC, "DRC-Panel" in the Functions menu, its own
+// close button; "DRC" in "Optionen"). Its selected entries are hatched on the board while it
+// is shown; another board clears it.
+void TForm1::createDrcPanel()
+{
+    drc_ = new TDRC_Dlg(project_, ini_);
+    drc_->setMil(state_.unitMil);
+    drc_->visibleArea = [this] { return VisibleBoardArea(state_, view_->clientSize(), view_->options().mirrored); };
+    drc_->layerColour = [this](int layer) { return QColor(toQRgb(colors_.layer(layer))); };
+    drc_->backgroundColour = [this] { return colors_.qColor(ColBackground); };
+    drcDock_ = new QDockWidget(kDrcPanelTitle.str(), this);
+    drcDock_->setObjectName(QStringLiteral("DockDRC"));
+    drcDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+    drcDock_->setFeatures(QDockWidget::DockWidgetClosable);
+    drcDock_->setTitleBarWidget(new QWidget(drcDock_));  // the panel has its own caption
+    drcDock_->setWidget(drc_);
+    addDockWidget(Qt::RightDockWidgetArea, drcDock_);
+    drcDock_->setVisible(settings_.drc);
+
+    QAction *toolbar = drcDock_->toggleViewAction();
+    toolbar->setObjectName(QStringLiteral("TB_DRC"));
+    toolbar->setText(kDrcPanelMenu.str());
+    toolbar->setToolTip(kDrcPanelHint.str());
+    toolbar->setIcon(IconDrc());
+    auto *menuItem = MakeAction(this, "DRCCheck1", kDrcPanelMenu.str(), kDrcPanelHint.str());
+    menuItem->setCheckable(true);
+    menuItem->setChecked(settings_.drc);
+    connect(menuItem, &QAction::triggered, toolbar, &QAction::trigger);
+    connect(toolbar, &QAction::toggled, this, [this, menuItem](bool on) {
+        settings_.drc = on;
+        menuItem->setChecked(on);
+        drc_->retarget();
+        drc_->setMil(state_.unitMil);
+        showDrcMarkers();
+    });
+    connect(drc_, &TDRC_Dlg::closeRequested, drcDock_, &QDockWidget::close);
+    if (auto *bar = findChild<QToolBar *>(QStringLiteral("ToolBar1"))) bar->addAction(toolbar);
+    if (auto *functions = menuBar()->findChild<QMenu *>(QStringLiteral("Funktionen1"))) {
+        functions->addSeparator();
+        functions->addAction(menuItem);
+    }
+
+    connect(drc_, &TDRC_Dlg::markersChanged, this, &TForm1::showDrcMarkers);
+    connect(drc_, &TDRC_Dlg::zoomRequested, this, [this](const DRect &marker) {
+        if (Board *b = project_.active(); b && DeselectAll(*b)) {
+            b->touch();
+            edit_->boardChanged();
+        }
+        view_->zoomToMarker(marker);
+    });
+    const auto retarget = [this] { drc_->retarget(); };
+    connect(boards_, &BoardActions::boardSwitched, this, retarget);
+    connect(files_, &FileActions::projectReplaced, this, retarget);
+    connect(imports_, &ImportActions::boardAdded, this, retarget);
+    connect(imports_, &ImportActions::boardChanged, this, retarget);
+    connect(viewActions_, &ViewActions::unitChanged, drc_, &TDRC_Dlg::setMil);
+}
+
+void TForm1::showDrcMarkers()
+{
+    renderer_->setHatchMarkers(settings_.drc ? drc_->selectedMarkers() : nullptr);
+}
+
 void TForm1::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
@@ -486,6 +552,7 @@ void TForm1::writeSettings()
     output_->writeSettings(ini_);
     milling_->writeSettings(ini_);
     selector_->writeSettings(ini_);
+    drc_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }
 

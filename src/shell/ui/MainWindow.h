@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -20,6 +21,7 @@ class QTimer;
 namespace tracora {
 
 class BoardTabBar;
+class TDRC_Dlg;
 class BoardView;
 class BoardRenderer;
 class BoardActions;
@@ -97,6 +99,8 @@ private:
     void applyColours();
     void finishStartup();
     void createSelector();
+    void createDrcPanel();
+    void showDrcMarkers();
     void boardSwitched();
     void refreshTabs();
     void updateTitle();
@@ -131,6 +135,8 @@ private:
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
     TSelector *selector_ = nullptr;
+    TDRC_Dlg *drc_ = nullptr;
+    QDockWidget *drcDock_ = nullptr;
 };
 
 }  // namespace tracora

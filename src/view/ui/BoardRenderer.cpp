@@ -141,7 +141,14 @@ DrawContext BoardRenderer::context() const
     c.hidden = hiddenWhileMoving();
     c.millingOutlines = millingOutlines_;
     c.millingWidth = millingWidth_;
+    c.hatchMarkers = hatchMarkers_;
     return c;
+}
+
+void BoardRenderer::setHatchMarkers(std::shared_ptr<const std::vector<HatchMarker>> markers)
+{
+    hatchMarkers_ = std::move(markers);
+    update();
 }
 
 // The set is rebuilt only when what moves changes, so the cached frame stays valid for the
