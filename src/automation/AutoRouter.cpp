@@ -2,6 +2,7 @@
 
 #include "automation/BoxGrid.h"
 #include "automation/NetTrace.h"
+#include "automation/Texts.h"
 #include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "model/Outline.h"
@@ -48,6 +49,15 @@ QString RoutingPitchText(double pitch, bool mil)
     QString t = QString::number(v, 'g', 8);
     t.replace(u'.', numberFormat().decimal);
     return t + (mil ? QStringLiteral(" mil") : QStringLiteral(" mm"));
+}
+
+QString RouteStatusText(RouteStatus s)
+{
+    switch (s) {
+    case RouteStatus::Successful: return kRouteSuccessful.str();
+    case RouteStatus::GridTooFine: return kRouteGridTooFine.str();
+    default: return kRouteNotFound.str();
+    }
 }
 
 namespace {
@@ -490,6 +500,11 @@ RouteOutcome Router::run()
 
 RouteOutcome FindRoute(Board &board, const BoardRecord &record, const RouteRequest &req, RouteObserver *observer)
 {
+    struct Bracket {
+        RouteObserver *o;
+        explicit Bracket(RouteObserver *obs) : o(obs) { if (o) o->started(); }
+        ~Bracket() { if (o) o->finished(); }
+    } bracket(observer);
     Router r(board, record, req, observer);
     return r.run();
 }

@@ -39,6 +39,9 @@ enum class RouteStatus {
     Cancelled,    // Escape or Cancel during the search
 };
 
+// The status line's text for a result (Cancelled shows as "Not found"), without the blank.
+QString RouteStatusText(RouteStatus s);
+
 // What the router tells the window while it searches. Both calls may process window events.
 class RouteObserver {
 public:
@@ -53,6 +56,9 @@ public:
     }
     // Asked now and then while cells are classified; true cancels the search.
     virtual bool cancelRequested() { return false; }
+    // Around the search (after the obstacles are collected, and at its end).
+    virtual void started() {}
+    virtual void finished() {}
 };
 
 // A route request: the two pads (S, the start, and T, the target), the settings and the

@@ -1,6 +1,7 @@
 #include "editing/EditController.h"
 
 #include "editing/Texts.h"
+#include "editing/tools/AutorouteTool.h"
 #include "editing/tools/ConnectTool.h"
 #include "editing/tools/MeasureTool.h"
 #include "editing/tools/PasteTool.h"
@@ -57,6 +58,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::Connection: return std::make_unique<ConnectTool>();
     case EditMode::Test: return std::make_unique<TestTool>();
     case EditMode::TextPlacement: return std::make_unique<TextTool>();
+    case EditMode::Autoroute: return std::make_unique<AutorouteTool>();
     default: return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "automation/AutoRouter.h"
 #include "editing/EditMode.h"
 #include "editing/ToolEvents.h"
 #include "model/ObjectId.h"
@@ -92,6 +93,12 @@ public:
         (void)values;
         return false;
     }
+
+    // The autorouter panel: its settings, the observer of a running search (progress, search
+    // rectangle, Escape and Cancel) and its status line (text without the leading blank).
+    virtual AutoRouteSettings routeSettings() const { return {}; }
+    virtual RouteObserver *routeObserver() { return nullptr; }
+    virtual void routeStatus(const QString &) {}
 
     // The mode changed (the window shows it on its buttons and fields).
     virtual void modeChanged(EditMode) {}

@@ -33,6 +33,7 @@ class OutputActions;
 class ImportActions;
 class TOptionsDlg;
 class TSelector;
+class TAutoRouter;
 class UndoActions;
 class ViewActions;
 
@@ -95,6 +96,7 @@ private:
     void applyColours();
     void finishStartup();
     void createSelector();
+    void createAutoRouter();
     void boardSwitched();
     void refreshTabs();
     void updateTitle();
@@ -128,6 +130,8 @@ private:
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
     TSelector *selector_ = nullptr;
+    TAutoRouter *autoRouter_ = nullptr;
+    QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
 };
 
 }  // namespace tracora

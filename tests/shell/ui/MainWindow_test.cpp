@@ -111,6 +111,7 @@ private slots:
                                  "AutoSaveTime=300000", "FK_TextBlack=1", "RotWinkel=450"})
             QVERIFY2(ini.contains(QByteArray(line) + "\r\n"), line);
         QVERIFY(ini.contains("WindowMax="));  // the offscreen screen is small: the window starts maximised
+        QVERIFY(ini.contains("[AutoRouter]\r\nWidth=4000\r\nAbstand=2000\r\nRaster=1\r\n"));
     }
 
     void boardTabCommands()
@@ -286,6 +287,50 @@ private slots:
         QCOMPARE(plane->width(), width);
         QCOMPARE(button->mapTo(&w, QPoint()), at);
         QCOMPARE(unit->mapTo(&w, QPoint()).x() > plane->mapTo(&w, QPoint()).x(), true);
+    }
+
+    void autorouterPanelDocksInItsModeAndFollowsGridAndUnit()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *panel = w.findChild<QWidget *>(QStringLiteral("TAutoRouter"));
+        auto *label = w.findChild<QLabel *>(QStringLiteral("L_Raster"));
+        auto *status = w.findChild<QLabel *>(QStringLiteral("Progress1"));
+        auto *width = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoWidth"));
+        auto *distance = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoAbstand"));
+        auto *raster = w.findChild<QCheckBox *>(QStringLiteral("CB_Raster"));
+        QWidget *tools = w.findChild<QWidget *>(QStringLiteral("P_Werkzeug"));
+        QVERIFY(panel && label && status && width && distance && raster && tools);
+        QCOMPARE(width->value(), 0.4);
+        QCOMPARE(distance->value(), 0.2);
+        QVERIFY(raster->isChecked());
+        QCOMPARE(status->text(), QStringLiteral(" Bereit"));
+        QVERIFY(!tools->isAncestorOf(panel));
+
+        w.findChild<QToolButton *>(QStringLiteral("SB_AutoRoute"))->click();
+        QCOMPARE(w.edit()->controller().mode(), EditMode::Autoroute);
+        QVERIFY(tools->isAncestorOf(panel));
+        QVERIFY(panel->isVisible());
+
+        auto *grid = w.findChild<GridMenu *>();
+        QVERIFY(grid);
+        grid->setGrid(12700);
+        QCOMPARE(label->text(), QStringLiteral("0.635 mm"));
+        grid->setGrid(1000);
+        QCOMPARE(label->text(), QStringLiteral("0.4 mm"));
+        raster->click();
+        QCOMPARE(label->text(), QStringLiteral("0.8 mm"));
+        raster->click();
+        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QCOMPARE(label->text(), QStringLiteral("15.75 mil"));
+        QCOMPARE(width->value(), 15.75);  // 0.4 mm in mil, two decimals
+        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QCOMPARE(width->value(), 0.4);
+
+        w.findChild<QToolButton *>(QStringLiteral("SB_Standard"))->click();
+        QVERIFY(!tools->isAncestorOf(panel));
     }
 
     void thumbnailAndCrosshairFollowTheOptions()
