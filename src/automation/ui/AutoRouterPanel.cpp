@@ -20,12 +20,7 @@ namespace {
 
 const QString kSection = QStringLiteral("AutoRouter");
 
-QLabel *caption(const Text3 &t, QWidget *parent)
-{
-    auto *l = new QLabel(t.str(), parent);
-    l->setWordWrap(true);
-    return l;
-}
+QLabel *caption(const Text3 &t, QWidget *parent) { return new QLabel(t.str(), parent); }
 
 }  // namespace
 
@@ -56,7 +51,6 @@ TAutoRouter::TAutoRouter(QWidget *parent) : QWidget(parent)
     distance_ = field(kRouterDistance, "SE_AutoAbstand");
     raster_ = new QCheckBox(kRouterOrient.str(), this);
     raster_->setObjectName(QStringLiteral("CB_Raster"));
-    raster_->setStyleSheet(QStringLiteral("QCheckBox { font-size: small; }"));
     v->addWidget(raster_);
     connect(raster_, &QCheckBox::clicked, this, [this](bool on) {
         current_.orientOnGrid = on;
@@ -69,7 +63,6 @@ TAutoRouter::TAutoRouter(QWidget *parent) : QWidget(parent)
     v->addWidget(caption(kRouterStatus, this));
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Progress1"));
-    status_->setWordWrap(true);
     v->addWidget(status_);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("ProgressBar1"));

@@ -470,15 +470,19 @@ void TForm1::createAutoRouter()
     connect(&host, &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
         auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
         if (m == EditMode::Autoroute) {
+            // The column widens while the panel is docked, as far as its captions need.
+            toolWidth_ = toolPanel_->width();
             autoRouter_->setParent(toolPanel_);
             column->insertWidget(1, autoRouter_);
             autoRouter_->show();
             autoRouterWindow_->hide();
+            toolPanel_->setFixedWidth(std::max(toolWidth_, autoRouter_->sizeHint().width() + 4));
         } else if (autoRouter_->parent() != autoRouterWindow_) {
             column->removeWidget(autoRouter_);
             autoRouter_->setParent(autoRouterWindow_);
             autoRouterWindow_->layout()->addWidget(autoRouter_);
             autoRouter_->show();
+            toolPanel_->setFixedWidth(toolWidth_);
         }
     });
 }

@@ -132,6 +132,7 @@ private:
     TSelector *selector_ = nullptr;
     TAutoRouter *autoRouter_ = nullptr;
     QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
+    int toolWidth_ = 101;                  // the tool column's width without the panel
 };
 
 }  // namespace tracora
