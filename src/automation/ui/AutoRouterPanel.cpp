@@ -177,8 +177,8 @@ bool TAutoRouter::cancelRequested()
     return cancel_requested_;
 }
 
-// While a search runs, Escape anywhere stops it, and input other than to this panel's Cancel
-// button is held back: the board must not change under the router.
+// While a search runs, Escape anywhere stops it (and goes no further, so the mode stays), and
+// input other than to this panel's Cancel button is held back: no tool may act meanwhile.
 bool TAutoRouter::eventFilter(QObject *watched, QEvent *e)
 {
     if (!running_) return false;
@@ -187,6 +187,10 @@ bool TAutoRouter::eventFilter(QObject *watched, QEvent *e)
         if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape) cancel_requested_ = true;
         return true;
     case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+        return true;
+    case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

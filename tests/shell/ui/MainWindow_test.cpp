@@ -1,4 +1,7 @@
+#include "automation/ui/AutoRouterPanel.h"
 #include "editing/Selection.h"
+#include "editing/ui/ViewToolHost.h"
+#include "view/Overlay.h"
 #include "editing/ui/EditActions.h"
 #include "model/LayoutFile.h"
 #include "model/Texts.h"
@@ -328,6 +331,15 @@ private slots:
         QCOMPARE(width->value(), 15.75);  // 0.4 mm in mil, two decimals
         w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
         QCOMPARE(width->value(), 0.4);
+
+        // A search step shows its rectangle over the board; the end of the search takes it away.
+        auto *router = static_cast<TAutoRouter *>(panel);
+        router->started();
+        QVERIFY(router->step(40, DRect{10000, -50000, 90000, -20000}));
+        QCOMPARE(w.edit()->host().overlay().searchRect, std::optional<QRectF>(QRectF(10000, -50000, 80000, 30000)));
+        QCOMPARE(status->text(), QStringLiteral(" 40%"));
+        router->finished();
+        QVERIFY(!w.edit()->host().overlay().searchRect);
 
         w.findChild<QToolButton *>(QStringLiteral("SB_Standard"))->click();
         QVERIFY(!tools->isAncestorOf(panel));
