@@ -466,6 +466,8 @@ void TForm1::createAutoRouter()
         if (r.isNull()) h.overlay().searchRect.reset();
         else h.overlay().searchRect = r;
         h.overlayChanged();
+        // The search runs inside the click: paint now rather than when the event loop returns.
+        view_->viewport()->repaint();
     });
     connect(&host, &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
         auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
