@@ -13,6 +13,7 @@
 namespace tracora {
 
 struct OverlayState;
+struct ShapeValues;
 struct TextDialogValues;
 
 // Pointer shapes a tool asks for; the window draws them.
@@ -99,6 +100,15 @@ public:
     virtual AutoRouteSettings routeSettings() const { return {}; }
     virtual RouteObserver *routeObserver() { return nullptr; }
     virtual void routeStatus(const QString &) {}
+
+    // The special-shape dialog, shown filled with `values`; on OK they are written back, the
+    // view zooms out when the shape would not fit into it, and true is returned. A host
+    // without the dialog answers Cancel.
+    virtual bool editShape(ShapeValues &values)
+    {
+        (void)values;
+        return false;
+    }
 
     // The mode changed (the window shows it on its buttons and fields).
     virtual void modeChanged(EditMode) {}

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -20,6 +21,7 @@ class QTimer;
 namespace tracora {
 
 class BoardTabBar;
+class TDRC_Dlg;
 class BoardView;
 class BoardRenderer;
 class BoardActions;
@@ -97,6 +99,9 @@ private:
     void finishStartup();
     void createSelector();
     void createAutoRouter();
+    void createDrcPanel();
+    void showProjectInfo();
+    void showDrcMarkers();
     void boardSwitched();
     void refreshTabs();
     void updateTitle();
@@ -133,6 +138,8 @@ private:
     TAutoRouter *autoRouter_ = nullptr;
     QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
     int toolWidth_ = 101;                  // the tool column's width without the panel
+    TDRC_Dlg *drc_ = nullptr;
+    QDockWidget *drcDock_ = nullptr;
 };
 
 }  // namespace tracora
