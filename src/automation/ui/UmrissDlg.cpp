@@ -2,12 +2,12 @@
 
 #include "automation/Texts.h"
 #include "base/Rounding.h"
+#include "view/ui/ValueSpinEdit.h"
 
 #include <QCheckBox>
 #include <algorithm>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFrame>
@@ -98,14 +98,17 @@ void MillingJobList::dropEvent(QDropEvent *e)
 
 namespace {
 
-QDoubleSpinBox *mmField(const char *name, double max, int decimals)
+// The program's length field: a typed "0,2" or "0.2" is 0.2 mm whatever the locale.
+ValueSpinEdit *mmField(const char *name, double max, int decimals)
 {
-    auto *f = new QDoubleSpinBox;
+    auto *f = new ValueSpinEdit;
     f->setObjectName(QLatin1String(name));
-    f->setRange(0, max);
-    f->setDecimals(decimals);
-    f->setSingleStep(decimals == 1 ? 0.5 : 0.05);
-    f->setSuffix(QStringLiteral(" mm"));
+    f->setMin(0);
+    f->setMax(max);
+    f->setNachkommaStellen(decimals);
+    f->setStep(decimals == 1 ? 0.5 : 0.05);
+    f->setMitEinheit(true);
+    f->setFixedWidth(110);
     return f;
 }
 
@@ -132,7 +135,7 @@ QLabel *cover(const Text3 &text)
     return l;
 }
 
-int32_t units(const QDoubleSpinBox *f) { return roundToInt(f->value() * kUnitsPerMm); }
+int32_t units(const ValueSpinEdit *f) { return roundToInt(f->value() * kUnitsPerMm); }
 
 }  // namespace
 
@@ -304,7 +307,7 @@ void TUmrissDlg::build()
     for (QComboBox *c : {mirror_[0], mirror_[1], texts_, selectedTexts_, drillSide_, outlineSide_, scale_})
         connect(c, &QComboBox::currentIndexChanged, this, changed);
     for (QRadioButton *r : drillMode_) connect(r, &QRadioButton::toggled, this, changed);
-    for (QDoubleSpinBox *f : {width_, holeWidth_, distance_}) connect(f, &QDoubleSpinBox::valueChanged, this, changed);
+    for (ValueSpinEdit *f : {width_, holeWidth_, distance_}) connect(f, &ValueSpinEdit::editChange, this, changed);
     for (QSpinBox *f : {passes_, overlap_}) connect(f, &QSpinBox::valueChanged, this, changed);
     connect(jobs_, &MillingJobList::reordered, this, [this] { order_ = jobs_->pens(); });
 }

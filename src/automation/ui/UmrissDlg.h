@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -17,6 +16,8 @@ class QSpinBox;
 class QStackedWidget;
 
 namespace tracora {
+
+class ValueSpinEdit;
 
 // The job list LB_Jobs: one line per job (Pen, Job, Side), reordered by dragging a line onto
 // another. The pen of a line is its identity (column 0).
@@ -78,7 +79,7 @@ private:
 
     std::array<QCheckBox *, 2> layer_{}, punch_{};
     std::array<QComboBox *, 2> mirror_{};
-    QDoubleSpinBox *width_ = nullptr, *holeWidth_ = nullptr, *distance_ = nullptr;
+    ValueSpinEdit *width_ = nullptr, *holeWidth_ = nullptr, *distance_ = nullptr;
     QSpinBox *passes_ = nullptr, *overlap_ = nullptr;
     QComboBox *texts_ = nullptr, *selectedTexts_ = nullptr;
     QCheckBox *onlySelected_ = nullptr;

@@ -6,7 +6,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include "view/ui/ValueSpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +22,18 @@
 using namespace tracora;
 
 namespace {
+
+// Types into a length field and leaves it, as a user does ("," and "." both decimal points).
+void typeInto(ValueSpinEdit *f, const char *text)
+{
+    auto *edit = f->findChild<QLineEdit *>();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &in);
+    edit->setText(QString::fromLatin1(text));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
 
 template <class T> T *child(QWidget &w, const char *name)
 {
@@ -87,10 +104,10 @@ private slots:
         QVERIFY(!child<QSpinBox>(d, "SE_Overlap")->isEnabled());
         child<QSpinBox>(d, "SE_Anzahl")->setValue(2);
         QVERIFY(child<QSpinBox>(d, "SE_Overlap")->isEnabled());
-        QVERIFY(!child<QDoubleSpinBox>(d, "SE_CI_Breite")->isEnabled());
+        QVERIFY(!child<ValueSpinEdit>(d, "SE_CI_Breite")->isEnabled());
         child<QRadioButton>(d, "RB_Bohrungen_CI")->setChecked(true);
-        QVERIFY(child<QDoubleSpinBox>(d, "SE_CI_Breite")->isEnabled());
-        child<QDoubleSpinBox>(d, "SE_CI_Breite")->setValue(0.9);
+        QVERIFY(child<ValueSpinEdit>(d, "SE_CI_Breite")->isEnabled());
+        typeInto(child<ValueSpinEdit>(d, "SE_CI_Breite"), "0,9");
         QCOMPARE(d.jobList()->topLevelItem(2)->text(1), QStringLiteral("Drillings with milling cutter (1/2)"));
         child<QRadioButton>(d, "RB_Bohrungen_Separat")->setChecked(true);
         QCOMPARE(d.jobList()->topLevelItem(3)->text(0), QStringLiteral("6"));
@@ -155,14 +172,14 @@ private slots:
         ini.writeBool("Fraesen", "GetrennteDateien", true);
         TUmrissDlg d;
         d.readSettings(ini);
-        QCOMPARE(child<QDoubleSpinBox>(d, "SE_Breite")->value(), 0.25);
+        QCOMPARE(child<ValueSpinEdit>(d, "SE_Breite")->value(), 0.25);
         QVERIFY(child<QRadioButton>(d, "RB_Bohrungen_CI")->isChecked());
         QCOMPARE(child<QComboBox>(d, "CB_Skalierung")->currentIndex(), 0);
         QVERIFY(child<QCheckBox>(d, "CB_Passbohrung4")->isChecked());
-        QCOMPARE(child<QDoubleSpinBox>(d, "SE_Passbohrungen_Abstand")->value(), 5.2);
+        QCOMPARE(child<ValueSpinEdit>(d, "SE_Passbohrungen_Abstand")->value(), 5.2);
         QVERIFY(child<QCheckBox>(d, "CB_GetrennteDateien")->isChecked());
 
-        child<QDoubleSpinBox>(d, "SE_Breite")->setValue(0.3);
+        typeInto(child<ValueSpinEdit>(d, "SE_Breite"), "0.3");
         child<QCheckBox>(d, "CB_JobListe")->setChecked(true);
         child<QSpinBox>(d, "SE_Anzahl")->setValue(3);  // not kept
         IniFile out;

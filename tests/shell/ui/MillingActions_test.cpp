@@ -10,7 +10,12 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QDoubleSpinBox>
+#include "view/ui/ValueSpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +25,18 @@
 using namespace tracora;
 
 namespace {
+
+// Types into a length field and leaves it, as a user does ("," and "." both decimal points).
+void typeInto(ValueSpinEdit *f, const char *text)
+{
+    auto *edit = f->findChild<QLineEdit *>();
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &in);
+    edit->setText(QString::fromLatin1(text));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
 
 struct Answers {
     QStringList texts;
@@ -82,7 +99,7 @@ private slots:
             return target;
         };
         acceptDialog(m.dialog(), [](TUmrissDlg &d) {
-            child<QDoubleSpinBox>(d, "SE_Breite")->setValue(0.2);
+            typeInto(child<ValueSpinEdit>(d, "SE_Breite"), "0.2");
             child<QCheckBox>(d, "CB_JobListe")->setChecked(true);
         });
         m.run();
