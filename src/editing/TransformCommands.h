@@ -1,16 +1,12 @@
 #pragma once
 #include "base/DPoint.h"
 #include "model/Board.h"
+#include "model/Component.h"
 #include "model/EditingState.h"
 
 #include <optional>
 
 namespace tracora {
-
-// Whether a component lies on the top side: its silkscreen members all on one silkscreen
-// layer, and that is S1; without silkscreen (or with both), its copper members all on one
-// copper layer, and that is C1 for a component with SMD pads, C2 for one without.
-bool ComponentOnTop(const ObjectList &objects, uint16_t component);
 
 // Whether any selected object belongs to a component (mirroring and side changes ask first).
 bool SelectionTouchesComponent(const Board &b);
