@@ -33,6 +33,7 @@ class OutputActions;
 class ImportActions;
 class TOptionsDlg;
 class TSelector;
+class MacroPanel;
 class UndoActions;
 class ViewActions;
 
@@ -69,6 +70,7 @@ public:
     GroundPlanePanel *planePanel() const;
     TOptionsDlg *optionsDialog() const;
     TSelector *selector() const { return selector_; }
+    MacroPanel *macroPanel() const { return macroPanel_; }
 
     // The prompts of the whole window; tests replace them.
     MessageFn message;
@@ -95,6 +97,7 @@ private:
     void applyColours();
     void finishStartup();
     void createSelector();
+    void createMacroPanel();
     void boardSwitched();
     void refreshTabs();
     void updateTitle();
@@ -128,6 +131,8 @@ private:
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
     TSelector *selector_ = nullptr;
+    MacroPanel *macroPanel_ = nullptr;
+    QString macroRootShown_;
 };
 
 }  // namespace tracora
