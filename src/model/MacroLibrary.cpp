@@ -80,7 +80,10 @@ void SortMacroTree(MacroTreeNode &node)
 
 bool InstallStarterMacros(const QString &source, const QString &target)
 {
-    if (QFileInfo::exists(target) || !QDir(source).exists()) return false;
+    // The data folder may already hold an empty "Makros" folder; one with anything in it is
+    // the user's library and stays as it is.
+    if (!QDir(source).exists()) return false;
+    if (QFileInfo::exists(target) && !QDir(target).isEmpty()) return false;
     if (!QDir().mkpath(target)) return false;
     QDirIterator it(source, {QStringLiteral("*.tmk"), QStringLiteral("*.TMK")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

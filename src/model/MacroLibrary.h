@@ -22,7 +22,7 @@ MacroTreeNode ScanMacroTree(const QString &root);
 void SortMacroTree(MacroTreeNode &node);
 
 // Copies the ".tmk" files of `source` (the starter library) into `target` when `target` does
-// not exist yet. Answers whether the folder was made.
+// not exist yet or is empty (a first start). Answers whether it copied.
 bool InstallStarterMacros(const QString &source, const QString &target);
 
 // A name the user typed for renaming a macro or folder: not empty, no path separators, not

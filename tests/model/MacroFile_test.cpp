@@ -305,6 +305,17 @@ TEST(MacroLibrary, TreeHoldsFoldersAndMacroFilesInNaturalOrder)
     EXPECT_EQ(tree.children[1].children[1].name, QStringLiteral("R2"));
     EXPECT_EQ(tree.children[2].path, root.filePath(QStringLiteral("top.tmk")));
 
+    // The starter library goes into an empty or missing folder only, sub-folders included.
+    QTemporaryDir target;
+    const QString makros = target.filePath(QStringLiteral("Makros"));
+    QDir().mkpath(makros);
+    EXPECT_TRUE(InstallStarterMacros(dir.path(), makros));
+    EXPECT_TRUE(QFileInfo::exists(makros + QStringLiteral("/DIL/DIL8.TMK")));
+    EXPECT_FALSE(QFileInfo::exists(makros + QStringLiteral("/DIL/readme.txt")));
+    QFile::remove(makros + QStringLiteral("/top.tmk"));
+    EXPECT_FALSE(InstallStarterMacros(dir.path(), makros));
+    EXPECT_FALSE(QFileInfo::exists(makros + QStringLiteral("/top.tmk")));
+
     for (const char *name : {"", " ", "..", "a/b", "a\\b"}) EXPECT_FALSE(PlainMacroName(QString::fromLatin1(name))) << name;
     EXPECT_TRUE(PlainMacroName(QStringLiteral("DIL 8")));
 }
