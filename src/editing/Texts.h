@@ -295,6 +295,7 @@ inline constexpr Text3 kMenuEdit{"&Bearbeiten", "&Edit", "É&dition"};
 
 // The macro panel. "%1" is a file or folder name; "\r" a line break in a message box.
 inline constexpr Text3 kMacroPanelTitle{"Makros", "Macros", "Macros"};
+inline constexpr Text3 kMenuMacroPanel{"Ma&kros", "Ma&cros", "Ma&cros"};
 inline constexpr Text3 kMacroLoading{"Makros einlesen...\r", "Loading macros...\r", "Charger macros...\r"};
 inline constexpr Text3 kMacroCannotLoad{"Das Makro kann nicht geladen werden.", "The macro can not be loaded.",
                                         "La macro ne peut pas être chargée."};
@@ -334,7 +335,7 @@ inline constexpr std::array kEditingTexts{
     &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kButtonConnect, &kButtonTest, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuFunctions, &kMenuRemoveConnections, &kHintRemoveConnections, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
-    &kMenuEdit, &kMacroPanelTitle, &kMacroLoading, &kMacroCannotLoad, &kMenuSaveMacro, &kSaveMacroTitle,
+    &kMenuEdit, &kMacroPanelTitle, &kMenuMacroPanel, &kMacroLoading, &kMacroCannotLoad, &kMenuSaveMacro, &kSaveMacroTitle,
     &kNoElementsOnBoard, &kSaveWholeLayout, &kMacroFilter, &kDeleteMacroQuestion, &kMacroNameExists,
     &kMacroCannotRename, &kHintMacroSave, &kHintMacroDelete, &kHintMacroSide, &kHintMacroRotate, &kHintMacroVia,
     &kMacroAsComponent, &kMacroLines, &kMacroWriteFailed};

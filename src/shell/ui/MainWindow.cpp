@@ -434,6 +434,11 @@ void TForm1::createMacroPanel()
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     resizeDocks({dock}, {settings_.makroBreite}, Qt::Horizontal);
     dock->setVisible(settings_.makro);
+    QAction *toggle = dock->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("TB_Makro"));
+    toggle->setText(kMenuMacroPanel.str());
+    for (QAction *a : menuBar()->actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("Ansicht1")) a->menu()->addAction(toggle);
     connect(macroPanel_, &MacroPanel::helpText, helpLine_, &QLabel::setText);
     macroRootShown_ = settings_.makroRoot;
     macroPanel_->loadTree(macroRootShown_);
