@@ -42,6 +42,8 @@ void FlipMacro(ObjectList &objects, const GridSnap &toGrid)
 
 void RotateMacro(ObjectList &objects, bool top, bool labelsReadable, const GridSnap &toGrid)
 {
+    // Texts that stood in their automatic places beside the part go there again.
+    const bool aligned = AlignComponentTexts(objects, 0, false, false, true);
     for (auto &o : objects) {
         RotateAbout(*o, 0, 0, 90);
         if (o->Kind == TEXT) GenerateStrokes(*o, false);
@@ -52,6 +54,7 @@ void RotateMacro(ObjectList &objects, bool top, bool labelsReadable, const GridS
     // would gather rounding, rebuilt ones come back the same after four turns.
     for (auto &o : objects)
         if (o->Kind == TEXT) GenerateStrokes(*o, false);
+    if (aligned) AlignComponentTexts(objects, 0, true, false, true);
     for (auto &o : objects) {
         if (!IsIdText(*o)) continue;
         double r = std::fmod(o->PlaceRotation + (top ? -90.0 : 90.0), 360.0);

@@ -13,7 +13,7 @@ void FlipMacro(ObjectList &objects, const GridSnap &toGrid = {});
 // Turns a macro by 90° clockwise about (0, 0) and moves its new reference point to (0, 0).
 // With `labelsReadable` ID and value texts that would read upside down turn by another 180°.
 // The ID text's placement rotation changes by −90° on the top side, +90° on the bottom side,
-// its offsets stay.
+// its offsets stay. ID and value texts that stood in their automatic places go there again.
 void RotateMacro(ObjectList &objects, bool top, bool labelsReadable, const GridSnap &toGrid = {});
 
 // The macro shown in the panel: its objects, file, description lines and the side it is

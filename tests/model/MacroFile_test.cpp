@@ -180,13 +180,21 @@ TEST(MacroPreview, FourTurnsGiveTheFirstObjectsAndPlaceRotation)
     EXPECT_EQ(objects[3]->PlaceRotation, 120);
     EXPECT_EQ(objects[3]->PlaceOffsetX, 1000);
 
+    // Texts in their automatic places (right of the tall part) stay there: above it once it
+    // lies wide.
+    ASSERT_FALSE(AlignComponentTexts(objects, 0, true, false, true));
+    EXPECT_GT(objects[3]->X, ComponentRect(objects, 0, true)->xmax);
+    RotateMacro(objects, true, false);
+    EXPECT_TRUE(AlignComponentTexts(objects, 0, false, false, true));
+    EXPECT_GT(objects[4]->Y, ComponentRect(objects, 0, true)->ymax);
+
     // Readable labels never end upside down; the placement rotation turns all the same.
     for (int k = 0; k < 4; ++k) {
         RotateMacro(objects, true, true);
         EXPECT_FALSE(LabelUpsideDown(*objects[3])) << objects[3]->ParamC;
         EXPECT_FALSE(LabelUpsideDown(*objects[4])) << objects[4]->ParamC;
     }
-    EXPECT_EQ(objects[3]->PlaceRotation, 120);
+    EXPECT_EQ(objects[3]->PlaceRotation, 30);
 }
 
 namespace {

@@ -237,6 +237,7 @@ MacroPanel::MacroPanel(EditActions &edit, BoardView &view, Project &project, Edi
     lowerLayout->addWidget(line1_);
     lowerLayout->addWidget(line2_);
     auto *split = new QSplitter(Qt::Vertical, this);
+    split_ = split;
     split->addWidget(tree_);
     split->addWidget(lower);
     split->setStretchFactor(0, 3);
@@ -317,6 +318,15 @@ QString MacroPanel::selectedKey() const
     return it ? keyOf(it->data(0, kPathRole).toString()) : QString();
 }
 
+int MacroPanel::treeHeight() const { return tree_->height(); }
+
+void MacroPanel::setTreeHeight(int h)
+{
+    const QList<int> sizes = split_->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), h + 200);
+    split_->setSizes({h, total - h});
+}
+
 bool MacroPanel::asComponent() const { return asComponent_->isChecked(); }
 void MacroPanel::setAsComponent(bool on) { asComponent_->setChecked(on); }
 
@@ -394,7 +404,8 @@ void MacroPanel::saveAsMacro()
     const QString folder = folderOfSelection();
     QString path = askSavePath_ ? askSavePath_(folder)
                                 : QFileDialog::getSaveFileName(this, kSaveMacroTitle.str(), folder,
-                                                               kMacroFilter.str());
+                                                               kMacroFilter.str().replace(QStringLiteral("(*.tmk)"),
+                                                                                          QStringLiteral("(*.tmk *.TMK)")));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".tmk");
     QString error;

@@ -12,6 +12,7 @@
 class QAction;
 class QCheckBox;
 class QLineEdit;
+class QSplitter;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -54,6 +55,9 @@ public:
     QString selectedKey() const;
     bool asComponent() const;
     void setAsComponent(bool on);
+    // Height of the library tree ("MakroHoehe").
+    int treeHeight() const;
+    void setTreeHeight(int h);
 
     // "als &Makro speichern..." (also the panel's save button).
     QAction *saveAction() const { return saveAction_; }
@@ -99,6 +103,7 @@ private:
     MacroPreview preview_;
     QString root_;
     QTreeWidget *tree_ = nullptr;
+    QSplitter *split_ = nullptr;
     MacroPreviewView *previewView_ = nullptr;
     QToolButton *save_ = nullptr, *delete_ = nullptr, *side_ = nullptr, *rotate_ = nullptr, *via_ = nullptr;
     QCheckBox *asComponent_ = nullptr;

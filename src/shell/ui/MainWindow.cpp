@@ -427,6 +427,7 @@ void TForm1::createMacroPanel()
     macroPanel_->setLabelDefaults([this] { return settings_.bezSichtbarDefault; },
                                   [this] { return settings_.wertSichtbarDefault; });
     macroPanel_->setAsComponent(settings_.bauteil);
+    macroPanel_->setTreeHeight(settings_.makroHoehe);
     auto *dock = new QDockWidget(kMacroPanelTitle.str(), this);
     dock->setObjectName(QStringLiteral("DockMakro"));
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -525,6 +526,7 @@ void TForm1::writeSettings()
         if (auto *dock = qobject_cast<QDockWidget *>(macroPanel_->parentWidget())) {
             settings_.makro = dock->isVisible();
             settings_.makroBreite = dock->width();
+            settings_.makroHoehe = macroPanel_->treeHeight();
         }
     }
     settings_.write(ini_, state_);
