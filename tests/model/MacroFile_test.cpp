@@ -250,6 +250,29 @@ TEST(MacroFile, OldVersionsMoveInnerLayersAndHaveLinesFromVersion4)
     }
 }
 
+TEST(MacroFile, Version2HasSixteenBitCountsAndNoLines)
+{
+    ByteWriter w;
+    w.u32(0xFFAA3302u);
+    w.u16(2);
+    for (uint8_t layer : {uint8_t(C1), uint8_t(6)}) {
+        headerV012(w, {.kind = TRACK, .paramA = 20, .layer = layer}, 0);
+        w.u16(1);  // one group
+        w.u16(4);
+        w.u16(2);  // two points
+        for (int16_t v : {0, 0, 50, -50}) w.u16(uint16_t(v));
+    }
+    MacroContents m;
+    ASSERT_TRUE(ReadMacro(w.bytes(), m));
+    ASSERT_EQ(m.objects.size(), 2u);
+    EXPECT_EQ(m.objects[0]->Layer, C2) << "copper sides exchanged";
+    EXPECT_EQ(m.objects[1]->Layer, S1) << "old layer 6";
+    EXPECT_EQ(m.objects[0]->Groups, std::vector<int32_t>{4});
+    EXPECT_EQ(m.objects[0]->Points[1], (FPoint{5000, -5000}));
+    EXPECT_TRUE(m.line1.isEmpty());
+    for (qsizetype cut = 0; cut < w.bytes().size(); ++cut) EXPECT_FALSE(ReadMacro(w.bytes().left(cut), m)) << cut;
+}
+
 TEST(MacroFile, EveryDamagedFileIsRefused)
 {
     ObjectList objects = twoPads();
