@@ -188,9 +188,15 @@ struct Run {
         return !result.aborted;
     }
 
-    void add(uint8_t kind, DrcMessage m, int layer, const DRect &marker)
+    void add(uint8_t kind, DrcMessage m, int layer, const DRect &marker, ContourList outlines = {})
     {
-        if (meets(marker, area)) result.entries.push_back({kind, m, layer, marker});
+        if (meets(marker, area)) result.entries.push_back({kind, m, layer, marker, std::move(outlines)});
+    }
+
+    // The marker outlines of a track: each segment 2 × 2000 units wider; none for other kinds.
+    ContourList segmentOutlines(const TObjekt &o) const
+    {
+        return o.Kind == TRACK ? ObjectContours(o, ctx, 4000) : ContourList{};
     }
 
     void drillDistance();
@@ -286,7 +292,7 @@ void Run::strokeWidth(bool silk)
         else continue;
         if (width < rule.value)
             add(silk ? DrcSilkTooThin : DrcTrackTooThin, silk ? DrcMessage::SilkTooThin : DrcMessage::TrackTooThin,
-                o.Layer, DrcMarker(copperBoxes[i]));
+                o.Layer, DrcMarker(copperBoxes[i]), segmentOutlines(o));
     }
 }
 
@@ -487,7 +493,7 @@ void Run::planeDistance(int layer)
         const DRect marker = atLeast(copperBoxes[i], 2 * d);
         if (o.Kind == TRACK) {
             if (!netReachesPlane(i, layer))
-                result.entries.push_back({DrcTrackTooThin, DrcMessage::PlaneDistance, layer, marker});
+                result.entries.push_back({DrcTrackTooThin, DrcMessage::PlaneDistance, layer, marker, segmentOutlines(o)});
             continue;
         }
         OutlineContext spokes = ctx;
@@ -566,7 +572,7 @@ void Run::solderMask()
             if (settings.padWithoutMask && !bare && !o.SolderMask)
                 add(DrcSolderMask, DrcMessage::PadWithoutMask, o.Layer, DrcMarker(copperBoxes[i]));
         } else if (settings.maskOutsidePads && o.SolderMask && (o.Layer == C1 || o.Layer == C2)) {
-            add(DrcSolderMask, DrcMessage::NonPadWithMask, o.Layer, DrcMarker(copperBoxes[i]));
+            add(DrcSolderMask, DrcMessage::NonPadWithMask, o.Layer, DrcMarker(copperBoxes[i]), segmentOutlines(o));
         }
     }
 }
@@ -591,6 +597,53 @@ DrcResult RunDrc(const Board &board, const BoardRecord &record, const DrcSetting
     run.drillOnSmd();
     run.solderMask();
     return std::move(run.result);
+}
+
+namespace {
+
+const QString kDrcSection = QStringLiteral("DRC");
+
+struct MeasuredKey {
+    const char *enable, *value;
+    DrcRule DrcSettings::*rule;
+};
+constexpr MeasuredKey kMeasuredKeys[] = {
+    {"Kupfer", "WKupfer", &DrcSettings::copper},       {"Bohrungen", "WBohrungen", &DrcSettings::drillDistance},
+    {"BohrMin", "WBohrMin", &DrcSettings::drillMin},   {"BohrMax", "WBohrMax", &DrcSettings::drillMax},
+    {"TrackMin", "WTrackMin", &DrcSettings::trackMin}, {"RingMin", "WRingMin", &DrcSettings::ringMin},
+    {"BestMin", "WBestMin", &DrcSettings::silkMin},
+};
+struct SwitchKey {
+    const char *key;
+    bool DrcSettings::*flag;
+};
+constexpr SwitchKey kSwitchKeys[] = {{"SilkOnPad", &DrcSettings::silkOnPad},
+                                     {"HoleOnSMD", &DrcSettings::holeOnSmd},
+                                     {"PadOhneLS", &DrcSettings::padWithoutMask},
+                                     {"LSFremd", &DrcSettings::maskOutsidePads}};
+
+}  // namespace
+
+DrcSettings ReadDrcSettings(const IniFile &ini)
+{
+    DrcSettings s;
+    for (const auto &m : kMeasuredKeys) {
+        DrcRule &r = s.*m.rule;
+        r.enabled = ini.readBool(kDrcSection, QLatin1String(m.enable), true);
+        // The fields hold at most 99.99 mm.
+        r.value = std::clamp(ini.readInteger(kDrcSection, QLatin1String(m.value), r.value), 0, kDrcMaxValue);
+    }
+    for (const auto &k : kSwitchKeys) s.*k.flag = ini.readBool(kDrcSection, QLatin1String(k.key), true);
+    return s;
+}
+
+void WriteDrcSettings(IniFile &ini, const DrcSettings &s)
+{
+    for (const auto &m : kMeasuredKeys) {
+        ini.writeBool(kDrcSection, QLatin1String(m.enable), (s.*m.rule).enabled);
+        ini.writeInteger(kDrcSection, QLatin1String(m.value), (s.*m.rule).value);
+    }
+    for (const auto &k : kSwitchKeys) ini.writeBool(kDrcSection, QLatin1String(k.key), s.*k.flag);
 }
 
 QString DrcMessageText(DrcMessage m) { return kDrcMessages[size_t(m)].str(); }

@@ -1,6 +1,8 @@
 #pragma once
+#include "base/IniFile.h"
 #include "base/Language.h"
 #include "model/Board.h"
+#include "model/Polygon.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,9 @@ struct DrcRule {
     bool enabled = true;
     int32_t value = 0;
 };
+
+// The length fields hold at most 99.99 mm.
+constexpr int32_t kDrcMaxValue = 999900;
 
 struct DrcSettings {
     DrcRule copper{true, 1500};         // minimum distance between copper of different nets
@@ -68,6 +73,10 @@ struct DrcEntry {
     DrcMessage message = DrcMessage::Distance;
     int32_t layer = 0;
     DRect marker;  // board units, top ≤ bottom numerically
+    // For a track: one closed outline per segment, the segment 4000 units wider; the board
+    // draws these instead of the rectangle. Plain coordinates, so later edits cannot make an
+    // entry dangle.
+    ContourList outlines;
 };
 
 // The checks in the order a run performs them.
@@ -103,6 +112,11 @@ DRect DrcMarker(const DRect &r);
 // layers). Only violations whose marker meets `checkArea` (board units) are listed.
 DrcResult RunDrc(const Board &board, const BoardRecord &record, const DrcSettings &settings, const DRect &checkArea,
                  const DrcProgress &progress = {});
+
+// The rules as the settings file keeps them (section "DRC", values in board units); the
+// defaults where a key is missing.
+DrcSettings ReadDrcSettings(const IniFile &ini);
+void WriteDrcSettings(IniFile &ini, const DrcSettings &s);
 
 // The text of an entry in the current language.
 QString DrcMessageText(DrcMessage m);

@@ -49,6 +49,35 @@ inline constexpr std::array kDrcMessages{kDrcDistance,      kDrcPlaneDistance, k
                                          kDrcDrillTooBig,   kDrcRingTooThin,   kDrcTrackTooThin,   kDrcSilkTooThin,
                                          kDrcSilkOnPad,     kDrcDrillOnSmd,    kDrcPadWithoutMask, kDrcNonPadWithMask};
 
+// The design rule check panel.
+inline constexpr Text3 kDrcPanelTitle{"DRC", "DRC", "DRC"};
+inline constexpr Text3 kDrcPanelMenu{"&DRC-Panel", "&DRC-Panel", "&DRC-Panel"};
+inline constexpr Text3 kDrcPanelHint{"Design-Rule-Check (DRC) ein- und ausblenden", "Show or hide the design rule check (DRC)",
+                                     "Afficher ou masquer le contrôle des règles (DRC)"};
+inline constexpr Text3 kDrcGroupDistance{"Mindestabstand", "Minimum distance", "Distance minimale"};
+inline constexpr Text3 kDrcBoxCopper{"Kupfer:", "Copper:", "Cuivre:"};
+inline constexpr Text3 kDrcBoxDrillings{"Bohrungen:", "Drillings:", "Perçage:"};
+inline constexpr Text3 kDrcGroupMinMax{"Min/Max", "Min/Max", "Min/Max"};
+inline constexpr Text3 kDrcBoxDrillMin{"Bohrungen Min:", "Drilling min:", "Perçage min:"};
+inline constexpr Text3 kDrcBoxDrillMax{"Bohrungen Max:", "Drilling max:", "Perçage max:"};
+inline constexpr Text3 kDrcBoxTrackMin{"Leiterbahn Min:", "Track min:", "Piste min:"};
+inline constexpr Text3 kDrcBoxRingMin{"Bohrring Min:", "Annular ring min:", "Anneau angul.:"};
+inline constexpr Text3 kDrcBoxSilkMin{"Bestückung Min:", "Silkscreen min:", "Sérigraphie min:"};
+inline constexpr Text3 kDrcGroupMisc{"Sonstiges", "Miscellaneous", "Autre"};
+inline constexpr Text3 kDrcBoxSilkOnPad{"Bestückungsaufdruck auf Pads", "Silkscreen over pads", "Sérigraphie sur pastille"};
+inline constexpr Text3 kDrcBoxHoleOnSmd{"Bohrungen auf SMD-Pads", "Drilling on SMD pads", "Perçage sur pastilles-CMS"};
+inline constexpr Text3 kDrcBoxPadWithoutMask{"Pads ohne Lötstoppmaske", "Pads without soldermask",
+                                             "Pastilles sans masque soudure"};
+inline constexpr Text3 kDrcBoxMaskOutsidePads{"Lötstoppmaske außerhalb Pads", "Soldermask out of pads",
+                                              "Masque soudure sans pastilles"};
+inline constexpr Text3 kDrcComplete{"Komplett...", "Complete...", "Complet..."};
+inline constexpr Text3 kDrcWindow{"Fenster...", "Window...", "Fenêtre..."};
+inline constexpr Text3 kDrcSelectAll{"Alle markieren", "Select all", "Sélectionner tout"};
+inline constexpr Text3 kDrcCancel{"Abbrechen", "Cancel", "Annuler"};
+inline constexpr Text3 kDrcRunning{"DRC läuft...", "DRC running...", "DRC progrès..."};
+inline constexpr Text3 kDrcEntries{" Einträge", " Entries", " Entrées"};
+inline constexpr Text3 kDrcClose{"DRC-Panel schließen", "Close the DRC panel", "Fermer le panneau DRC"};
+
 inline constexpr std::array kAutomationTexts{kConnectionsRemoved,    kConnectionsRemaining, kMillingPlaneIgnoredTitle,
                                              kMillingPlaneIgnored,   kMillingProgressTitle, kMillingStepSegments,
                                              kMillingStepVectors,    kMillingStepVectorList, kMillingStepOutlines,
@@ -57,5 +86,12 @@ inline constexpr std::array kAutomationTexts{kConnectionsRemoved,    kConnection
                                              kDrcDrillTooBig,        kDrcRingTooThin,       kDrcTrackTooThin,
                                              kDrcSilkTooThin,        kDrcSilkOnPad,         kDrcDrillOnSmd,
                                              kDrcPadWithoutMask,     kDrcNonPadWithMask};
+
+inline constexpr std::array kDrcPanelTexts{
+    kDrcPanelTitle,  kDrcPanelMenu,     kDrcPanelHint,         kDrcGroupDistance,      kDrcBoxCopper,
+    kDrcBoxDrillings, kDrcGroupMinMax,  kDrcBoxDrillMin,       kDrcBoxDrillMax,        kDrcBoxTrackMin,
+    kDrcBoxRingMin,  kDrcBoxSilkMin,    kDrcGroupMisc,         kDrcBoxSilkOnPad,       kDrcBoxHoleOnSmd,
+    kDrcBoxPadWithoutMask, kDrcBoxMaskOutsidePads, kDrcComplete, kDrcWindow,            kDrcSelectAll,
+    kDrcCancel,      kDrcRunning,       kDrcEntries,           kDrcClose};
 
 }  // namespace tracora

@@ -8,36 +8,6 @@
 
 namespace tracora {
 
-DrcSettings ReadDrcSettings(const IniFile &ini)
-{
-    DrcSettings s;
-    const QString section = QStringLiteral("DRC");
-    const struct {
-        const char *enable, *value;
-        DrcRule DrcSettings::*rule;
-    } measured[] = {
-        {"Kupfer", "WKupfer", &DrcSettings::copper},       {"Bohrungen", "WBohrungen", &DrcSettings::drillDistance},
-        {"BohrMin", "WBohrMin", &DrcSettings::drillMin},   {"BohrMax", "WBohrMax", &DrcSettings::drillMax},
-        {"TrackMin", "WTrackMin", &DrcSettings::trackMin}, {"RingMin", "WRingMin", &DrcSettings::ringMin},
-        {"BestMin", "WBestMin", &DrcSettings::silkMin},
-    };
-    for (const auto &m : measured) {
-        DrcRule &r = s.*m.rule;
-        r.enabled = ini.readBool(section, QLatin1String(m.enable), true);
-        // The fields hold at most 99.99 mm.
-        r.value = std::clamp(ini.readInteger(section, QLatin1String(m.value), r.value), 0, 999900);
-    }
-    const struct {
-        const char *key;
-        bool DrcSettings::*flag;
-    } switches[] = {{"SilkOnPad", &DrcSettings::silkOnPad},
-                    {"HoleOnSMD", &DrcSettings::holeOnSmd},
-                    {"PadOhneLS", &DrcSettings::padWithoutMask},
-                    {"LSFremd", &DrcSettings::maskOutsidePads}};
-    for (const auto &k : switches) s.*k.flag = ini.readBool(section, QLatin1String(k.key), true);
-    return s;
-}
-
 QString DrcReport(const DrcResult &result, const BoardRecord &record)
 {
     const auto mm = [](double units) { return QString::number(units / 10000.0, 'f', 3); };

@@ -8,10 +8,6 @@
 
 namespace tracora {
 
-// The rules of the design rule check as the settings file keeps them (section "DRC"; values
-// in board units), the defaults where a key is missing.
-DrcSettings ReadDrcSettings(const IniFile &ini);
-
 // One line per entry: its text, its layer, the marker's centre x and y in mm from the origin,
 // and the marker's width × height in mm.
 QString DrcReport(const DrcResult &result, const BoardRecord &record);

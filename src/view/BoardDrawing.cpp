@@ -473,6 +473,7 @@ void drawArea(QImage &image, const Board &board, const DrawContext &whole, const
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
+    if (ctx.target == DrawTarget::MainView && !ctx.photoView) DrawHatchMarkers(image, ctx, r);
     if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
 }
 

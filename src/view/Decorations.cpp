@@ -4,6 +4,8 @@
 #include "view/GridGeometry.h"
 #include "view/ShapeDrawing.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -233,6 +235,34 @@ void DrawMillingOutlines(Canvas &cv, const DrawContext &ctx)
         PixelRing ring;
         for (const QPointF &p : path) ring.push_back(ctx.map.map(p.x(), p.y()));
         cv.strokePolyline(ring, w, true, true);
+    }
+}
+
+void DrawHatchMarkers(QImage &image, const DrawContext &ctx, const QRect &r)
+{
+    if (!ctx.hatchMarkers || ctx.hatchMarkers->empty()) return;
+    const QColor colour(toQRgb(ctx.colours[ColOutline]));
+    QPainter p(&image);
+    p.setClipRect(r);
+    p.setPen(QPen(colour, 0));
+    QBrush hatch(colour, Qt::BDiagPattern);
+    const QPointF corner = ctx.map.map(0, 0);
+    p.setBrushOrigin(QPoint(int(std::floor(corner.x())) % 8, int(std::floor(corner.y())) % 8));
+    p.setBrush(hatch);
+    const auto polygon = [&](const Contour &c) {
+        QPolygonF poly;
+        poly.reserve(int(c.size()));
+        for (const IPoint &q : c) poly << ctx.map.map(q.x, q.y);
+        return poly;
+    };
+    for (const HatchMarker &m : *ctx.hatchMarkers) {
+        const QRectF box = QRectF(ctx.map.map(m.box.left, m.box.top), ctx.map.map(m.box.right, m.box.bottom)).normalized();
+        if (!box.adjusted(-1, -1, 1, 1).intersects(QRectF(r))) continue;
+        if (m.outlines.empty()) {
+            p.drawRect(box);
+            continue;
+        }
+        for (const Contour &c : m.outlines) p.drawPolygon(polygon(c));
     }
 }
 

@@ -20,5 +20,8 @@ void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
 void DrawPlaceMarkers(Canvas &cv, const DrawContext &ctx);
 void DrawOriginMarker(Canvas &cv, const DrawContext &ctx);
 void DrawMillingOutlines(Canvas &cv, const DrawContext &ctx);
+// The hatched markers within the pixel rectangle r: outline and 45° hatch in the outline
+// layer's colour, the hatch lines 8 pixels apart and aligned to the work area's corner.
+void DrawHatchMarkers(QImage &image, const DrawContext &ctx, const QRect &r);
 
 }  // namespace tracora

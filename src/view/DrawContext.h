@@ -1,5 +1,6 @@
 #pragma once
 #include "model/Board.h"
+#include "model/Polygon.h"
 #include "view/ColorTable.h"
 #include "view/LayerRules.h"
 
@@ -15,6 +16,13 @@ namespace tracora {
 class ObjectIndex;
 struct EditingState;
 struct ViewMapping;
+
+// A hatched marker on the board (a design-rule finding): its outlines when it has any, else
+// its rectangle. Board units.
+struct HatchMarker {
+    DRect box;
+    ContourList outlines;
+};
 
 // Board units to image pixels: px = x · zoom − offsetX, py = −y · zoom − offsetY. The main
 // view passes its scroll offsets; previews, prints and exports their own. The mirrored view
@@ -82,6 +90,9 @@ struct DrawContext {
     std::vector<QPointF> placeMarkers;                 // pick-and-place centres
     std::vector<std::vector<QPointF>> millingOutlines;  // closed paths
     double millingWidth = 0;                          // 0 = 1.5-pixel hairlines
+    // Hatched markers (main view only, not in the photo view). Shared, so that the frame cache
+    // compares one pointer.
+    std::shared_ptr<const std::vector<HatchMarker>> hatchMarkers;
 
     // Objects left out of the picture: the originals of a selection being moved and the tracks
     // its rubber band stretches (the overlay shows them moved). Shared, so that the frame cache

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 namespace tracora {
 
@@ -182,6 +184,31 @@ void ZoomAtPoint(Board &b, EditingState &s, QSize client, DPoint p, double facto
     const double x = std::clamp(p.x, 0.0, double(s.board.Width));
     const double y = std::clamp(-p.y, 0.0, double(s.board.Height));
     SetZoom(s, client, x, y, s.board.Zoom * factor);
+}
+
+DRect VisibleBoardArea(const EditingState &s, QSize client, bool mirrored)
+{
+    const double z = s.board.Zoom;
+    double l = s.board.ScrollX / z, r = (s.board.ScrollX + client.width()) / z;
+    if (mirrored) {
+        const double w = s.board.Width;
+        std::tie(l, r) = std::pair(w - r, w - l);
+    }
+    const double t = -(s.board.ScrollY + client.height()) / z, bottom = -s.board.ScrollY / z;
+    return {int32_t(std::floor(l)), int32_t(std::floor(t)), int32_t(std::ceil(r)), int32_t(std::ceil(bottom))};
+}
+
+bool ZoomToMarker(Board &b, EditingState &s, QSize client, QSize scrollBox, const DRect &marker, bool mirrored)
+{
+    const double g = 2 * (double(marker.right) - marker.left);  // twice the width, on every side
+    const double l = std::max(marker.left - g, 0.0), r = std::min(marker.right + g, double(s.board.Width));
+    const double t = std::max(marker.top - g, -double(s.board.Height)), bottom = std::min(marker.bottom + g, 0.0);
+    if (r - l < 5000 || bottom - t < 5000) return false;
+    PushZoomHistory(b, s);
+    const double z = std::min((scrollBox.width() - 20) / (r - l), (scrollBox.height() - 20) / (bottom - t));
+    const double cx = (l + r) / 2;
+    SetZoom(s, client, mirrored ? s.board.Width - cx : cx, -(t + bottom) / 2, z);
+    return true;
 }
 
 bool ZoomToRect(Board &b, EditingState &s, QSize client, DPoint a, DPoint c, QPointF pixelA, QPointF pixelC)

@@ -62,6 +62,14 @@ bool ZoomSelection(Board &b, EditingState &s, QSize client, QSize scrollBox);
 void ZoomAtPoint(Board &b, EditingState &s, QSize client, DPoint p, double factor);
 bool ZoomToRect(Board &b, EditingState &s, QSize client, DPoint a, DPoint c, QPointF pixelA, QPointF pixelC);
 
+// The part of the work area shown in the client area (board units, top ≤ bottom numerically);
+// the mirrored view measures x from the right edge.
+DRect VisibleBoardArea(const EditingState &s, QSize client, bool mirrored);
+// Zooms onto a marker rectangle: grown by twice its width on every side, clipped to the work
+// area, fitted into the scroll box less 20 pixels and centred. Nothing happens when the
+// clipped rectangle is under 5000 units wide or high.
+bool ZoomToMarker(Board &b, EditingState &s, QSize client, QSize scrollBox, const DRect &marker, bool mirrored);
+
 // "12.700 mm" or "500.0 mil", the locale's decimal separator.
 QString FormatLength(double units, bool mil, int decimals = -1);
 // The texts of the coordinate display for a board point, relative to the origin; Y unsigned.

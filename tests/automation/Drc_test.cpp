@@ -5,6 +5,7 @@
 
 #include "../support/TestSupport.h"
 
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -228,6 +229,33 @@ TEST(Drc, DrillRingAndWidthRules)
             EXPECT_EQ(e.layer, b.objects[0]->Layer);
         }
     }
+}
+
+TEST(Drc, TrackEntriesCarryOneOutlinePerSegment)
+{
+    Board b;
+    b.add(track({{20000, -50000}, {60000, -50000}, {60000, -80000}}, C1, 1500));
+    b.add(pad(100000, -50000, 5000, 4000));
+    const DrcResult r = check(b);
+    ASSERT_EQ(messages(r), (std::vector{DrcMessage::RingTooThin, DrcMessage::TrackTooThin}));
+    // The pad's entry is drawn as its rectangle.
+    EXPECT_TRUE(r.entries[0].outlines.empty());
+    const ContourList &segs = r.entries[1].outlines;
+    ASSERT_EQ(segs.size(), 2u);
+    // Each outline is its segment, 2 × 2000 units wider: 5500 across, the length plus the round ends.
+    const auto extent = [](const Contour &c) {
+        int32_t l = INT32_MAX, t = INT32_MAX, rr = INT32_MIN, bo = INT32_MIN;
+        for (const IPoint &p : c) {
+            l = std::min(l, p.x), rr = std::max(rr, p.x), t = std::min(t, p.y), bo = std::max(bo, p.y);
+        }
+        return std::pair(rr - l, bo - t);
+    };
+    const auto [w0, h0] = extent(segs[0]);
+    EXPECT_NEAR(w0, 40000 + 5500, 20);
+    EXPECT_NEAR(h0, 5500, 20);
+    const auto [w1, h1] = extent(segs[1]);
+    EXPECT_NEAR(w1, 5500, 20);
+    EXPECT_NEAR(h1, 30000 + 5500, 20);
 }
 
 TEST(Drc, MarkerGrowsAndWidens)

@@ -76,4 +76,18 @@ TEST(BatchDrc, RulesComeFromTheSettingsSection)
     EXPECT_EQ(s.copper.value, 1000);
     EXPECT_TRUE(s.copper.enabled);
     EXPECT_FALSE(s.maskOutsidePads);
+    // Written back as read, out-of-range values clamped to the fields' 99.99 mm.
+    DrcSettings changed = s;
+    changed.drillMax = {false, 123456};
+    changed.holeOnSmd = false;
+    IniFile out;
+    WriteDrcSettings(out, changed);
+    EXPECT_EQ(out.readInteger(QStringLiteral("DRC"), QStringLiteral("WBohrMax"), 0), 123456);
+    const DrcSettings back = ReadDrcSettings(out);
+    EXPECT_FALSE(back.drillMax.enabled);
+    EXPECT_EQ(back.drillMax.value, 123456);
+    EXPECT_FALSE(back.holeOnSmd);
+    EXPECT_EQ(back.copper.value, 1000);
+    out.writeInteger(QStringLiteral("DRC"), QStringLiteral("WBohrMax"), 5000000);
+    EXPECT_EQ(ReadDrcSettings(out).drillMax.value, kDrcMaxValue);
 }

@@ -63,6 +63,39 @@ TEST(ViewGeometry, MappingRoundTripsAlsoMirrored)
     EXPECT_DOUBLE_EQ(ViewMapping::of(s, true).boardToSurface(0, 0).x(), 1600000 * 0.005);
 }
 
+TEST(ViewGeometry, ZoomToMarkerFitsTheGrownRectangleAndVisibleAreaMatches)
+{
+    Project p;
+    EditingState s = boardState();
+    AddBoard(p, s, QStringLiteral("B"), 1600000, 1000000);
+    Board &b = *p.active();
+    const QSize box = kClient + QSize(20, 20);
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        SetZoom(s, kClient, -1, -1, 0.001);
+        // A 5000-unit marker grows by 10000 on every side: 25000 units into the 800 × 600 pixels
+        // of the scroll box less 20.
+        const DRect marker{400000, -305000, 405000, -300000};
+        ASSERT_TRUE(ZoomToMarker(b, s, kClient, box, marker, mirrored));
+        EXPECT_DOUBLE_EQ(s.board.Zoom, NormaliseZoom(600.0 / 25000));
+        const DRect seen = VisibleBoardArea(s, kClient, mirrored);
+        EXPECT_NEAR((seen.left + seen.right) / 2.0, 402500, 60);
+        EXPECT_NEAR((seen.top + seen.bottom) / 2.0, -302500, 60);
+        EXPECT_NEAR(seen.right - seen.left, kClient.width() / s.board.Zoom, 2);
+        // The client pixel under the marker's centre is the view's centre.
+        const QPointF c = ViewMapping::of(s, mirrored).boardToClient(402500, -302500);
+        EXPECT_NEAR(c.x(), 400, 2);
+        EXPECT_NEAR(c.y(), 300, 2);
+    }
+    // Clipped to the work area: a marker at the corner keeps what lies on the board.
+    ASSERT_TRUE(ZoomToMarker(b, s, kClient, box, {0, -5000, 5000, 0}, false));
+    EXPECT_DOUBLE_EQ(s.board.Zoom, NormaliseZoom(600.0 / 15000));
+    // Too small once clipped: nothing happens.
+    const double before = s.board.Zoom;
+    EXPECT_FALSE(ZoomToMarker(b, s, kClient, box, {1598000, -1000, 1599000, 0}, false));
+    EXPECT_EQ(s.board.Zoom, before);
+}
+
 TEST(ViewGeometry, ZoomInOutsideTheBoardCentresOnTheNearestEdgePoint)
 {
     EditingState s = boardState(400000, 300000);  // 40 × 30 pixels at 0.0001: the client shows margin

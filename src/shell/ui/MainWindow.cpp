@@ -1,9 +1,12 @@
 #include "shell/ui/MainWindow.h"
 
+#include "automation/Texts.h"
+#include "automation/ui/DrcPanel.h"
 #include "base/HelpRequest.h"
 #include "base/Language.h"
 #include "base/NumberFormat.h"
 #include "editing/Texts.h"
+#include "editing/Selection.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/SelectionIcons.h"
 #include "editing/ui/ModePanel.h"
@@ -19,6 +22,7 @@
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
+#include "model/ui/ProjektInfoDlg.h"
 #include "exchange/ui/ImportActions.h"
 #include "output/ui/OutputActions.h"
 #include "shell/Hotkeys.h"
@@ -27,6 +31,8 @@
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/OptionsDlg.h"
+#include "base/ui/ActionHelpers.h"
+#include "view/ViewGeometry.h"
 #include "view/ui/AntialiasSwitch.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
@@ -167,6 +173,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     applyPreferences();
     createSelector();
     createMacroPanel();
+    createDrcPanel();
     // 13. Origin of the default board.
     SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
     StoreBoardState(project_, state_);
@@ -259,8 +266,14 @@ void TForm1::buildMenus()
     menuBar()->addMenu(boards_->createMenu(this, edit_->createOriginMenu(this)));
     menuBar()->addMenu(viewActions_->createViewMenu(this));
     menuBar()->addMenu(edit_->createFunctionsMenu(this));
-    menuBar()->addMenu(extras_->createExtrasMenu(this));
+    QMenu *extrasMenu = extras_->createExtrasMenu(this);
+    menuBar()->addMenu(extrasMenu);
     menuBar()->addMenu(extras_->createHelpMenu(this));
+    // The project information (title, author, company, comment of the layout file).
+    QAction *info = MakeAction(this, "Projektinfo1", kProjectInfoMenu.str(), kProjectInfoHint.str(), {}, IconProjectInfo());
+    connect(info, &QAction::triggered, this, &TForm1::showProjectInfo);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(info);
 
     QToolBar *bar = addToolBar(kToolbar.str());
     bar->setObjectName(QStringLiteral("ToolBar1"));
@@ -277,6 +290,20 @@ void TForm1::buildMenus()
     edit_->addToolButtons(bar);
     bar->addSeparator();
     bar->addWidget(viewActions_->grid().createButton(bar));
+    bar->addSeparator();
+    bar->addAction(info);
+    bar->widgetForAction(info)->setObjectName(QStringLiteral("TB_Info"));
+}
+
+// OK marks the layout modified, changed or not; the closing box keeps the old texts.
+void TForm1::showProjectInfo()
+{
+    TProjektInfoDlg dialog(this);
+    dialog.setInfo(project_.info);
+    if (dialog.exec() != QDialog::Accepted) return;
+    project_.info = dialog.info();
+    project_.modified = true;
+    updateTitle();
 }
 
 void TForm1::buildStatusBar()
@@ -486,6 +513,69 @@ void TForm1::createSelector()
     connect(viewActions_, &ViewActions::unitChanged, selector_, &TSelector::refresh);
 }
 
+// The design rule check panel at the right (TB_DRC, "DRC-Panel" in the Functions menu, its own
+// close button; "DRC" in "Optionen"). Its selected entries are hatched on the board while it
+// is shown; another board clears it.
+void TForm1::createDrcPanel()
+{
+    drc_ = new TDRC_Dlg(project_, ini_);
+    drc_->setMil(state_.unitMil);
+    drc_->visibleArea = [this] { return VisibleBoardArea(state_, view_->clientSize(), view_->options().mirrored); };
+    drc_->layerColour = [this](int layer) { return QColor(toQRgb(colors_.layer(layer))); };
+    drc_->backgroundColour = [this] { return colors_.qColor(ColBackground); };
+    drcDock_ = new QDockWidget(kDrcPanelTitle.str(), this);
+    drcDock_->setObjectName(QStringLiteral("DockDRC"));
+    drcDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+    drcDock_->setFeatures(QDockWidget::DockWidgetClosable);
+    drcDock_->setTitleBarWidget(new QWidget(drcDock_));  // the panel has its own caption
+    drcDock_->setWidget(drc_);
+    addDockWidget(Qt::RightDockWidgetArea, drcDock_);
+    drcDock_->setVisible(settings_.drc);
+
+    QAction *toolbar = drcDock_->toggleViewAction();
+    toolbar->setObjectName(QStringLiteral("TB_DRC"));
+    toolbar->setText(kDrcPanelMenu.str());
+    toolbar->setToolTip(kDrcPanelHint.str());
+    toolbar->setIcon(IconDrc());
+    auto *menuItem = MakeAction(this, "DRCCheck1", kDrcPanelMenu.str(), kDrcPanelHint.str());
+    menuItem->setCheckable(true);
+    menuItem->setChecked(settings_.drc);
+    connect(menuItem, &QAction::triggered, toolbar, &QAction::trigger);
+    connect(toolbar, &QAction::toggled, this, [this, menuItem](bool on) {
+        settings_.drc = on;
+        menuItem->setChecked(on);
+        drc_->retarget();
+        drc_->setMil(state_.unitMil);
+        showDrcMarkers();
+    });
+    connect(drc_, &TDRC_Dlg::closeRequested, drcDock_, &QDockWidget::close);
+    if (auto *bar = findChild<QToolBar *>(QStringLiteral("ToolBar1"))) bar->addAction(toolbar);
+    if (auto *functions = menuBar()->findChild<QMenu *>(QStringLiteral("Funktionen1"))) {
+        functions->addSeparator();
+        functions->addAction(menuItem);
+    }
+
+    connect(drc_, &TDRC_Dlg::markersChanged, this, &TForm1::showDrcMarkers);
+    connect(drc_, &TDRC_Dlg::zoomRequested, this, [this](const DRect &marker) {
+        if (Board *b = project_.active(); b && DeselectAll(*b)) {
+            b->touch();
+            edit_->boardChanged();
+        }
+        view_->zoomToMarker(marker);
+    });
+    const auto retarget = [this] { drc_->retarget(); };
+    connect(boards_, &BoardActions::boardSwitched, this, retarget);
+    connect(files_, &FileActions::projectReplaced, this, retarget);
+    connect(imports_, &ImportActions::boardAdded, this, retarget);
+    connect(imports_, &ImportActions::boardChanged, this, retarget);
+    connect(viewActions_, &ViewActions::unitChanged, drc_, &TDRC_Dlg::setMil);
+}
+
+void TForm1::showDrcMarkers()
+{
+    renderer_->setHatchMarkers(settings_.drc ? drc_->selectedMarkers() : nullptr);
+}
+
 void TForm1::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
@@ -532,6 +622,7 @@ void TForm1::writeSettings()
     settings_.write(ini_, state_);
     output_->writeSettings(ini_);
     selector_->writeSettings(ini_);
+    drc_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }
 

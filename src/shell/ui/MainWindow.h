@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -20,6 +21,7 @@ class QTimer;
 namespace tracora {
 
 class BoardTabBar;
+class TDRC_Dlg;
 class BoardView;
 class BoardRenderer;
 class BoardActions;
@@ -98,6 +100,9 @@ private:
     void finishStartup();
     void createSelector();
     void createMacroPanel();
+    void createDrcPanel();
+    void showProjectInfo();
+    void showDrcMarkers();
     void boardSwitched();
     void refreshTabs();
     void updateTitle();
@@ -133,6 +138,8 @@ private:
     TSelector *selector_ = nullptr;
     MacroPanel *macroPanel_ = nullptr;
     QString macroRootShown_;
+    TDRC_Dlg *drc_ = nullptr;
+    QDockWidget *drcDock_ = nullptr;
 };
 
 }  // namespace tracora

@@ -132,7 +132,14 @@ DrawContext BoardRenderer::context() const
     c.photoView = view_.options().photoView;
     c.transparent = view_.options().transparent;
     c.hidden = hiddenWhileMoving();
+    c.hatchMarkers = hatchMarkers_;
     return c;
+}
+
+void BoardRenderer::setHatchMarkers(std::shared_ptr<const std::vector<HatchMarker>> markers)
+{
+    hatchMarkers_ = std::move(markers);
+    update();
 }
 
 // The set is rebuilt only when what moves changes, so the cached frame stays valid for the

@@ -55,6 +55,9 @@ public:
     // Test mode with "BlinkTest": every 500 ms the selection alternates with its dimmed colour.
     void setBlinking(bool on);
 
+    // Hatched markers drawn on the board (the design-rule findings); nullptr for none.
+    void setHatchMarkers(std::shared_ptr<const std::vector<HatchMarker>> markers);
+
     // The context the next paint uses (for previews and tests).
     DrawContext context() const;
     // The cached picture of the layout (empty before the first paint).
@@ -84,6 +87,7 @@ private:
     mutable std::vector<std::pair<ObjectId, size_t>> hiddenStretched_;
     QTimer blink_;
     std::function<int()> editMode_;
+    std::shared_ptr<const std::vector<HatchMarker>> hatchMarkers_;
 };
 
 }  // namespace tracora

@@ -287,6 +287,13 @@ void BoardView::zoomSelection()
         boardChanged();
 }
 
+void BoardView::zoomToMarker(const DRect &marker)
+{
+    if (Board *b = project_.active();
+        b && ZoomToMarker(*b, state_, clientSize(), size() - QSize(kRulerWidth, kRulerHeight), marker, options_->mirrored))
+        boardChanged();
+}
+
 void BoardView::zoomPrevious()
 {
     if (Board *b = project_.active(); b && PopZoomHistory(*b, state_, clientSize())) boardChanged();

@@ -81,6 +81,8 @@ public:
     void zoomBoard();
     void zoomAllObjects();
     void zoomSelection();
+    // Fits a marker rectangle (grown, clipped to the work area) into the view; see ZoomToMarker.
+    void zoomToMarker(const DRect &marker);
     void zoomPrevious();
     // Zoom mode: a click zooms in or out at a board point (history first); a dragged
     // rectangle (client pixels) fills the view. Both honour the mirrored view.

@@ -1,3 +1,4 @@
+#include "automation/ui/DrcPanel.h"
 #include "editing/Selection.h"
 #include "editing/ui/EditActions.h"
 #include "model/LayoutFile.h"
@@ -6,12 +7,14 @@
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
+#include "model/ui/ProjektInfoDlg.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/OptionsDlg.h"
 #include "model/Undo.h"
 #include "view/GridCode.h"
+#include "view/ViewGeometry.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 #include "view/ui/GridMenu.h"
@@ -20,10 +23,12 @@
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -497,6 +502,94 @@ private slots:
         QCOMPARE(b.undo.size(), size_t(1));
         remove->trigger();  // nothing more to remove: no further undo step
         QCOMPARE(b.undo.size(), size_t(1));
+    }
+
+    void drcPanelHatchesZoomsAndForgetsAnotherBoard()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Answers a;
+        install(w, a);
+        w.show();
+        Board &b = *w.project().active();
+        for (float y : {-500000.f, -503400.f}) {  // 0.14 mm apart
+            TObjekt t = NewObject();
+            InitTrack(t, 2000, C1);
+            t.Points = {{490000, y}, {510000, y}};
+            t.Selected = 1;
+            b.add(std::move(t));
+        }
+        // The offscreen screen is 800 pixels wide: with the macro panel beside the drawing
+        // area as well, too little of the board would show to judge the zoom.
+        w.findChild<QDockWidget *>(QStringLiteral("DockMakro"))->hide();
+        auto *panel = w.findChild<TDRC_Dlg *>();
+        QVERIFY(panel && !panel->isVisible());
+        w.findChild<QAction *>(QStringLiteral("DRCCheck1"))->trigger();
+        QVERIFY(panel->isVisible());
+        QVERIFY(w.settings().drc);
+        QVERIFY(w.findChild<QAction *>(QStringLiteral("TB_DRC"))->isChecked());
+        panel->runComplete();
+        panel->waitForRun();
+        QCOMPARE(panel->entries().size(), size_t(1));
+        QVERIFY(w.renderer()->context().hatchMarkers);
+        QCOMPARE(w.renderer()->context().hatchMarkers->size(), size_t(1));
+
+        // A double click zooms onto the finding and clears the selection.
+        const double zoom = w.state().board.Zoom;
+        auto *list = w.findChild<QListWidget *>(QStringLiteral("LB_Errors"));
+        emit list->itemDoubleClicked(list->item(0));
+        QVERIFY(w.state().board.Zoom > zoom * 2);
+        QVERIFY(!b.objects[0]->Selected && !b.objects[1]->Selected);
+        const DRect seen = VisibleBoardArea(w.state(), w.boardView()->clientSize(), false);
+        const DRect m = panel->entries()[0].marker;
+        QVERIFY(seen.left < m.left && m.right < seen.right && seen.top < m.top && m.bottom < seen.bottom);
+
+        // Another board: the list and the hatching go.
+        w.askNewBoard = [](QString &name, NewBoardInput &in) {
+            name = QStringLiteral("Second");
+            in = NewBoardInput{};
+            return true;
+        };
+        w.boards()->newBoard();
+        QVERIFY(panel->entries().empty());
+        QVERIFY(!w.renderer()->context().hatchMarkers);
+
+        // The rules and the panel switch are kept at exit.
+        QVERIFY(w.close());
+        const QByteArray ini = test::readFile(dir.file(QStringLiteral("TRACORA60.INI")));
+        QVERIFY(ini.contains("[DRC]\r\nKupfer=1\r\nWKupfer=1500\r\n"));
+        QVERIFY(ini.contains("\r\nDRC=1\r\n"));
+    }
+
+    void projectInfoOkMarksModifiedAndTheClosingBoxDiscards()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        QAction *info = w.findChild<QAction *>(QStringLiteral("Projektinfo1"));
+        QVERIFY(info);
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("TB_Info")));
+        const auto answer = [](const QString &title, bool ok) {
+            QTimer::singleShot(0, [title, ok] {
+                auto *d = qobject_cast<TProjektInfoDlg *>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                if (!title.isNull()) d->findChild<QLineEdit *>(QStringLiteral("E_Titel"))->setText(title);
+                if (ok) d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+                else d->reject();  // the closing box
+            });
+        };
+        w.project().info.title = QStringLiteral("Old");
+        QVERIFY(!w.project().modified);
+        answer(QStringLiteral("New"), false);
+        info->trigger();
+        QCOMPARE(w.project().info.title, QStringLiteral("Old"));
+        QVERIFY(!w.project().modified);
+        answer(QString(), true);  // OK without a change
+        info->trigger();
+        QCOMPARE(w.project().info.title, QStringLiteral("Old"));
+        QVERIFY(w.project().modified);
+        answer(QString(101, u'x'), true);  // the line stops at 100 characters
+        info->trigger();
+        QCOMPARE(w.project().info.title, QString(100, u'x'));
     }
 
     void boardSizeFollowsTheUnitChosenInTheOptions()
