@@ -4,6 +4,7 @@
 #include "model/LayoutBounds.h"
 #include "model/LayoutReaderInternal.h"
 #include "model/ObjectBlock.h"
+#include "model/ReferencePoint.h"
 #include "model/Texts.h"
 
 #include <QFile>
@@ -69,23 +70,12 @@ void parse(const QByteArray &data, MacroContents &m, const LayoutReadOptions &op
 
 DPoint MacroReferencePoint(const ObjectList &objects, bool selectedOnly, const GridSnap &toGrid)
 {
-    std::optional<DPoint> best;
-    const auto offer = [&best](double x, double y) {
-        if (!best || (roundEven(x) <= roundEven(best->x) && roundEven(y) >= roundEven(best->y))) best = DPoint{x, y};
-    };
+    const auto counting = [selectedOnly](const TObjekt &o) { return counts(o, selectedOnly); };
+    if (const std::optional<DPoint> p = PadOrNodeReference(objects, true, counting)) return *p;
+    UpperLeftPick circles(true);
     for (const auto &o : objects)
-        if (counts(*o, selectedOnly) && o->isPadLike()) {
-            const FPoint c = GetCentre(*o);
-            offer(c.x, c.y);
-        }
-    if (best) return *best;
-    for (const auto &o : objects)
-        if (counts(*o, selectedOnly) && (o->Kind == TRACK || o->Kind == ZONE))
-            for (const FPoint &p : o->Points) offer(p.x, p.y);
-    if (best) return *best;
-    for (const auto &o : objects)
-        if (counts(*o, selectedOnly) && o->Kind == CIRCLE) offer(o->X, o->Y);
-    if (best) return *best;
+        if (counts(*o, selectedOnly) && o->Kind == CIRCLE) circles.offer(o->X, o->Y);
+    if (circles.best) return *circles.best;
     std::optional<DPoint> corner;
     for (const auto &o : objects) {
         if (!counts(*o, selectedOnly)) continue;
