@@ -4,6 +4,7 @@
 #include "model/Component.h"
 #include "model/EditingState.h"
 
+#include <functional>
 #include <optional>
 
 namespace tracora {

@@ -9,10 +9,8 @@
 #include <set>
 
 namespace tracora {
-namespace {
 
-template <class Member>
-bool onTop(const ObjectList &objects, Member member)
+bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member)
 {
     std::set<int> silk, copper;
     bool smd = false;
@@ -28,6 +26,8 @@ bool onTop(const ObjectList &objects, Member member)
     if (copper.size() == 1) return *copper.begin() == (smd ? C1 : C2);
     return false;
 }
+
+namespace {
 
 TObjekt *lastText(ObjectList &objects, uint16_t component, bool wholeList, bool (*role)(const TObjekt &))
 {
@@ -48,12 +48,12 @@ int NextComponentNumber(const ObjectList &objects)
 
 bool ComponentOnTop(const ObjectList &objects, uint16_t component)
 {
-    return onTop(objects, [component](const TObjekt &o) { return o.ComponentNo == component; });
+    return ObjectsOnTop(objects, [component](const TObjekt &o) { return o.ComponentNo == component; });
 }
 
 bool ListOnTop(const ObjectList &objects)
 {
-    return onTop(objects, [](const TObjekt &) { return true; });
+    return ObjectsOnTop(objects, [](const TObjekt &) { return true; });
 }
 
 std::optional<ComponentBox> ComponentRect(const ObjectList &objects, uint16_t component, bool wholeList)
@@ -155,7 +155,7 @@ bool CreateMissingLabelTexts(ObjectList &objects, const QString &idText, const Q
         if (!component) component = o->ComponentNo;
     }
     if (haveId && haveValue) return false;
-    const bool top = onTop(objects, [](const TObjekt &o) { return o.Selected != 0; });
+    const bool top = ObjectsOnTop(objects, [](const TObjekt &o) { return o.Selected != 0; });
     const int layer = top ? S1 : S2;
     auto make = [&](const QString &text, uint8_t role, bool visible) {
         TObjekt t = NewObject();

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace tracora {
@@ -19,8 +20,9 @@ int NextComponentNumber(const ObjectList &objects);
 // is S1; without silkscreen (or with both), its copper on C1 and C2 all on one layer, and that
 // is C1 when an SMD pad is among them, C2 otherwise. Anything else is the bottom side.
 bool ComponentOnTop(const ObjectList &objects, uint16_t component);
-// The same rule for the whole list (a macro).
+// The same rule for the whole list (a macro), and for the objects `member` picks.
 bool ListOnTop(const ObjectList &objects);
+bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member);
 
 // The union of the bounds of the component's members other than its ID and value texts, in
 // board units with y growing upwards; nothing when there are no such members. Component 0 with

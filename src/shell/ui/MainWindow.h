@@ -31,11 +31,13 @@ class FileActions;
 class GridMenu;
 class GroundPlanePanel;
 class LayerBar;
+class MillingActions;
 class OutputActions;
 class ImportActions;
 class TOptionsDlg;
 class TSelector;
 class MacroPanel;
+class TAutoRouter;
 class UndoActions;
 class ViewActions;
 
@@ -65,6 +67,7 @@ public:
     ViewActions *viewActions() const { return viewActions_; }
     OutputActions *output() const { return output_; }
     ImportActions *imports() const { return imports_; }
+    MillingActions *milling() const { return milling_; }
     ExtrasActions *extras() const { return extras_; }
     GridMenu *gridMenu() const;
     UndoActions *undoActions() const;
@@ -100,6 +103,7 @@ private:
     void finishStartup();
     void createSelector();
     void createMacroPanel();
+    void createAutoRouter();
     void createDrcPanel();
     void showProjectInfo();
     void showDrcMarkers();
@@ -126,6 +130,7 @@ private:
     ViewActions *viewActions_ = nullptr;
     OutputActions *output_ = nullptr;
     ImportActions *imports_ = nullptr;
+    MillingActions *milling_ = nullptr;
     ExtrasActions *extras_ = nullptr;
     QWidget *toolPanel_ = nullptr;
     QWidget *thumbnail_ = nullptr;
@@ -138,6 +143,9 @@ private:
     TSelector *selector_ = nullptr;
     MacroPanel *macroPanel_ = nullptr;
     QString macroRootShown_;
+    TAutoRouter *autoRouter_ = nullptr;
+    QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
+    int toolWidth_ = 101;                  // the tool column's width without the panel
     TDRC_Dlg *drc_ = nullptr;
     QDockWidget *drcDock_ = nullptr;
 };

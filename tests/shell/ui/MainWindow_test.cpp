@@ -1,6 +1,10 @@
+#include "automation/ui/AutoRouterPanel.h"
 #include "automation/ui/DrcPanel.h"
 #include "editing/Selection.h"
+#include "editing/ui/ViewToolHost.h"
+#include "view/Overlay.h"
 #include "editing/ui/EditActions.h"
+#include "editing/ui/Kachel2Dlg.h"
 #include "model/LayoutFile.h"
 #include "model/Texts.h"
 #include "model/ui/BoardActions.h"
@@ -31,6 +35,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -116,6 +121,7 @@ private slots:
                                  "AutoSaveTime=300000", "FK_TextBlack=1", "RotWinkel=450"})
             QVERIFY2(ini.contains(QByteArray(line) + "\r\n"), line);
         QVERIFY(ini.contains("WindowMax="));  // the offscreen screen is small: the window starts maximised
+        QVERIFY(ini.contains("[AutoRouter]\r\nWidth=4000\r\nAbstand=2000\r\nRaster=1\r\n"));
     }
 
     void boardTabCommands()
@@ -291,6 +297,59 @@ private slots:
         QCOMPARE(plane->width(), width);
         QCOMPARE(button->mapTo(&w, QPoint()), at);
         QCOMPARE(unit->mapTo(&w, QPoint()).x() > plane->mapTo(&w, QPoint()).x(), true);
+    }
+
+    void autorouterPanelDocksInItsModeAndFollowsGridAndUnit()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *panel = w.findChild<QWidget *>(QStringLiteral("TAutoRouter"));
+        auto *label = w.findChild<QLabel *>(QStringLiteral("L_Raster"));
+        auto *status = w.findChild<QLabel *>(QStringLiteral("Progress1"));
+        auto *width = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoWidth"));
+        auto *distance = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoAbstand"));
+        auto *raster = w.findChild<QCheckBox *>(QStringLiteral("CB_Raster"));
+        QWidget *tools = w.findChild<QWidget *>(QStringLiteral("P_Werkzeug"));
+        QVERIFY(panel && label && status && width && distance && raster && tools);
+        QCOMPARE(width->value(), 0.4);
+        QCOMPARE(distance->value(), 0.2);
+        QVERIFY(raster->isChecked());
+        QCOMPARE(status->text(), QStringLiteral(" Bereit"));
+        QVERIFY(!tools->isAncestorOf(panel));
+
+        w.findChild<QToolButton *>(QStringLiteral("SB_AutoRoute"))->click();
+        QCOMPARE(w.edit()->controller().mode(), EditMode::Autoroute);
+        QVERIFY(tools->isAncestorOf(panel));
+        QVERIFY(panel->isVisible());
+
+        auto *grid = w.findChild<GridMenu *>();
+        QVERIFY(grid);
+        grid->setGrid(12700);
+        QCOMPARE(label->text(), QStringLiteral("0.635 mm"));
+        grid->setGrid(1000);
+        QCOMPARE(label->text(), QStringLiteral("0.4 mm"));
+        raster->click();
+        QCOMPARE(label->text(), QStringLiteral("0.8 mm"));
+        raster->click();
+        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QCOMPARE(label->text(), QStringLiteral("15.75 mil"));
+        QCOMPARE(width->value(), 15.75);  // 0.4 mm in mil, two decimals
+        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QCOMPARE(width->value(), 0.4);
+
+        // A search step shows its rectangle over the board; the end of the search takes it away.
+        auto *router = static_cast<TAutoRouter *>(panel);
+        router->started();
+        QVERIFY(router->step(40, DRect{10000, -50000, 90000, -20000}));
+        QCOMPARE(w.edit()->host().overlay().searchRect, std::optional<QRectF>(QRectF(10000, -50000, 80000, 30000)));
+        QCOMPARE(status->text(), QStringLiteral(" 40%"));
+        router->finished();
+        QVERIFY(!w.edit()->host().overlay().searchRect);
+
+        w.findChild<QToolButton *>(QStringLiteral("SB_Standard"))->click();
+        QVERIFY(!tools->isAncestorOf(panel));
     }
 
     void thumbnailAndCrosshairFollowTheOptions()
@@ -590,6 +649,43 @@ private slots:
         answer(QString(101, u'x'), true);  // the line stops at 100 characters
         info->trigger();
         QCOMPARE(w.project().info.title, QString(100, u'x'));
+    }
+
+    void tilingIsOneUndoStepWithTheGroup()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Board &b = *w.project().active();
+        TObjekt pad = NewObject();
+        InitPad(pad, {100000, -100000}, C1, 1, 8000, 4000);
+        b.add(std::move(pad));
+        QAction *tile = w.findChild<QAction *>(QStringLiteral("Kacheln2"));
+        w.edit()->refreshCommands();
+        QVERIFY(!tile->isEnabled());  // nothing selected
+        b.objects[0]->Selected = 1;
+        w.edit()->refreshCommands();
+        QVERIFY(tile->isEnabled());
+        const auto answer = [](int columns, bool ok) {
+            QTimer::singleShot(0, [columns, ok] {
+                auto *d = qobject_cast<TKachel2Dlg *>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                d->findChild<QSpinBox *>(QStringLiteral("SE_X"))->setValue(columns);
+                if (ok) d->accept();
+                else d->reject();
+            });
+        };
+        answer(4, false);  // Cancel: nothing happens
+        tile->trigger();
+        QCOMPARE(b.objects.size(), size_t(1));
+        QVERIFY(b.undo.empty());
+        answer(4, true);
+        tile->trigger();
+        QCOMPARE(b.objects.size(), size_t(4));
+        QCOMPARE(b.undo.size(), size_t(1));
+        for (const auto &o : b.objects) QCOMPARE(o->Groups, std::vector<int32_t>{1});
+        QCOMPARE(b.objects[3]->X, 100000.f + 3 * 25400);
+        w.findChild<QAction *>(QStringLiteral("TB_Undo"))->trigger();
+        QCOMPARE(w.project().active()->objects.size(), size_t(1));
     }
 
     void boardSizeFollowsTheUnitChosenInTheOptions()
