@@ -24,6 +24,7 @@ int colours(const uint8_t *data, size_t size);    // colour scheme files and COL
 int hotkeys(const uint8_t *data, size_t size);    // the mode hotkey string and its editing
 int gridCodes(const uint8_t *data, size_t size);  // grid codes of the settings and the grid dialog
 int gerberImport(const uint8_t *data, size_t size);  // a Gerber or drill file given to the import readers
+int macro(const uint8_t *data, size_t size);         // a macro file chosen in the library
 
 }  // namespace tracora::fuzz
 

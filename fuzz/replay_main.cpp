@@ -21,7 +21,7 @@ const Target kTargets[] = {
     {"layout", tracora::fuzz::layout},   {"export", tracora::fuzz::exportJob},
     {"settings", tracora::fuzz::settings}, {"colours", tracora::fuzz::colours},
     {"hotkeys", tracora::fuzz::hotkeys}, {"gridcodes", tracora::fuzz::gridCodes},
-    {"import", tracora::fuzz::gerberImport},
+    {"import", tracora::fuzz::gerberImport}, {"macro", tracora::fuzz::macro},
 };
 
 QStringList inputsOf(const QString &path)

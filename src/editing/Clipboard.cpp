@@ -2,6 +2,7 @@
 
 #include "editing/Selection.h"
 #include "editing/SelectionCommands.h"
+#include "model/ReferencePoint.h"
 
 #include <algorithm>
 #include <map>
@@ -60,25 +61,10 @@ bool CopySelection(const Board &b, Clipboard &clip)
 
 DPoint PasteReference(const ObjectList &objects)
 {
-    std::optional<DPoint> best;
-    // A candidate replaces the one found so far when it lies not further right and not lower.
-    const auto offer = [&best](double x, double y) {
-        if (!best || (x <= best->x && y >= best->y)) best = DPoint{x, y};
-    };
-    for (const auto &o : objects)
-        if (o->isPadLike()) {
-            const FPoint c = GetCentre(*o);
-            offer(c.x, c.y);
-        }
-    if (!best)
-        for (const auto &o : objects)
-            if (o->Kind == TRACK || o->Kind == ZONE)
-                for (const FPoint &p : o->Points) offer(p.x, p.y);
-    if (!best && !objects.empty()) {
-        const FPoint c = GetCentre(*objects.front());
-        best = DPoint{c.x, c.y};
-    }
-    return best.value_or(DPoint{0, 0});
+    if (const std::optional<DPoint> p = PadOrNodeReference(objects, false)) return *p;
+    if (objects.empty()) return {0, 0};
+    const FPoint c = GetCentre(*objects.front());
+    return {c.x, c.y};
 }
 
 bool PlaceClipboard(Board &b, const Clipboard &clip, double dx, double dy, bool group)

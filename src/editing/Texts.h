@@ -294,6 +294,40 @@ inline constexpr Text3 kRedo{"&Wiederherstellen", "&Redo",
 
 inline constexpr Text3 kMenuEdit{"&Bearbeiten", "&Edit", "É&dition"};
 
+// The macro panel. "%1" is a file or folder name; "\r" a line break in a message box.
+inline constexpr Text3 kMacroPanelTitle{"Makros", "Macros", "Macros"};
+inline constexpr Text3 kMenuMacroPanel{"Ma&kros", "Ma&cros", "Ma&cros"};
+inline constexpr Text3 kMacroLoading{"Makros einlesen...\r", "Loading macros...\r", "Charger macros...\r"};
+inline constexpr Text3 kMacroCannotLoad{"Das Makro kann nicht geladen werden.", "The macro can not be loaded.",
+                                        "La macro ne peut pas être chargée."};
+inline constexpr Text3 kMenuSaveMacro{"als &Makro speichern...", "Save as &macro...", "Sauvegarder comme &macro..."};
+inline constexpr Text3 kSaveMacroTitle{"Makro speichern", "Save macro", "Sauvegarder macro"};
+inline constexpr Text3 kNoElementsOnBoard{"Es befinden sich keine Elemente auf der aktuellen Platine.",
+                                          "There are no elements on the board.", "Il n´y a pas d´éléments sur la carte."};
+inline constexpr Text3 kSaveWholeLayout{
+    "Sie haben keine Elemente markiert.\rSoll die gesamte Platine als Makro gespeichert werden ?",
+    "No objects selected.\rSave whole layout as macro?", "Aucun objet sélectionné.\rSauvegarder tout le tracé comme une macro ?"};
+inline constexpr Text3 kMacroFilter{"Layout-Makros (*.tmk)", "Layout-Macros (*.tmk)", "Macros-Layout (*.tmk)"};
+inline constexpr Text3 kDeleteMacroQuestion{"Möchten Sie die Datei \"%1\" wirklich löschen?", "Delete file \"%1\" ?",
+                                            "Effacer fichier \"%1\" ?"};
+inline constexpr Text3 kMacroNameExists{"Name \"%1\" existiert schon.", "Name \"%1\" already exists.",
+                                        "Name \"%1\" already exists."};
+inline constexpr Text3 kMacroCannotRename{"Fehler beim Umbenennen.", "Cannot rename file.", "Cannot rename file."};
+inline constexpr Text3 kHintMacroSave{"Markierte Elemente als Makro speichern", "Save the selected elements as a macro",
+                                      "Sauvegarder les éléments sélectionnés comme macro"};
+inline constexpr Text3 kHintMacroDelete{"Makro löschen", "Delete the macro", "Effacer la macro"};
+inline constexpr Text3 kHintMacroSide{"Makro auf die andere Platinenseite (TOP/BOT)", "Put the macro on the other side (TOP/BOT)",
+                                      "Mettre la macro sur l´autre côté (TOP/BOT)"};
+inline constexpr Text3 kHintMacroRotate{"Makro um 90° im Uhrzeigersinn drehen", "Rotate the macro 90° clockwise",
+                                        "Tourner la macro de 90° dans le sens horaire"};
+inline constexpr Text3 kHintMacroVia{"Pads beim Einfügen durchkontaktieren", "Make the pads through-plated when inserting",
+                                     "Métalliser les pastilles à l´insertion"};
+inline constexpr Text3 kMacroAsComponent{"als Bauteil", "as component", "comme composant"};
+inline constexpr Text3 kMacroLines{"Beschreibung", "Description", "Description"};
+inline constexpr Text3 kMacroWriteFailed{"Das Makro \"%1\" konnte nicht gespeichert werden.",
+                                         "The macro \"%1\" could not be saved.",
+                                         "La macro \"%1\" n´a pas pu être sauvegardée."};
+
 inline constexpr std::array kEditingTexts{
     &kHelpStandard, &kHelpZoom, &kHelpNode, &kHelpSelectRect, &kHelpTrack, &kHelpTrackDrawing, &kHelpPad,
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
@@ -302,7 +336,10 @@ inline constexpr std::array kEditingTexts{
     &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kButtonConnect, &kButtonTest, &kButtonAutoroute, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuFunctions, &kMenuRemoveConnections, &kHintRemoveConnections, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
-    &kMenuEdit};
+    &kMenuEdit, &kMacroPanelTitle, &kMenuMacroPanel, &kMacroLoading, &kMacroCannotLoad, &kMenuSaveMacro, &kSaveMacroTitle,
+    &kNoElementsOnBoard, &kSaveWholeLayout, &kMacroFilter, &kDeleteMacroQuestion, &kMacroNameExists,
+    &kMacroCannotRename, &kHintMacroSave, &kHintMacroDelete, &kHintMacroSide, &kHintMacroRotate, &kHintMacroVia,
+    &kMacroAsComponent, &kMacroLines, &kMacroWriteFailed};
 
 // The special-shape dialog and its mode button.
 inline constexpr Text3 kButtonSpecialShape{"Spezialform", "Special shape", "Forme spéciale"};

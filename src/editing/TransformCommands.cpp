@@ -16,14 +16,12 @@ namespace tracora {
 
 namespace {
 
-bool isLabel(const TObjekt &o) { return IsIdText(o) || IsValueText(o); }
-
 // Components whose members other than their labels are all selected.
 std::set<uint16_t> wholeComponents(const Board &b)
 {
     std::map<uint16_t, bool> whole;
     for (const auto &o : b.objects)
-        if (o->ComponentNo && !isLabel(*o)) {
+        if (o->ComponentNo && !IsLabelText(*o)) {
             auto [it, fresh] = whole.emplace(o->ComponentNo, true);
             it->second = it->second && o->Selected;
         }
@@ -67,28 +65,6 @@ void moveMembers(Board &b, const std::vector<size_t> &members, double dx, double
 
 }  // namespace
 
-bool ComponentOnTop(const ObjectList &objects, uint16_t component)
-{
-    return ObjectsOnTop(objects, [component](const TObjekt &o) { return o.ComponentNo == component; });
-}
-
-bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member)
-{
-    std::set<int> silk, copper;
-    bool smd = false;
-    for (const auto &o : objects) {
-        if (!member(*o)) continue;
-        if (o->Layer == S1 || o->Layer == S2) silk.insert(o->Layer);
-        if (o->Layer == C1 || o->Layer == C2) {
-            copper.insert(o->Layer);
-            smd = smd || o->Kind == SMDPAD;
-        }
-    }
-    if (silk.size() == 1) return *silk.begin() == S1;
-    if (copper.size() == 1) return *copper.begin() == (smd ? C1 : C2);
-    return false;
-}
-
 bool SelectionTouchesComponent(const Board &b)
 {
     for (const auto &o : b.objects)
@@ -102,7 +78,7 @@ std::optional<DPoint> TransformCentre(const Board &b, const EditingState &s)
     const bool leaveLabelsOut = !wholeComponents(b).empty();
     std::optional<BoardRect> box;
     for (const auto &o : b.objects)
-        if (o->Selected && !(leaveLabelsOut && isLabel(*o))) Unite(box, ObjectBox(*o, ctx));
+        if (o->Selected && !(leaveLabelsOut && IsLabelText(*o))) Unite(box, ObjectBox(*o, ctx));
     if (!box) {  // only labels selected
         for (const auto &o : b.objects)
             if (o->Selected) Unite(box, ObjectBox(*o, ctx));
@@ -132,13 +108,7 @@ bool RotateSelection(Board &b, const EditingState &s, double angleDeg, bool labe
 
     if (labelsReadable)
         for (auto &o : b.objects) {
-            if (!o->Selected || !isLabel(*o)) continue;
-            const bool plain = (o->OptB != 0) == (o->OptC != 0);
-            const int32_t r = o->ParamC;
-            const bool upsideDown = plain ? (r >= 45001 && r <= 224999) : (r >= 135000 && r <= 314999);
-            if (!upsideDown) continue;
-            o->ParamC = (r + 180000) % 360000;
-            GenerateStrokes(*o, true);
+            if (o->Selected) TurnLabelReadable(*o);
         }
 
     // Pick-and-place data (kept in the ID text) follow components turned whole. The offset

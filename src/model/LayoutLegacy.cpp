@@ -148,6 +148,8 @@ int32_t textRotationFromOrientation(int32_t orientation)
     return orientation >= 0 && orientation <= 3 ? orientation * 90 * 1000 : 0;
 }
 
+}  // namespace
+
 TObjekt readObjectV34(ByteReader &r, int version)
 {
     TObjekt o = readHeaderV34(r, version);
@@ -171,6 +173,8 @@ TObjekt readObjectV34(ByteReader &r, int version)
     if (version == 3) swapCopperSides(o.Layer);
     return o;
 }
+
+namespace {
 
 // Old files stored a via as two pads, one per side, each naming the other. The first of
 // a pair becomes a through pad and takes over the other's connections.
@@ -258,14 +262,16 @@ void componentNumbersToGroups(ObjectList &objects)
     }
 }
 
-void finishOldBoard(Board &b)
-{
-    rebuildPadsAndLines(b.objects);
-    applyCircleAngleRule(b.objects);
-    CleanBoard(b.objects);
-}
-
 }  // namespace
+
+void finishOldObjects(ObjectList &objects, int version)
+{
+    if (version == 3 || version == 4) mergeTwoPadVias(objects);
+    if (version == 1) componentNumbersToGroups(objects);
+    rebuildPadsAndLines(objects);
+    applyCircleAngleRule(objects);
+    CleanBoard(objects);
+}
 
 std::unique_ptr<Board> readBoardV34(ByteReader &r, int version)
 {
@@ -277,9 +283,55 @@ std::unique_ptr<Board> readBoardV34(ByteReader &r, int version)
     for (int32_t i = 0; i < m; ++i) b->add(readObjectV34(r, version));
     readConnectionLists(r, b->objects, version);
     if (version == 4) readRouteReferences(r, b->objects);
-    mergeTwoPadVias(b->objects);
-    finishOldBoard(*b);
+    finishOldObjects(b->objects, version);
     return b;
+}
+
+TObjekt readObjectV012(ByteReader &r, int version)
+{
+    TObjekt o = NewObject();
+    o.Kind = r.u8();
+    o.X = float(int16_t(r.u16()));
+    o.Y = float(int16_t(r.u16()));
+    o.SizeA = float(int16_t(r.u16()));
+    o.SizeB = float(int16_t(r.u16()));
+    o.ParamA = int16_t(r.u16());
+    r.u8();  // selected
+    o.Layer = r.u8();
+    o.Form = r.u8();
+    const QString legacyText = ReadShortString(r, 15);
+    r.skip(4);
+    o.ComponentNo = r.u16();
+    o.ExportMark = r.u8();
+    o.ParamB = int16_t(r.u16());
+    r.skip(4);
+    o.Reserved1 = r.u8();
+    r.skip(5);
+    oldUnitConversion(o, false);
+    if (o.Kind == LEGACYTEXT) o.Text = legacyText;
+    if (version == 2) {
+        const int groups = r.u16();
+        if (qsizetype(groups) * 2 > r.remaining()) throw FormatError("group count larger than the data");
+        for (int g = 0; g < groups; ++g) o.Groups.push_back(r.u16());
+    }
+    if (o.Kind == ZONE || o.Kind == TRACK) {
+        const int n = r.u16();
+        if (qsizetype(n) * 4 > r.remaining()) throw FormatError("point count larger than the data");
+        for (int k = 0; k < n; ++k) {
+            const float x = float(int16_t(r.u16())) * 100;
+            const float y = float(int16_t(r.u16())) * 100;
+            o.Points.push_back({x, y});
+        }
+    }
+    if (o.Kind == CIRCLE) {
+        o.ParamA = o.ParamB = 0;
+        o.OptA = 0;
+    }
+    applyOldDefaults(o);
+    o.Clearance = kDefaultClearance;
+    o.ThroughPad = 0;
+    swapCopperSides(o.Layer);
+    return o;
 }
 
 std::unique_ptr<Board> readBoardV012(ByteReader &r, int version)
@@ -296,53 +348,8 @@ std::unique_ptr<Board> readBoardV012(ByteReader &r, int version)
     const int m = r.u16();
     const int headerSize = version == 2 ? 49 + 2 : 49;
     if (qsizetype(m) * headerSize > r.remaining()) throw FormatError("object count larger than the data");
-    for (int i = 0; i < m; ++i) {
-        TObjekt o = NewObject();
-        o.Kind = r.u8();
-        o.X = float(int16_t(r.u16()));
-        o.Y = float(int16_t(r.u16()));
-        o.SizeA = float(int16_t(r.u16()));
-        o.SizeB = float(int16_t(r.u16()));
-        o.ParamA = int16_t(r.u16());
-        r.u8();  // selected
-        o.Layer = r.u8();
-        o.Form = r.u8();
-        const QString legacyText = ReadShortString(r, 15);
-        r.skip(4);
-        o.ComponentNo = r.u16();
-        o.ExportMark = r.u8();
-        o.ParamB = int16_t(r.u16());
-        r.skip(4);
-        o.Reserved1 = r.u8();
-        r.skip(5);
-        oldUnitConversion(o, false);
-        if (o.Kind == LEGACYTEXT) o.Text = legacyText;
-        if (version == 2) {
-            const int groups = r.u16();
-            if (qsizetype(groups) * 2 > r.remaining()) throw FormatError("group count larger than the data");
-            for (int g = 0; g < groups; ++g) o.Groups.push_back(r.u16());
-        }
-        if (o.Kind == ZONE || o.Kind == TRACK) {
-            const int n = r.u16();
-            if (qsizetype(n) * 4 > r.remaining()) throw FormatError("point count larger than the data");
-            for (int k = 0; k < n; ++k) {
-                const float x = float(int16_t(r.u16())) * 100;
-                const float y = float(int16_t(r.u16())) * 100;
-                o.Points.push_back({x, y});
-            }
-        }
-        if (o.Kind == CIRCLE) {
-            o.ParamA = o.ParamB = 0;
-            o.OptA = 0;
-        }
-        applyOldDefaults(o);
-        o.Clearance = kDefaultClearance;
-        o.ThroughPad = 0;
-        swapCopperSides(o.Layer);
-        b->add(std::move(o));
-    }
-    if (version == 1) componentNumbersToGroups(b->objects);
-    finishOldBoard(*b);
+    for (int i = 0; i < m; ++i) b->add(readObjectV012(r, version));
+    finishOldObjects(b->objects, version);
     return b;
 }
 

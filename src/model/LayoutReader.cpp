@@ -128,7 +128,7 @@ std::vector<FPoint> readScaledPoints(ByteReader &r, int32_t n)
 
 // A version-5 block: the current header and block layout in old units, without
 // component data.
-TObjekt readObjectV5(ByteReader &r)
+TObjekt readObjectV5Block(ByteReader &r)
 {
     TObjekt o = NewObject();
     ReadObjectHeader(r, o);
@@ -164,6 +164,42 @@ TObjekt readObjectV5(ByteReader &r)
 
 }  // namespace
 
+TObjekt readObjectV56(ByteReader &r, int version)
+{
+    TObjekt o = version == 6 ? ReadObjectBlock(r) : readObjectV5Block(r);
+    o.Highlight = 0;
+    o.Selected = 0;
+    o.Closed = 1;
+    return o;
+}
+
+void finishNewObjects(ObjectList &objects)
+{
+    for (auto &o : objects)
+        if (o->isPadLike() && o->ThermalMagic != kThermalMagic) applyThermalDefaults(*o);
+    applyCircleAngleRule(objects);
+    CleanBoard(objects);
+    RepairBoardReferences(objects);  // a Connection stored at one end only gets its other end
+}
+
+void fixPadsAfterRead(ObjectList &objects)
+{
+    for (auto &o : objects) {
+        if (o->Kind == PAD) {
+            if (!isCopperLayer(o->Layer)) {
+                o->ThroughPad = 0;
+                o->OptB = 0;
+            }
+            if (o->OptA == 0) {
+                const uint32_t c1 = uint32_t(o->ParamB) & 0xFF;
+                o->ParamB = int32_t(c1 | c1 << 8 | c1 << 16 | c1 << 24);
+            }
+        } else if (o->Kind == SMDPAD && !isCopperLayer(o->Layer)) {
+            o->OptB = 0;
+        }
+    }
+}
+
 std::unique_ptr<Board> readBoardV56(ByteReader &r, int version)
 {
     auto b = std::make_unique<Board>();
@@ -173,20 +209,10 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version)
     // header, two string lengths and the group count at the least
     const int32_t m = r.count(kHeaderSize + 12);
     b->objects.reserve(size_t(m));
-    for (int32_t i = 0; i < m; ++i) {
-        TObjekt o = version == 6 ? ReadObjectBlock(r) : readObjectV5(r);
-        o.Highlight = 0;
-        o.Selected = 0;
-        o.Closed = 1;
-        b->add(std::move(o));
-    }
+    for (int32_t i = 0; i < m; ++i) b->add(readObjectV56(r, version));
     readConnectionLists(r, b->objects, version);
-    for (auto &o : b->objects)
-        if (o->isPadLike() && o->ThermalMagic != kThermalMagic) applyThermalDefaults(*o);
     readRouteReferences(r, b->objects);
-    applyCircleAngleRule(b->objects);
-    CleanBoard(b->objects);
-    RepairBoardReferences(b->objects);  // a Connection stored at one end only gets its other end
+    finishNewObjects(b->objects);
     return b;
 }
 
@@ -245,20 +271,7 @@ void sanitiseRecord(BoardRecord &rec)
 void fixNewBoard(Board &b)
 {
     sanitiseRecord(b.record);
-    for (auto &o : b.objects) {
-        if (o->Kind == PAD) {
-            if (!isCopperLayer(o->Layer)) {
-                o->ThroughPad = 0;
-                o->OptB = 0;
-            }
-            if (o->OptA == 0) {
-                const uint32_t c1 = uint32_t(o->ParamB) & 0xFF;
-                o->ParamB = int32_t(c1 | c1 << 8 | c1 << 16 | c1 << 24);
-            }
-        } else if (o->Kind == SMDPAD && !isCopperLayer(o->Layer)) {
-            o->OptB = 0;
-        }
-    }
+    layoutio::fixPadsAfterRead(b.objects);
 }
 
 void showInnerLayersAsFlagged(BoardRecord &rec)

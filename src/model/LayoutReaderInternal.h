@@ -21,6 +21,21 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version);
 std::unique_ptr<Board> readBoardV34(ByteReader &r, int version);
 std::unique_ptr<Board> readBoardV012(ByteReader &r, int version);
 
+// Object readers per version, with the fix-ups of each object (old units, old defaults,
+// copper sides of versions 0 to 3). The layout and the macro file share them.
+TObjekt readObjectV56(ByteReader &r, int version);
+TObjekt readObjectV34(ByteReader &r, int version);
+TObjekt readObjectV012(ByteReader &r, int version);
+// After the objects of an old list (versions 0 to 4) and their connections are read: two-pad
+// vias (3, 4), groups from component numbers (1), pads and lines rebuilt, circle angles, clean-up.
+void finishOldObjects(ObjectList &objects, int version);
+// After the objects of a version-5 or 6 list and their connections are read: thermal
+// defaults, circle angles, clean-up and references.
+void finishNewObjects(ObjectList &objects);
+// Every version, once a list is complete: pads off the copper lose through-plating and
+// thermal, the spoke bytes of a pad without its own per-layer spokes follow C1.
+void fixPadsAfterRead(ObjectList &objects);
+
 // Pieces shared between versions.
 void oldUnitConversion(TObjekt &o, bool solderMaskAsRead);
 void readConnectionLists(ByteReader &r, ObjectList &objects, int version);

@@ -341,6 +341,24 @@ void EditActions::runCommand(const std::function<bool(Board &)> &command)
     emit historyChanged();
 }
 
+bool EditActions::runOrRevert(const std::function<bool(Board &)> &command)
+{
+    Board *b = project_.active();
+    if (!b) return false;
+    controller_->abandon();
+    Transaction t(project_, state_);
+    const bool ok = command(*b);
+    if (ok) {
+        if (t.commit()) undo_->refresh();
+    } else {
+        t.revert();
+    }
+    view_.refresh();
+    emit boardChanged();
+    emit historyChanged();
+    return ok;
+}
+
 void EditActions::addTransformItems(QMenu *m)
 {
     QAction *rotate = MakeAction(this, "Rotieren1", kMenuRotate.str(), {}, QKeySequence(Qt::CTRL | Qt::Key_R));

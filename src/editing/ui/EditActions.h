@@ -77,6 +77,9 @@ public:
     // Ends what a tool is doing before something else changes the board (another board,
     // loading, undo).
     void abandonGesture();
+    // A command from outside the Edit menu (a macro dropped on the board) as one undo step;
+    // when it answers false everything it changed is put back.
+    bool runOrRevert(const std::function<bool(Board &)> &command);
 
 signals:
     // The board changed (edit, undo, redo): refresh what shows it.

@@ -13,10 +13,12 @@
 #include "automation/Texts.h"
 #include "automation/ui/AutoRouterPanel.h"
 #include "editing/ui/ModePanel.h"
+#include "editing/ui/MacroPanel.h"
 #include "editing/ui/SelectorPanel.h"
 #include "editing/ui/ToolFields.h"
 #include "editing/ui/ViewToolHost.h"
 #include "editing/ui/UndoActions.h"
+#include "model/MacroLibrary.h"
 #include "model/Texts.h"
 #include "model/Undo.h"
 #include "model/ui/BoardActions.h"
@@ -45,6 +47,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -179,6 +182,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     restoreWindowPlacement();
     applyPreferences();
     createSelector();
+    createMacroPanel();
     createAutoRouter();
     createDrcPanel();
     // 13. Origin of the default board.
@@ -397,6 +401,10 @@ void TForm1::restoreWindowPlacement()
 // live; nothing is copied back from the settings file.
 void TForm1::applyPreferences()
 {
+    if (macroPanel_ && settings_.makroRoot != macroRootShown_) {
+        macroRootShown_ = settings_.makroRoot;
+        macroPanel_->loadTree(macroRootShown_);
+    }
     SetUndoLimit(settings_.undo);
     renderer_->setPlaneOptions(settings_.autoMasseDunkel, settings_.alleAutoMassen);
     renderer_->setDrillColour(settings_.bohrlochFarbe);
@@ -428,6 +436,7 @@ void TForm1::applyColours()
     c.gridLines = colors_.qColor(ColGridLines);
     c.gridPoints = colors_.qColor(ColGridDots);
     c.border = colors_.qColor(ColOutline).darker(160);
+    if (macroPanel_) macroPanel_->setColours(colors_);
     view_->refresh();
 }
 
@@ -438,6 +447,45 @@ void TForm1::finishStartup()
         delete infoWindow_;
         infoWindow_ = nullptr;
     }
+}
+
+// The macro panel at the left: its library is the macro root of the options; a first start
+// finds the starter footprints there. The last chosen node is chosen again.
+void TForm1::createMacroPanel()
+{
+    if (QDir::cleanPath(settings_.makroRoot) == QDir::cleanPath(QDir(paths_.dataFolder).filePath(QStringLiteral("Makros"))))
+        for (const QString &folder : AppPaths::programFolders(QCoreApplication::applicationDirPath()))
+            if (QDir(folder + QStringLiteral("/macros")).exists()) {
+                InstallStarterMacros(folder + QStringLiteral("/macros"), settings_.makroRoot);
+                break;
+            }
+    macroPanel_ = new MacroPanel(*edit_, *view_, project_, state_, message);
+    macroPanel_->setColours(colors_);
+    macroPanel_->setLabelsReadable([this] { return settings_.bezWertFlip; });
+    macroPanel_->setLabelDefaults([this] { return settings_.bezSichtbarDefault; },
+                                  [this] { return settings_.wertSichtbarDefault; });
+    macroPanel_->setAsComponent(settings_.bauteil);
+    macroPanel_->setTreeHeight(settings_.makroHoehe);
+    auto *dock = new QDockWidget(kMacroPanelTitle.str(), this);
+    dock->setObjectName(QStringLiteral("DockMakro"));
+    dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    dock->setWidget(macroPanel_);
+    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    resizeDocks({dock}, {settings_.makroBreite}, Qt::Horizontal);
+    dock->setVisible(settings_.makro);
+    QAction *toggle = dock->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("TB_Makro"));
+    toggle->setText(kMenuMacroPanel.str());
+    for (QAction *a : menuBar()->actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("Ansicht1")) a->menu()->addAction(toggle);
+    connect(macroPanel_, &MacroPanel::helpText, helpLine_, &QLabel::setText);
+    macroRootShown_ = settings_.makroRoot;
+    macroPanel_->loadTree(macroRootShown_);
+    macroPanel_->reselect(settings_.makroOrdner);
+    QAction *save = macroPanel_->saveAction();
+    const QList<QAction *> items = fileMenu_->actions();
+    const qsizetype at = items.indexOf(files_->saveAsAction());
+    fileMenu_->insertAction(at >= 0 && at + 1 < items.size() ? items[at + 1] : exitAction_, save);
 }
 
 // The selector panel at the right, switched from the View menu ("Selector" in "Optionen").
@@ -606,6 +654,7 @@ void TForm1::closeEvent(QCloseEvent *e)
         e->ignore();
         return;
     }
+    if (macroPanel_) macroPanel_->finish();
     if (!commandLine_.exportMode()) writeSettings();
     e->accept();
 }
@@ -619,6 +668,15 @@ void TForm1::writeSettings()
         settings_.windowY = g.y();
         settings_.windowW = g.width();
         settings_.windowH = g.height();
+    }
+    if (macroPanel_) {
+        settings_.makroOrdner = macroPanel_->selectedKey();
+        settings_.bauteil = macroPanel_->asComponent();
+        if (auto *dock = qobject_cast<QDockWidget *>(macroPanel_->parentWidget())) {
+            settings_.makro = dock->isVisible();
+            settings_.makroBreite = dock->width();
+            settings_.makroHoehe = macroPanel_->treeHeight();
+        }
     }
     settings_.write(ini_, state_);
     output_->writeSettings(ini_);

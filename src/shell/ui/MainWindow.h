@@ -36,6 +36,7 @@ class OutputActions;
 class ImportActions;
 class TOptionsDlg;
 class TSelector;
+class MacroPanel;
 class TAutoRouter;
 class UndoActions;
 class ViewActions;
@@ -74,6 +75,7 @@ public:
     GroundPlanePanel *planePanel() const;
     TOptionsDlg *optionsDialog() const;
     TSelector *selector() const { return selector_; }
+    MacroPanel *macroPanel() const { return macroPanel_; }
 
     // The prompts of the whole window; tests replace them.
     MessageFn message;
@@ -100,6 +102,7 @@ private:
     void applyColours();
     void finishStartup();
     void createSelector();
+    void createMacroPanel();
     void createAutoRouter();
     void createDrcPanel();
     void showProjectInfo();
@@ -138,6 +141,8 @@ private:
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
     TSelector *selector_ = nullptr;
+    MacroPanel *macroPanel_ = nullptr;
+    QString macroRootShown_;
     TAutoRouter *autoRouter_ = nullptr;
     QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
     int toolWidth_ = 101;                  // the tool column's width without the panel

@@ -27,6 +27,7 @@
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -577,6 +578,9 @@ private slots:
             t.Selected = 1;
             b.add(std::move(t));
         }
+        // The offscreen screen is 800 pixels wide: with the macro panel beside the drawing
+        // area as well, too little of the board would show to judge the zoom.
+        w.findChild<QDockWidget *>(QStringLiteral("DockMakro"))->hide();
         auto *panel = w.findChild<TDRC_Dlg *>();
         QVERIFY(panel && !panel->isVisible());
         w.findChild<QAction *>(QStringLiteral("DRCCheck1"))->trigger();

@@ -1,0 +1,547 @@
+#include "editing/ui/MacroPanel.h"
+
+#include "editing/MacroDrop.h"
+#include "editing/Texts.h"
+#include "editing/ui/EditActions.h"
+#include "editing/ui/ViewToolHost.h"
+#include "model/MacroLibrary.h"
+#include "model/Texts.h"
+#include "view/BoardDrawing.h"
+#include "view/Overlay.h"
+#include "view/ui/BoardView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace tracora {
+
+namespace {
+
+const QString kMacroMime = QStringLiteral("application/x-tracora-macro");
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kFileRole = Qt::UserRole + 1;
+
+QString keyOf(const QString &path)
+{
+    QString p = QDir::cleanPath(path);
+    const QFileInfo fi(p);
+    if (fi.suffix().compare(QLatin1String("tmk"), Qt::CaseInsensitive) == 0) p = fi.path() + QLatin1Char('/') + fi.completeBaseName();
+    return p.toLower();
+}
+
+void startMacroDrag(QWidget *source)
+{
+    auto *drag = new QDrag(source);
+    auto *mime = new QMimeData;
+    mime->setData(kMacroMime, QByteArray("macro"));
+    drag->setMimeData(mime);
+    drag->exec(Qt::CopyAction);
+}
+
+// The side button's picture: a board edge with the part above (TOP) or below it (BOT).
+QIcon sideIcon(bool top)
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.fillRect(1, 9, 18, 3, QColor(0, 128, 0));
+    p.fillRect(6, top ? 3 : 13, 8, 5, QColor(40, 40, 40));
+    return QIcon(pm);
+}
+
+QIcon viaIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(200, 60, 40));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(10, 10), 8, 8);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(10, 10), 3, 3);
+    return QIcon(pm);
+}
+
+QIcon rotateIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 30, 30), 2));
+    p.drawArc(QRectF(3, 3, 14, 14), 90 * 16, -270 * 16);
+    p.setBrush(QColor(30, 30, 30));
+    p.drawPolygon(QPolygonF({QPointF(10, 0), QPointF(15, 3), QPointF(10, 6)}));
+    return QIcon(pm);
+}
+
+// The library tree; a leaf that is a macro file drags the macro.
+class MacroTree : public QTreeWidget {
+public:
+    std::function<bool()> canDrag;
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        if (canDrag && canDrag()) startMacroDrag(this);
+    }
+};
+
+}  // namespace
+
+// The preview "PB_Makro": the macro drawn by the board drawing, fitted into the widget.
+class MacroPreviewView : public QWidget {
+public:
+    explicit MacroPreviewView(QWidget *parent) : QWidget(parent) { setMinimumHeight(120); }
+    Board board;
+    ColorTable colours;
+    std::function<bool()> canDrag;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), colours.qColor(ColBackground));
+        if (board.objects.empty()) return;
+        double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+        for (const auto &o : board.objects) {
+            const DRect r = GetBounds(*o);
+            xmin = std::min<double>(xmin, std::min(r.left, r.right));
+            xmax = std::max<double>(xmax, std::max(r.left, r.right));
+            ymin = std::min<double>(ymin, std::min(r.top, r.bottom));
+            ymax = std::max<double>(ymax, std::max(r.top, r.bottom));
+        }
+        const double w = std::max(xmax - xmin, 1000.0), h = std::max(ymax - ymin, 1000.0);
+        QImage img(size(), QImage::Format_ARGB32_Premultiplied);
+        DrawContext ctx;
+        ctx.target = DrawTarget::MacroPreview;
+        ctx.colours = colours;
+        ctx.gridVisible = false;
+        ctx.showMarks = false;
+        ctx.layers.visible = {1, 1, 1, 1, 1, 1, 1};
+        ctx.layers.innerLayers = true;
+        const double margin = 8;
+        const double zoom = std::min((width() - 2 * margin) / w, (height() - 2 * margin) / h);
+        ctx.map.zoom = zoom;
+        ctx.map.offsetX = (xmin + xmax) / 2 * zoom - width() / 2.0;
+        ctx.map.offsetY = -(ymin + ymax) / 2 * zoom - height() / 2.0;
+        ctx.boardWidth = int32_t(xmax + 1);
+        ctx.boardHeight = int32_t(-ymin + 1);
+        DrawBoard(img, board, ctx);
+        p.drawImage(0, 0, img);
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::LeftButton) pressAt_ = e->position().toPoint();
+    }
+    void mouseMoveEvent(QMouseEvent *e) override
+    {
+        if (!(e->buttons() & Qt::LeftButton) || !pressAt_) return;
+        if ((e->position().toPoint() - *pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+        pressAt_.reset();
+        if (canDrag && canDrag()) startMacroDrag(this);
+    }
+
+private:
+    std::optional<QPoint> pressAt_;
+};
+
+MacroPanel::MacroPanel(EditActions &edit, BoardView &view, Project &project, EditingState &state,
+                       const MessageFn &message, QWidget *parent)
+    : QWidget(parent), edit_(edit), view_(view), project_(project), state_(state), message_(message)
+{
+    setObjectName(QStringLiteral("P_Makro"));
+    auto *tree = new MacroTree;
+    tree_ = tree;
+    tree_->setObjectName(QStringLiteral("TV_Makro"));
+    tree_->setHeaderHidden(true);
+    tree_->setDragEnabled(true);
+    tree_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    tree->canDrag = [this] {
+        const QTreeWidgetItem *it = tree_->currentItem();
+        return it && it->data(0, kFileRole).toBool() && !preview_.objects().empty();
+    };
+
+    previewView_ = new MacroPreviewView(this);
+    previewView_->setObjectName(QStringLiteral("PB_Makro"));
+    previewView_->canDrag = [this] { return !preview_.objects().empty(); };
+
+    auto button = [this](const char *name, const Text3 &hint, const QIcon &icon) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint.str());
+        b->setIcon(icon);
+        b->setAutoRaise(true);
+        return b;
+    };
+    save_ = button("SB_MakroSave", kHintMacroSave, style()->standardIcon(QStyle::SP_DialogSaveButton));
+    delete_ = button("SB_MakroDelete", kHintMacroDelete, style()->standardIcon(QStyle::SP_TrashIcon));
+    side_ = button("SB_MakroLayerChange", kHintMacroSide, sideIcon(true));
+    side_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    rotate_ = button("SB_MakroRotieren", kHintMacroRotate, rotateIcon());
+    via_ = button("SB_MakroDurchkontaktieren", kHintMacroVia, viaIcon());
+    via_->setCheckable(true);
+    asComponent_ = new QCheckBox(kMacroAsComponent.str(), this);
+    asComponent_->setObjectName(QStringLiteral("CB_Bauteil"));
+    asComponent_->setChecked(true);
+    line1_ = new QLineEdit(this);
+    line1_->setObjectName(QStringLiteral("E_Makrotext1"));
+    line2_ = new QLineEdit(this);
+    line2_->setObjectName(QStringLiteral("E_Makrotext2"));
+    for (QLineEdit *e : {line1_, line2_}) {
+        e->setMaxLength(kMacroLineLength);
+        e->setPlaceholderText(kMacroLines.str());
+        connect(e, &QLineEdit::textEdited, this, [this] { preview_.setLines(line1_->text(), line2_->text()); });
+    }
+
+    saveAction_ = new QAction(kMenuSaveMacro.str(), this);
+    saveAction_->setObjectName(QStringLiteral("AlsMakroSpeichern1"));
+    connect(saveAction_, &QAction::triggered, this, &MacroPanel::saveAsMacro);
+    connect(save_, &QToolButton::clicked, this, &MacroPanel::saveAsMacro);
+    connect(delete_, &QToolButton::clicked, this, &MacroPanel::deleteMacro);
+    connect(side_, &QToolButton::clicked, this, &MacroPanel::toggleSide);
+    connect(rotate_, &QToolButton::clicked, this, &MacroPanel::rotate);
+    connect(asComponent_, &QCheckBox::toggled, this, &MacroPanel::refreshPreview);
+    connect(tree_, &QTreeWidget::currentItemChanged, this, &MacroPanel::selectionChanged);
+    connect(tree_, &QTreeWidget::itemChanged, this, &MacroPanel::itemRenamed);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(1);
+    for (QToolButton *b : {save_, delete_, side_, rotate_, via_}) buttons->addWidget(b);
+    buttons->addStretch();
+    auto *lower = new QWidget(this);
+    auto *lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addLayout(buttons);
+    lowerLayout->addWidget(asComponent_);
+    lowerLayout->addWidget(previewView_, 1);
+    lowerLayout->addWidget(line1_);
+    lowerLayout->addWidget(line2_);
+    auto *split = new QSplitter(Qt::Vertical, this);
+    split_ = split;
+    split->addWidget(tree_);
+    split->addWidget(lower);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(split);
+
+    preview_.setGridSnap(gridSnap());
+    view_.viewport()->setAcceptDrops(true);
+    view_.viewport()->installEventFilter(this);
+    viewport_ = view_.viewport();
+    showSide();
+}
+
+// Qt drops the event filter with the panel; the view may already be gone by then.
+MacroPanel::~MacroPanel() = default;
+
+GridSnap MacroPanel::gridSnap() const
+{
+    return [this](DPoint p) { return edit_.host().snapToGrid(p, {}); };
+}
+
+void MacroPanel::setColours(const ColorTable &c)
+{
+    previewView_->colours = c;
+    previewView_->update();
+}
+
+void MacroPanel::warn(const QString &text)
+{
+    message_(QMessageBox::Warning, QStringLiteral("Tracora"), BoxText(text), QMessageBox::Ok);
+}
+
+void MacroPanel::fillItem(QTreeWidgetItem *item, const MacroTreeNode &node)
+{
+    item->setText(0, node.name);
+    item->setData(0, kPathRole, node.path);
+    item->setData(0, kFileRole, node.isFile);
+    item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsDragEnabled);
+    item->setIcon(0, style()->standardIcon(node.isFile ? QStyle::SP_FileIcon : QStyle::SP_DirIcon));
+    for (const MacroTreeNode &c : node.children) fillItem(new QTreeWidgetItem(item), c);
+}
+
+void MacroPanel::loadTree(const QString &root)
+{
+    root_ = root;
+    emit helpText(kMacroLoading.str().trimmed() + QLatin1Char(' ') + root.toLower());
+    const QString key = selectedKey();
+    filling_ = true;
+    tree_->clear();
+    const MacroTreeNode top = ScanMacroTree(root);
+    for (const MacroTreeNode &c : top.children) fillItem(new QTreeWidgetItem(tree_), c);
+    filling_ = false;
+    emit helpText(QString());
+    if (!key.isEmpty()) reselect(key);
+}
+
+QTreeWidgetItem *MacroPanel::findItem(const QString &path) const
+{
+    const QString key = keyOf(path);
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        if (keyOf((*it)->data(0, kPathRole).toString()) == key) return *it;
+    return nullptr;
+}
+
+void MacroPanel::reselect(const QString &key)
+{
+    if (QTreeWidgetItem *it = findItem(key)) {
+        tree_->setCurrentItem(it);
+        tree_->scrollToItem(it);
+    }
+}
+
+QString MacroPanel::selectedKey() const
+{
+    const QTreeWidgetItem *it = tree_->currentItem();
+    return it ? keyOf(it->data(0, kPathRole).toString()) : QString();
+}
+
+int MacroPanel::treeHeight() const { return tree_->height(); }
+
+void MacroPanel::setTreeHeight(int h)
+{
+    const QList<int> sizes = split_->sizes();
+    const int total = std::max(sizes.value(0) + sizes.value(1), h + 200);
+    split_->setSizes({h, total - h});
+}
+
+bool MacroPanel::asComponent() const { return asComponent_->isChecked(); }
+void MacroPanel::setAsComponent(bool on) { asComponent_->setChecked(on); }
+
+void MacroPanel::selectionChanged()
+{
+    if (filling_) return;
+    const QTreeWidgetItem *it = tree_->currentItem();
+    if (it && it->data(0, kFileRole).toBool()) loadMacro(it->data(0, kPathRole).toString());
+}
+
+void MacroPanel::loadMacro(const QString &path)
+{
+    QString writeError;
+    const bool ok = preview_.load(path, &writeError);
+    if (!writeError.isEmpty()) warn(writeError);
+    line1_->setText(preview_.line1());
+    line2_->setText(preview_.line2());
+    refreshPreview();
+    if (!ok) warn(kMacroCannotLoad.str());
+}
+
+void MacroPanel::refreshPreview()
+{
+    Board &b = previewView_->board;
+    b.objects.clear();
+    for (const auto &o : preview_.objects()) {
+        // Without "als Bauteil" the ID and value texts are not shown.
+        if (!asComponent() && (IsIdText(*o) || IsValueText(*o))) continue;
+        TObjekt copy = *o;
+        copy.Connections.clear();
+        b.add(std::move(copy));
+    }
+    previewView_->update();
+}
+
+void MacroPanel::showSide()
+{
+    side_->setText(preview_.top() ? QStringLiteral("TOP") : QStringLiteral("BOT"));
+    side_->setIcon(sideIcon(preview_.top()));
+}
+
+void MacroPanel::toggleSide()
+{
+    preview_.setTop(!preview_.top());
+    showSide();
+    refreshPreview();
+}
+
+void MacroPanel::rotate()
+{
+    preview_.rotate(labelsReadable_ ? labelsReadable_() : true);
+    refreshPreview();
+}
+
+QString MacroPanel::folderOfSelection() const
+{
+    const QTreeWidgetItem *it = tree_->currentItem();
+    if (!it) return root_;
+    const QString path = it->data(0, kPathRole).toString();
+    return it->data(0, kFileRole).toBool() ? QFileInfo(path).path() : path;
+}
+
+void MacroPanel::saveAsMacro()
+{
+    Board *b = project_.active();
+    if (!b || b->objects.empty()) {
+        message_(QMessageBox::Warning, kSaveMacroTitle.str(), kNoElementsOnBoard.str(), QMessageBox::Ok);
+        return;
+    }
+    bool selected = false;
+    for (const auto &o : b->objects) selected = selected || o->Selected;
+    if (!selected && message_(QMessageBox::Question, QStringLiteral("Tracora"), BoxText(kSaveWholeLayout.str()),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QString folder = folderOfSelection();
+    QString path = askSavePath_ ? askSavePath_(folder)
+                                : QFileDialog::getSaveFileName(this, kSaveMacroTitle.str(), folder,
+                                                               kMacroFilter.str().replace(QStringLiteral("(*.tmk)"),
+                                                                                          QStringLiteral("(*.tmk *.TMK)")));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".tmk");
+    QString error;
+    if (!preview_.writeBack(&error)) warn(error);
+    if (!WriteMacro(path, b->objects, {}, {}, selected, &error, gridSnap())) {
+        warn(error);
+        return;
+    }
+    if (QTreeWidgetItem *it = findItem(path); it && it == tree_->currentItem()) {
+        loadMacro(path);
+        return;
+    }
+    loadTree(root_);
+    reselect(keyOf(path));
+}
+
+void MacroPanel::deleteMacro()
+{
+    const QString path = preview_.path();
+    if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    if (message_(QMessageBox::Question, QStringLiteral("Tracora"),
+                 kDeleteMacroQuestion.str().arg(QFileInfo(path).fileName()),
+                 QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    if (!QFile::remove(path)) return;
+    if (QTreeWidgetItem *it = findItem(path)) delete it;
+    preview_.clear();
+    line1_->clear();
+    line2_->clear();
+    refreshPreview();
+}
+
+void MacroPanel::itemRenamed(QTreeWidgetItem *item)
+{
+    if (filling_ || !item) return;
+    const QString oldPath = item->data(0, kPathRole).toString();
+    const bool isFile = item->data(0, kFileRole).toBool();
+    const QFileInfo old(oldPath);
+    const QString oldName = isFile ? old.completeBaseName() : old.fileName();
+    const QString name = item->text(0).trimmed();
+    if (name == oldName) return;
+    auto restore = [&](const QString &text) {
+        warn(text);
+        filling_ = true;
+        item->setText(0, oldName);
+        filling_ = false;
+    };
+    if (!PlainMacroName(name)) return restore(kMacroCannotRename.str());
+    const QString newPath = old.dir().filePath(isFile ? name + QLatin1Char('.') + old.suffix() : name);
+    if (QFileInfo::exists(newPath)) return restore(kMacroNameExists.str().arg(name));
+    const bool current = keyOf(preview_.path()).startsWith(keyOf(oldPath));
+    if (current) {
+        QString error;
+        if (!preview_.writeBack(&error)) warn(error);
+    }
+    const bool renamed = isFile ? QFile::rename(oldPath, newPath) : QDir().rename(oldPath, newPath);
+    if (!renamed) return restore(kMacroCannotRename.str());
+    loadTree(root_);
+    reselect(keyOf(newPath));
+}
+
+void MacroPanel::finish()
+{
+    preview_.setLines(line1_->text(), line2_->text());
+    QString error;
+    if (!preview_.writeBack(&error)) warn(error);
+}
+
+void MacroPanel::dragOver(DPoint pointer)
+{
+    const DPoint at = edit_.host().snap(pointer, {});
+    if (lastDrag_ && *lastDrag_ == at) return;
+    lastDrag_ = at;
+    edit_.host().overlay().preview = MacroDragOutline(preview_.objects(), at, via_->isChecked());
+    edit_.host().overlayChanged();
+}
+
+void MacroPanel::dragLeft()
+{
+    lastDrag_.reset();
+    edit_.host().overlay().preview.clear();
+    edit_.host().overlayChanged();
+}
+
+bool MacroPanel::dropAt(DPoint at)
+{
+    dragLeft();
+    if (preview_.objects().empty()) return false;
+    MacroDropOptions opt;
+    opt.asComponent = asComponent();
+    opt.throughPads = via_->isChecked();
+    opt.idVisible = idVisible_ ? idVisible_() : true;
+    opt.valueVisible = valueVisible_ ? valueVisible_() : true;
+    opt.valueText = QFileInfo(preview_.path()).completeBaseName();
+    MacroDropResult result = MacroDropResult::Empty;
+    edit_.runOrRevert([&](Board &b) {
+        result = DropMacro(b, preview_.objects(), at, opt);
+        return result == MacroDropResult::Placed;
+    });
+    if (result == MacroDropResult::TooManyComponents) warn(kPasteTooManyComponents.str());
+    edit_.refreshCommands();
+    return result == MacroDropResult::Placed;
+}
+
+bool MacroPanel::eventFilter(QObject *watched, QEvent *e)
+{
+    // Compared by address only: while the view is being destroyed it is no scroll area any more.
+    if (watched != viewport_) return false;
+    switch (e->type()) {
+    case QEvent::DragEnter: {
+        auto *d = static_cast<QDragEnterEvent *>(e);
+        if (!d->mimeData()->hasFormat(kMacroMime) || preview_.objects().empty() || !project_.active()) return false;
+        edit_.setMode(EditMode::Standard);
+        lastDrag_.reset();
+        d->acceptProposedAction();
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto *d = static_cast<QDragMoveEvent *>(e);
+        if (!d->mimeData()->hasFormat(kMacroMime)) return false;
+        dragOver(edit_.host().toBoard(d->position()));
+        d->acceptProposedAction();
+        return true;
+    }
+    case QEvent::DragLeave:
+        dragLeft();
+        return false;
+    case QEvent::Drop: {
+        auto *d = static_cast<QDropEvent *>(e);
+        if (!d->mimeData()->hasFormat(kMacroMime)) return false;
+        dropAt(edit_.host().snap(edit_.host().toBoard(d->position()), {}));
+        d->acceptProposedAction();
+        return true;
+    }
+    default: return false;
+    }
+}
+
+}  // namespace tracora

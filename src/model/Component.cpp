@@ -1,0 +1,191 @@
+#include "model/Component.h"
+
+#include "base/DPoint.h"
+#include "base/Rounding.h"
+#include "model/StrokeFont.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tracora {
+
+bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member)
+{
+    std::set<int> silk, copper;
+    bool smd = false;
+    for (const auto &o : objects) {
+        if (!member(*o)) continue;
+        if (o->Layer == S1 || o->Layer == S2) silk.insert(o->Layer);
+        if (o->Layer == C1 || o->Layer == C2) {
+            copper.insert(o->Layer);
+            smd = smd || o->Kind == SMDPAD;
+        }
+    }
+    if (silk.size() == 1) return *silk.begin() == S1;
+    if (copper.size() == 1) return *copper.begin() == (smd ? C1 : C2);
+    return false;
+}
+
+namespace {
+
+TObjekt *lastText(ObjectList &objects, uint16_t component, bool wholeList, bool (*role)(const TObjekt &))
+{
+    TObjekt *found = nullptr;
+    for (auto &o : objects)
+        if ((wholeList || o->ComponentNo == component) && role(*o)) found = o.get();
+    return found;
+}
+
+}  // namespace
+
+int NextComponentNumber(const ObjectList &objects)
+{
+    int h = 0;
+    for (const auto &o : objects) h = std::max(h, int(o->ComponentNo));
+    return h + 1;
+}
+
+bool ComponentOnTop(const ObjectList &objects, uint16_t component)
+{
+    return ObjectsOnTop(objects, [component](const TObjekt &o) { return o.ComponentNo == component; });
+}
+
+bool ListOnTop(const ObjectList &objects)
+{
+    return ObjectsOnTop(objects, [](const TObjekt &) { return true; });
+}
+
+std::optional<ComponentBox> ComponentRect(const ObjectList &objects, uint16_t component, bool wholeList)
+{
+    std::optional<ComponentBox> box;
+    for (const auto &o : objects) {
+        if (!(wholeList || o->ComponentNo == component) || IsLabelText(*o)) continue;
+        const DRect r = GetBounds(*o);
+        const ComponentBox b{double(std::min(r.left, r.right)), double(std::min(r.top, r.bottom)),
+                         double(std::max(r.left, r.right)), double(std::max(r.top, r.bottom))};
+        if (!box) {
+            box = b;
+            continue;
+        }
+        box->xmin = std::min(box->xmin, b.xmin);
+        box->ymin = std::min(box->ymin, b.ymin);
+        box->xmax = std::max(box->xmax, b.xmax);
+        box->ymax = std::max(box->ymax, b.ymax);
+    }
+    return box;
+}
+
+TObjekt *ComponentIdText(ObjectList &objects, uint16_t component, bool wholeList)
+{
+    return lastText(objects, component, wholeList, IsIdText);
+}
+
+TObjekt *ComponentValueText(ObjectList &objects, uint16_t component, bool wholeList)
+{
+    return lastText(objects, component, wholeList, IsValueText);
+}
+
+uint16_t MakeComponent(ObjectList &objects)
+{
+    bool any = false;
+    for (const auto &o : objects) any = any || o->Selected;
+    if (!any) return 0;
+    int highest = 0;
+    for (const auto &o : objects)
+        if (!o->Selected) highest = std::max(highest, int(o->ComponentNo));
+    if (highest + 1 > 65535) return 0;
+    for (auto &o : objects)
+        if (o->Selected) {
+            o->Groups.clear();
+            o->ComponentNo = 0;
+        }
+    const uint16_t n = uint16_t(NextComponentNumber(objects));
+    for (auto &o : objects)
+        if (o->Selected) o->ComponentNo = n;
+    return n;
+}
+
+bool AlignComponentTexts(ObjectList &objects, uint16_t component, bool apply, bool onlyVisible, bool wholeList)
+{
+    TObjekt *id = ComponentIdText(objects, component, wholeList);
+    TObjekt *value = ComponentValueText(objects, component, wholeList);
+    if (!id || !value) return false;
+    const std::optional<ComponentBox> rect = ComponentRect(objects, component, wholeList);
+    const ComponentBox r = rect.value_or(ComponentBox{});
+    const double w = r.xmax - r.xmin, h = r.ymax - r.ymin;
+    const bool tall = std::abs(w) < std::abs(h);
+    auto height = [onlyVisible](const TObjekt &t) { return onlyVisible && t.OptA == 0 ? 0.0 : roundEven(t.SizeA); };
+    const double d = height(*id), c = height(*value);
+    const double e = std::floor(std::max(c, d) / 2);
+    DPoint valueAt, idAt;
+    if (!tall) {
+        valueAt = {r.xmin, r.ymax + e};
+        idAt = c > 0 ? DPoint{r.xmin, r.ymax + 2 * e + c} : DPoint{r.xmin, r.ymax + e};
+    } else {
+        valueAt = d > 0 ? DPoint{r.xmax + e, r.ymax - c - e - d} : DPoint{r.xmax + e, r.ymax - c};
+        idAt = {r.xmax + e, r.ymax - d};
+    }
+    auto mirrored = [&](const TObjekt &t, DPoint p) {
+        if (t.Layer == C2 || t.Layer == S2) p.x = tall ? r.xmin - e : p.x + w;
+        return p;
+    };
+    valueAt = mirrored(*value, valueAt);
+    idAt = mirrored(*id, idAt);
+    auto near = [](const TObjekt &t, DPoint p) {
+        return std::abs(roundEven(t.X) - roundEven(p.x)) <= 1000 && std::abs(roundEven(t.Y) - roundEven(p.y)) <= 1000;
+    };
+    const bool aligned = near(*id, idAt) && near(*value, valueAt);
+    if (apply) {
+        MoveBy(*id, idAt.x - id->X, idAt.y - id->Y);
+        MoveBy(*value, valueAt.x - value->X, valueAt.y - value->Y);
+    }
+    return aligned;
+}
+
+bool CreateMissingLabelTexts(ObjectList &objects, const QString &idText, const QString &valueText, bool idVisible,
+                             bool valueVisible, const LabelStyle &style)
+{
+    bool haveId = false, haveValue = false;
+    uint16_t component = 0;
+    for (const auto &o : objects) {
+        if (!o->Selected) continue;
+        haveId = haveId || IsIdText(*o);
+        haveValue = haveValue || IsValueText(*o);
+        if (!component) component = o->ComponentNo;
+    }
+    if (haveId && haveValue) return false;
+    const bool top = ObjectsOnTop(objects, [](const TObjekt &o) { return o.Selected != 0; });
+    const int layer = top ? S1 : S2;
+    auto make = [&](const QString &text, uint8_t role, bool visible) {
+        TObjekt t = NewObject();
+        InitText(t, {0, 0}, text, layer, style.height, style.strokeClass, style.style, !top, false, 0);
+        t.Form = role;
+        t.OptA = visible ? 1 : 0;
+        t.Selected = 1;
+        t.ComponentNo = component;
+        GenerateStrokes(t, false);
+        for (TObjekt &s : t.Strokes) s.Selected = 1;
+        objects.push_back(std::make_unique<TObjekt>(std::move(t)));
+    };
+    if (!haveId) make(idText, 1, idVisible);
+    if (!haveValue) make(valueText, 2, valueVisible);
+    return true;
+}
+
+bool LabelUpsideDown(const TObjekt &text)
+{
+    if (!IsLabelText(text)) return false;
+    const bool plain = (text.OptB != 0) == (text.OptC != 0);
+    const int32_t r = text.ParamC;
+    return plain ? (r >= 45001 && r <= 224999) : (r >= 135000 && r <= 314999);
+}
+
+void TurnLabelReadable(TObjekt &text)
+{
+    if (!LabelUpsideDown(text)) return;
+    text.ParamC = (text.ParamC + 180000) % 360000;
+    GenerateStrokes(text, true);
+}
+
+}  // namespace tracora

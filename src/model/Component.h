@@ -1,0 +1,70 @@
+#pragma once
+#include "model/Board.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace tracora {
+
+// Components: objects of one list sharing a ComponentNo (0 = none), described by an optional
+// ID text and value text (TEXT objects whose Form has bit 0 or bit 1 set).
+
+inline bool IsLabelText(const TObjekt &o) { return IsIdText(o) || IsValueText(o); }
+
+// Highest ComponentNo of the list + 1 (1 without components); may be 65536.
+int NextComponentNumber(const ObjectList &objects);
+
+// Which side a set of objects belongs to: its silkscreen (S1, S2) all on one layer, and that
+// is S1; without silkscreen (or with both), its copper on C1 and C2 all on one layer, and that
+// is C1 when an SMD pad is among them, C2 otherwise. Anything else is the bottom side.
+bool ComponentOnTop(const ObjectList &objects, uint16_t component);
+// The same rule for the whole list (a macro), and for the objects `member` picks.
+bool ListOnTop(const ObjectList &objects);
+bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member);
+
+// The union of the bounds of the component's members other than its ID and value texts, in
+// board units with y growing upwards; nothing when there are no such members. Component 0 with
+// `wholeList` stands for every object of the list (the macro preview).
+struct ComponentBox {
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+};
+std::optional<ComponentBox> ComponentRect(const ObjectList &objects, uint16_t component, bool wholeList = false);
+
+// The last ID text and the last value text of the component (or of the whole list).
+TObjekt *ComponentIdText(ObjectList &objects, uint16_t component, bool wholeList = false);
+TObjekt *ComponentValueText(ObjectList &objects, uint16_t component, bool wholeList = false);
+
+// Every selected object leaves its groups and joins one new component numbered
+// NextComponentNumber. Answers the number, or 0 (nothing changed) when nothing is selected or
+// the number would pass 65535.
+uint16_t MakeComponent(ObjectList &objects);
+
+// Moves the ID and value texts of the component to their places beside its rectangle: above
+// it when it is at least as wide as it is tall, to its right otherwise. With `onlyVisible`
+// hidden texts count as zero high. Answers whether both texts already stood within 0.1 mm of
+// those places; with `apply` they are moved there. Nothing happens unless both texts exist.
+bool AlignComponentTexts(ObjectList &objects, uint16_t component, bool apply, bool onlyVisible,
+                         bool wholeList = false);
+
+// The look of new ID and value texts.
+struct LabelStyle {
+    float height = 13000;  // 1.3 mm
+    int style = 1;         // "Normal"
+    int strokeClass = 1;   // "Normal"
+};
+
+// Creates the missing ID and/or value text of the selected objects (on S1, or on S2 mirrored
+// when the selection lies on the bottom side), selected and numbered like the selected
+// component, with the given strings and visibility, appended to the list. The caller aligns
+// them once the component is made. Answers whether a text was created.
+bool CreateMissingLabelTexts(ObjectList &objects, const QString &idText, const QString &valueText, bool idVisible,
+                             bool valueVisible, const LabelStyle &style = {});
+
+// Whether an ID or value text at its rotation reads upside down, and turning it by another
+// 180° about its middle (strokes rebuilt) when it does.
+bool LabelUpsideDown(const TObjekt &text);
+void TurnLabelReadable(TObjekt &text);
+
+}  // namespace tracora

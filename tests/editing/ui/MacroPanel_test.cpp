@@ -1,0 +1,140 @@
+// The macro panel in the main window: saving, the tree, renaming, a damaged file, dropping
+// onto the board as one undo step, deleting.
+#include "editing/Texts.h"
+#include "editing/ui/EditActions.h"
+#include "editing/ui/MacroPanel.h"
+#include "model/MacroFile.h"
+#include "model/Undo.h"
+#include "shell/ui/MainWindow.h"
+#include "TestSupport.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace tracora;
+
+class MacroPanelTest : public QObject {
+    Q_OBJECT
+
+    struct Window {
+        test::ScopedDataDir dir;
+        TForm1 w{{}};
+        QStringList messages;
+        QMessageBox::StandardButton reply = QMessageBox::Ok;
+        Window()
+        {
+            w.message = [this](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
+                messages << text;
+                return reply;
+            };
+        }
+        MacroPanel &panel() { return *w.macroPanel(); }
+        QString root() const { return dir.file(QStringLiteral("Makros")); }
+        Board &board() { return *w.project().active(); }
+        void addPad(float x, float y, bool selected)
+        {
+            TObjekt pad = NewObject();
+            InitPad(pad, {x, y}, C2, 2, 9000, 4000);
+            pad.Selected = selected;
+            board().add(pad);
+        }
+        QStringList names() const
+        {
+            QStringList out;
+            for (QTreeWidgetItemIterator it(w.macroPanel()->tree()); *it; ++it) out << (*it)->text(0);
+            return out;
+        }
+    };
+
+private slots:
+    void savesRenamesAndDeletesMacrosInTheTree()
+    {
+        Window t;
+        QVERIFY(QDir().mkpath(t.root() + QStringLiteral("/Lib")));
+        t.panel().loadTree(t.root());
+        t.addPad(100000, -100000, true);
+        t.addPad(150000, -100000, false);
+        for (const char *name : {"R10", "R2"}) {
+            t.panel().setAskSavePath([&](const QString &) { return t.root() + QStringLiteral("/Lib/") + QLatin1String(name); });
+            t.panel().saveAsMacro();
+        }
+        QVERIFY(t.messages.isEmpty());
+        QCOMPARE(t.names(), (QStringList{"Lib", "R2", "R10"}));
+        QCOMPARE(t.panel().preview().path(), t.root() + QStringLiteral("/Lib/R2.tmk"));
+        QCOMPARE(t.panel().preview().objects().size(), size_t(1));  // only the selected pad
+
+        QTreeWidgetItem *r2 = t.panel().tree()->currentItem();
+        r2->setText(0, QStringLiteral("R10"));
+        QCOMPARE(t.messages.value(0), kMacroNameExists.str().arg(QStringLiteral("R10")));
+        QCOMPARE(r2->text(0), QStringLiteral("R2"));
+        r2->setText(0, QStringLiteral("../R3"));
+        QCOMPARE(t.messages.value(1), kMacroCannotRename.str());
+        QVERIFY(QFileInfo::exists(t.root() + QStringLiteral("/Lib/R2.tmk")));
+        r2->setText(0, QStringLiteral("R1"));
+        QCOMPARE(t.messages.size(), 2);
+        QVERIFY(QFileInfo::exists(t.root() + QStringLiteral("/Lib/R1.tmk")));
+        QCOMPARE(t.names(), (QStringList{"Lib", "R1", "R10"}));
+        QCOMPARE(t.panel().selectedKey(), (t.root() + QStringLiteral("/Lib/r1")).toLower());
+
+        t.reply = QMessageBox::Cancel;
+        t.panel().findChild<QToolButton *>(QStringLiteral("SB_MakroDelete"))->click();
+        QVERIFY(QFileInfo::exists(t.root() + QStringLiteral("/Lib/R1.tmk")));
+        t.reply = QMessageBox::Ok;
+        t.panel().findChild<QToolButton *>(QStringLiteral("SB_MakroDelete"))->click();
+        QVERIFY(!QFileInfo::exists(t.root() + QStringLiteral("/Lib/R1.tmk")));
+        QCOMPARE(t.names(), (QStringList{"Lib", "R10"}));
+    }
+
+    void aDamagedMacroGivesTheMessageAndAnEmptyPreview()
+    {
+        Window t;
+        QVERIFY(QDir().mkpath(t.root()));
+        QFile bad(t.root() + QStringLiteral("/bad.TMK"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray::fromHex("0633aaff05000000"));
+        bad.close();
+        t.panel().loadTree(t.root());
+        t.panel().tree()->setCurrentItem(t.panel().tree()->topLevelItem(0));
+        QCOMPARE(t.messages, QStringList{kMacroCannotLoad.str()});
+        QVERIFY(t.panel().preview().objects().empty());
+    }
+
+    void aDropIsOneUndoStepAndAComponent()
+    {
+        Window t;
+        QVERIFY(QDir().mkpath(t.root()));
+        ObjectList objects;
+        for (float x : {0.f, 25400.f}) {
+            auto pad = std::make_unique<TObjekt>(NewObject());
+            InitPad(*pad, {x, 0}, C2, 2, 9000, 4000);
+            objects.push_back(std::move(pad));
+        }
+        QVERIFY(WriteMacro(t.root() + QStringLiteral("/two.tmk"), objects, QStringLiteral("two pads"), {}));
+        t.panel().loadTree(t.root());
+        t.panel().reselect((t.root() + QStringLiteral("/two")).toLower());
+        QCOMPARE(t.panel().findChild<QLineEdit *>(QStringLiteral("E_Makrotext1"))->text(), QStringLiteral("two pads"));
+        t.panel().setAsComponent(true);
+        t.panel().findChild<QToolButton *>(QStringLiteral("SB_MakroDurchkontaktieren"))->setChecked(true);
+
+        QVERIFY(!CanUndo(t.w.project()));
+        QVERIFY(t.panel().dropAt({254000, -254000}));
+        Board &b = t.board();
+        QCOMPARE(b.objects.size(), size_t(4));  // two pads, ID and value text
+        QCOMPARE(b.objects[0]->X, 254000.f);
+        QCOMPARE(b.objects[0]->ThroughPad, uint8_t(1));
+        for (const auto &o : b.objects) {
+            QCOMPARE(o->ComponentNo, uint16_t(1));
+            QVERIFY(o->Groups.empty());
+        }
+        QVERIFY(CanUndo(t.w.project()));
+        Undo(t.w.project(), t.w.state());
+        QVERIFY(t.board().objects.empty());
+    }
+};
+
+QTEST_MAIN(MacroPanelTest)
+#include "MacroPanel_test.moc"
