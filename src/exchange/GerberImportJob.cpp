@@ -268,6 +268,8 @@ GerberImportJob AssignImportFolder(const QString &folder)
         {SlotC1, "-F_Cu", "gtl"},         {SlotC2, "-B_Cu", "gbl"},   {SlotS1, "-F_SilkS", "gto"},
         {SlotS2, "-B_SilkS", "gbo"},      {SlotI1, "-In1_Cu", "g1"},  {SlotI2, "-In2_Cu", "g2"},
         {SlotO, "-Edge_Cuts", "gko gm1"}, {kImportSlots, "", "drl xln"},
+        // KiCad 6 names the silkscreen layers in full.
+        {SlotS1, "-F_Silkscreen", "gto"}, {SlotS2, "-B_Silkscreen", "gbo"},
     };
     GerberImportJob job;
     QDir dir(folder);
