@@ -54,6 +54,7 @@ bool CopySelection(const Board &b, Clipboard &clip)
     scratch.objects = std::move(next.objects);
     RenumberGroupsAndComponents(scratch);
     clip.objects = std::move(scratch.objects);
+    clip.reference.reset();
     return true;
 }
 

@@ -2,11 +2,16 @@
 #include "base/DPoint.h"
 #include "model/Board.h"
 
+#include <optional>
+
 namespace tracora {
 
 // The program's own clipboard: copies of objects, kept across boards and projects.
 struct Clipboard {
     ObjectList objects;
+    // The point that follows the pointer when placed; PasteReference of the objects when unset
+    // (generated shapes are placed by their own origin).
+    std::optional<DPoint> reference;
     bool empty() const { return objects.empty(); }
 };
 

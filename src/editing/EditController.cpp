@@ -8,6 +8,7 @@
 #include "editing/tools/RectangleTool.h"
 #include "editing/tools/RingTool.h"
 #include "editing/tools/SolderMaskTool.h"
+#include "editing/tools/SpecialShapeTool.h"
 #include "editing/tools/TestTool.h"
 #include "editing/tools/StandardTool.h"
 #include "editing/tools/TrackTool.h"
@@ -57,6 +58,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::Connection: return std::make_unique<ConnectTool>();
     case EditMode::Test: return std::make_unique<TestTool>();
     case EditMode::TextPlacement: return std::make_unique<TextTool>();
+    case EditMode::SpecialShape: return std::make_unique<SpecialShapeTool>();
     default: return nullptr;
     }
 }

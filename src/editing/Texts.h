@@ -303,4 +303,51 @@ inline constexpr std::array kEditingTexts{
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit};
 
+// The special-shape dialog and its mode button.
+inline constexpr Text3 kButtonSpecialShape{"Spezialform", "Special shape", "Forme spéciale"};
+inline constexpr Text3 kShapeCaption{"Spezialformen", "Special forms", "Formes spéciales"};
+inline constexpr Text3 kShapePagePolygon{"Vieleck", "Polygon", "Polygones"};
+inline constexpr Text3 kShapePageSpiral{"Spirale", "Spiral", "Spirale"};
+inline constexpr Text3 kShapePageFrame{"Rahmen", "Frame", "Repère"};
+inline constexpr Text3 kShapeRadius{"Radius:", "Radius:", "Rayon:"};
+inline constexpr Text3 kShapeLineWidth{"Linienbreite:", "Line width:", "Epaisseur piste:"};
+inline constexpr Text3 kShapeCorners{"Anzahl der Ecken:", "Number of corners:", "Nombre de côtés:"};
+inline constexpr Text3 kShapeAngleOffset{"Winkeloffset [°]:", "Angle offset (°):", "Angle d'offset (°):"};
+inline constexpr Text3 kShapeRays{"Strahlen", "&Rays", "Hachuré"};
+inline constexpr Text3 kShapeFilled{"Gefüllt", "&Filled", "Rempli"};
+inline constexpr Text3 kShapeStartRadius{"Start-Radius:", "Start radius:", "Rayon départ:"};
+inline constexpr Text3 kShapeDistance{"Abstand:", "Distance:", "Distance:"};
+inline constexpr Text3 kShapeTrackWidth{"Linienbreite:", "Track width:", "Epaisseur piste:"};
+inline constexpr Text3 kShapeTurns{"Umdrehungen:", "Turns:", "Nombre tours:"};
+inline constexpr Text3 kShapeRound{"rund", "&Round", "Arrondi"};
+inline constexpr Text3 kShapeSquare{"quadratisch", "&Square", "Carré"};
+inline constexpr Text3 kShapeDiameter{"Durchmesser:", "Diameter:", "Diamètre:"};
+inline constexpr Text3 kShapeColumns{"Spalten:", "Columns:", "Colonne:"};
+inline constexpr Text3 kShapeRows{"Zeilen:", "Rows:", "Rows:"};
+inline constexpr Text3 kShapeWidth{"Breite:", "Width:", "Largeur:"};
+inline constexpr Text3 kShapeHeight{"Höhe:", "Height:", "Hauteur:"};
+inline constexpr Text3 kShapeAutosize{"Autosize", "Autosize", "Auto"};
+inline constexpr Text3 kShapeLetters{"A,B, ...", "A,B, ...", "A,B, ..."};
+inline constexpr Text3 kShapeNumbers{"1,2, ...", "1,2, ...", "1,2, ..."};
+inline constexpr Text3 kShapeNone{"---", "---", "---"};
+inline constexpr Text3 kShapeTop{"Oben", "Top", "Haut"};
+inline constexpr Text3 kShapeBottom{"Unten", "Bottom", "Bas"};
+inline constexpr Text3 kShapeTopBottom{"Oben + Unten", "Top + Bottom", "Haut + Bas"};
+inline constexpr Text3 kShapeLeft{"Links", "Left", "Gauche"};
+inline constexpr Text3 kShapeRight{"Rechts", "Right", "Droit"};
+inline constexpr Text3 kShapeLeftRight{"Links + Rechts", "Left + Right", "Gauche + Droit"};
+inline constexpr Text3 kShapeOk{"&OK", "&OK", "&OK"};
+inline constexpr Text3 kShapeCancel{"&Abbrechen", "&Cancel", "&Annuler"};
+inline constexpr Text3 kShapeTooBig{"Objekt zu groß für die momentane Arbeitsfläche.",
+                                    "Object too big for the current working-space.",
+                                    "Objet trop grand pour la surface de travail courante."};
+
+inline constexpr std::array kShapeTexts{
+    &kButtonSpecialShape, &kShapeCaption, &kShapePagePolygon, &kShapePageSpiral, &kShapePageFrame, &kShapeRadius,
+    &kShapeLineWidth, &kShapeCorners, &kShapeAngleOffset, &kShapeRays, &kShapeFilled, &kShapeStartRadius,
+    &kShapeDistance, &kShapeTrackWidth, &kShapeTurns, &kShapeRound, &kShapeSquare, &kShapeDiameter,
+    &kShapeColumns, &kShapeRows, &kShapeWidth, &kShapeHeight, &kShapeAutosize, &kShapeLetters, &kShapeNumbers,
+    &kShapeNone, &kShapeTop, &kShapeBottom, &kShapeTopBottom, &kShapeLeft, &kShapeRight, &kShapeLeftRight,
+    &kShapeOk, &kShapeCancel, &kShapeTooBig};
+
 }  // namespace tracora

@@ -12,6 +12,7 @@
 namespace tracora {
 
 struct OverlayState;
+struct ShapeValues;
 struct TextDialogValues;
 
 // Pointer shapes a tool asks for; the window draws them.
@@ -88,6 +89,15 @@ public:
     // The text dialog, shown filled with `values`; on OK they are written back and true is
     // returned. A host without the dialog answers Cancel.
     virtual bool editText(TextDialogValues &values)
+    {
+        (void)values;
+        return false;
+    }
+
+    // The special-shape dialog, shown filled with `values`; on OK they are written back, the
+    // view zooms out when the shape would not fit into it, and true is returned. A host
+    // without the dialog answers Cancel.
+    virtual bool editShape(ShapeValues &values)
     {
         (void)values;
         return false;

@@ -44,7 +44,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["model"] = checkTable("kModelTexts", kModelTexts);
     sizes["view"] = checkTable("kViewTexts", kViewTexts);
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
-                         checkTable("kSelectorTexts", kSelectorTexts);
+                         checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
                             checkTable("kDrcPanelTexts", kDrcPanelTexts);

@@ -10,6 +10,7 @@
 #include "editing/SelectionCommands.h"
 #include "editing/SolderMaskCommands.h"
 #include "editing/Texts.h"
+#include "editing/tools/SpecialShapeTool.h"
 #include "editing/TrackEditing.h"
 #include "model/BoardList.h"
 #include "model/LayoutFile.h"
@@ -975,6 +976,45 @@ TEST_F(Draw, TheInformationBoxCountsFromTheLastNodeAndTheMeasuringStart)
     EXPECT_TRUE(host.info);  // stays until the next movement
     c.pointer(at(T::Move, {31, -20}));
     EXPECT_FALSE(host.info);
+}
+
+TEST_F(Draw, SpecialShapeIsPlacedByItsOrigin)
+{
+    ShapeMemory() = DefaultShapeValues();
+    std::vector<double> shown;
+    host.shapeDialog = [&shown](ShapeValues &v) {
+        shown.push_back(v.radius);
+        v.radius = 5;
+        return true;
+    };
+    ASSERT_TRUE(c.setMode(EditMode::SpecialShape));
+    EXPECT_EQ(c.mode(), EditMode::PastePlacement);
+    ASSERT_EQ(c.clipboard().objects.size(), 1u);
+    c.pointer(at(T::Move, {700, 400}));
+    click({700, 400});
+    EXPECT_EQ(c.mode(), EditMode::Standard);
+    ASSERT_EQ(board().objects.size(), 1u);
+    const TObjekt &hexagon = *board().objects[0];
+    EXPECT_EQ(hexagon.Layer, C1);
+    EXPECT_EQ(hexagon.Points.front(), (FPoint{700000 + 50000, -400000}));  // (0, 0) on the pointer
+    EXPECT_EQ(board().undo.size(), 1u);
+
+    // The dialog opens with the values of the last use; Cancel returns to Standard and leaves
+    // the clipboard as it was.
+    host.shapeDialog = [&shown](ShapeValues &v) {
+        shown.push_back(v.radius);
+        return false;
+    };
+    ASSERT_TRUE(c.setMode(EditMode::SpecialShape));
+    EXPECT_EQ(c.mode(), EditMode::Standard);
+    EXPECT_EQ(shown, (std::vector<double>{12, 5}));
+    EXPECT_EQ(c.clipboard().objects.size(), 1u);
+    EXPECT_EQ(board().objects.size(), 1u);
+
+    // A copy of the selection is placed by its own reference again.
+    board().objects[0]->Selected = 1;
+    ASSERT_TRUE(CopySelection(board(), c.clipboard()));
+    EXPECT_FALSE(c.clipboard().reference);
 }
 
 TEST_F(Draw, CopyAndPastePlacement)

@@ -1,10 +1,12 @@
 #pragma once
 // A tool host without a window, for driving the edit modes in tests.
+#include "editing/SpecialShapes.h"
 #include "editing/ToolHost.h"
 #include "view/Overlay.h"
 
 #include <QStringList>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace tracora::test {
@@ -58,6 +60,9 @@ struct FakeHost : ToolHost {
     std::optional<std::pair<DPoint, std::optional<DPoint>>> info;
     void showInfo(DPoint p, std::optional<DPoint> from) override { info = {p, from}; }
     void hideInfo() override { info.reset(); }
+    // The special-shape dialog: edits the values shown and says OK or Cancel.
+    std::function<bool(ShapeValues &)> shapeDialog;
+    bool editShape(ShapeValues &v) override { return shapeDialog && shapeDialog(v); }
     int menuAnswer = -1;
     QStringList menu;
     std::vector<bool> menuEnabled;

@@ -15,7 +15,7 @@ QString PasteTool::helpText() const { return kHelpPaste.str(); }
 ToolResponse PasteTool::begin(ToolContext &c)
 {
     if (c.clipboard.empty()) return ToolResponse::nothing();
-    reference_ = PasteReference(c.clipboard.objects);
+    reference_ = c.clipboard.reference ? *c.clipboard.reference : PasteReference(c.clipboard.objects);
     const OutlineContext ctx = OutlineContext::forBoard(c.state.board);
     for (const auto &o : c.clipboard.objects) Unite(box_, ObjectBox(*o, ctx));
     // The copy shows at once, just below the pointer, so the pointer does not hide it.

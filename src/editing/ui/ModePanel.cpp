@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace tracora {
 
 namespace {
@@ -97,6 +99,14 @@ const ModeButton kButtons[] = {
          p.setFont(f);
          p.setPen(QColor(30, 30, 30));
          p.drawText(QRectF(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
+     }},
+    {EditMode::SpecialShape, "SB_Vieleck", &kButtonSpecialShape, &kShapeCaption,
+     [](QPainter &p) {
+         copper(p);
+         QPolygonF hexagon;
+         for (int i = 0; i < 6; ++i)
+             hexagon << QPointF(12 + 8 * std::cos(i * M_PI / 3), 12 - 8 * std::sin(i * M_PI / 3));
+         p.drawPolygon(hexagon);
      }},
     {EditMode::SolderMask, "SB_Loetstopp", &kButtonSolderMask, &kHelpSolderMask,
      [](QPainter &p) {

@@ -6,6 +6,7 @@
 #include "view/Snap.h"
 #include "view/ViewGeometry.h"
 #include "editing/ui/LinienTextDlg.h"
+#include "editing/ui/VielEckDlg.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 
@@ -168,6 +169,18 @@ bool ViewToolHost::editText(TextDialogValues &values)
     values = dialog.values();
     return true;
 }
+bool ViewToolHost::editShape(ShapeValues &values)
+{
+    TVielEckDlg dialog(view_.window());
+    dialog.setValues(values);
+    dialog.setSetting({state_.board.ActiveLayer, state_.defaultClearance, renderer_.colours(), state_.board.Width,
+                       state_.board.Height, view_.clientSize(), state_.unitMil});
+    if (dialog.exec() != QDialog::Accepted) return false;
+    values = dialog.values();
+    if (dialog.suggestedZoom() < state_.board.Zoom) view_.setZoom(-1, -1, dialog.suggestedZoom());
+    return true;
+}
+
 bool ViewToolHost::confirm(const QString &question) { return confirm_ && confirm_(question); }
 
 void ViewToolHost::boardChanged()

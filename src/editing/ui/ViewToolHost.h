@@ -57,6 +57,7 @@ public:
     bool confirm(const QString &question) override;
     void titledMessage(MessageKind kind, const QString &title, const QString &text) override;
     bool editText(TextDialogValues &values) override;
+    bool editShape(ShapeValues &values) override;
     void boardChanged() override;
     void historyChanged() override;
 

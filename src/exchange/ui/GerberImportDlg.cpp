@@ -2,7 +2,7 @@
 
 #include "base/ui/HelpButton.h"
 #include "exchange/Texts.h"
-#include "view/BoardDrawing.h"
+#include "view/ui/ObjectPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,9 +38,9 @@ const std::array<int, kImportSlots> kRowOrder{SlotC1, SlotS1, SlotC2, SlotS2, Sl
 
 // The preview: every slot's objects drawn together by the board drawing, fitted into the
 // panel; a cross when there is nothing. A click asks the dialog to enlarge or restore it.
-class ImportPreview : public QWidget {
+class ImportPreview : public ObjectPreview {
 public:
-    explicit ImportPreview(QWidget *parent) : QWidget(parent)
+    explicit ImportPreview(QWidget *parent) : ObjectPreview(parent)
     {
         setObjectName(QStringLiteral("PB_Preview"));
         setMinimumSize(260, 180);
@@ -49,60 +49,13 @@ public:
     }
     void setObjects(const ImportList &objects, const ColorTable &colours, int activeLayer)
     {
-        board_.objects.clear();
-        for (const TObjekt &o : objects) board_.add(o);
-        colours_ = colours;
-        active_ = activeLayer;
+        ObjectList list;
+        list.reserve(objects.size());
+        for (const TObjekt &o : objects) list.push_back(std::make_unique<TObjekt>(o));
         const ImportBox b = BoundsOf(objects);
-        box_ = b.empty ? QRectF() : QRectF(b.left, b.bottom, b.width(), b.height());
-        update();
+        ObjectPreview::setObjects(std::move(list), b.empty ? QRectF() : QRectF(b.left, b.bottom, b.width(), b.height()),
+                                  colours, activeLayer);
     }
-    QRectF box() const { return box_; }
-    size_t count() const { return board_.objects.size(); }
-    std::function<void()> clicked;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        if (board_.objects.empty() || box_.width() <= 0 || box_.height() <= 0) {
-            p.fillRect(rect(), Qt::white);
-            p.setPen(QPen(Qt::gray, 1));
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-            p.drawLine(rect().topLeft(), rect().bottomRight());
-            p.drawLine(rect().topRight(), rect().bottomLeft());
-            return;
-        }
-        QImage img(size(), QImage::Format_ARGB32_Premultiplied);
-        DrawContext ctx;
-        ctx.target = DrawTarget::MacroPreview;
-        ctx.colours = colours_;
-        ctx.gridVisible = false;
-        ctx.showMarks = false;
-        ctx.layers.activeLayer = active_;
-        ctx.layers.visible = {1, 1, 1, 1, 1, 1, 1};
-        ctx.layers.innerLayers = true;
-        const double margin = 8;
-        const double zoom = std::min((width() - 2 * margin) / box_.width(), (height() - 2 * margin) / box_.height());
-        ctx.map.zoom = zoom;
-        // Centre the box: px = x·zoom − offsetX, py = −y·zoom − offsetY.
-        ctx.map.offsetX = box_.center().x() * zoom - width() / 2.0;
-        ctx.map.offsetY = -box_.center().y() * zoom - height() / 2.0;
-        ctx.boardWidth = int32_t(box_.right() + 1);
-        ctx.boardHeight = int32_t(-box_.top() + 1);
-        DrawBoard(img, board_, ctx);
-        p.drawImage(0, 0, img);
-    }
-    void mousePressEvent(QMouseEvent *e) override
-    {
-        if (e->button() == Qt::LeftButton && clicked) clicked();
-    }
-
-private:
-    Board board_;
-    ColorTable colours_;
-    int active_ = C1;
-    QRectF box_;
 };
 
 TGerberImport_Dlg::TGerberImport_Dlg(const MessageFn &message, QWidget *parent) : QDialog(parent), message_(message)
