@@ -153,4 +153,18 @@ inline constexpr Text3 kModelTexts[] = {
     kMenuMoveFirst, kMenuMoveLast, kHintNew, kHintAddBoard, kAutosaving,
 };
 
+// The project information dialog and its commands.
+inline constexpr Text3 kProjectInfoCaption{"Projektinfo", "Project info", "Infos Projet"};
+inline constexpr Text3 kProjectInfoMenu{"&Projektinfo...", "&Project info...", "&Infos projet..."};
+inline constexpr Text3 kProjectInfoHint{"Zeigt das Projektinfo-Fenster an", "Show project-info", "Montrer infos-projet"};
+inline constexpr Text3 kProjectInfoCopyright{"Copyright", "Copyright", "Copyright"};
+inline constexpr Text3 kProjectInfoTitle{"Titel:", "Title:", "Titre:"};
+inline constexpr Text3 kProjectInfoAuthor{"Autor:", "Author:", "Auteur:"};
+inline constexpr Text3 kProjectInfoCompany{"Firma:", "Company:", "Société:"};
+inline constexpr Text3 kProjectInfoComment{"Kommentar:", "Comment:", "Commentaires:"};
+inline constexpr Text3 kProjectInfoOk{"&OK", "&OK", "&OK"};
+inline constexpr std::array kProjectInfoTexts{kProjectInfoCaption, kProjectInfoMenu,   kProjectInfoHint,
+                                              kProjectInfoCopyright, kProjectInfoTitle, kProjectInfoAuthor,
+                                              kProjectInfoCompany, kProjectInfoComment, kProjectInfoOk};
+
 }  // namespace tracora

@@ -130,4 +130,19 @@ inline constexpr std::array kViewTexts{
     &kMenuView, &kMenuGrid, &kMenuZoom,
 };
 
+// The layer information window.
+inline constexpr Text3 kLayerInfoCaption{"LayerInfo", "LayerInfo", "Information couches"};
+inline constexpr Text3 kLayerInfoHint{"Zeigt die Farben der einzelnen Layer und deren Bedeutung an",
+                                      "Show the layer-colors and their meaning",
+                                      "Montre les couleurs des couches et leurs correspondances"};
+inline constexpr Text3 kLayerInfoThtTop{"Bedrahtetes Bauteil oben", "Through-hole component on top",
+                                        "Composant traversant dessus"};
+inline constexpr Text3 kLayerInfoThtBottom{"Bedrahtetes Bauteil unten", "Through-hole component on the bottom",
+                                           "Composant traversant dessous"};
+inline constexpr Text3 kLayerInfoSmdTop{"SMD-Bauteil oben", "SMD component on top", "Composant CMS dessus"};
+inline constexpr Text3 kLayerInfoSmdBottom{"SMD-Bauteil unten", "SMD component on the bottom", "Composant CMS dessous"};
+inline constexpr Text3 kLayerInfoStack{"Lagenaufbau", "Layer stack", "Empilement des couches"};
+inline constexpr std::array kLayerInfoTexts{kLayerInfoCaption, kLayerInfoHint, kLayerInfoThtTop, kLayerInfoThtBottom,
+                                            kLayerInfoSmdTop, kLayerInfoSmdBottom, kLayerInfoStack};
+
 }  // namespace tracora

@@ -41,8 +41,8 @@ template <typename Table> int checkTable(const char *name, const Table &table)
 TEST(Texts, EveryTableEntryHasThreeLanguages)
 {
     std::map<std::string, int> sizes;
-    sizes["model"] = checkTable("kModelTexts", kModelTexts);
-    sizes["view"] = checkTable("kViewTexts", kViewTexts);
+    sizes["model"] = checkTable("kModelTexts", kModelTexts) + checkTable("kProjectInfoTexts", kProjectInfoTexts);
+    sizes["view"] = checkTable("kViewTexts", kViewTexts) + checkTable("kLayerInfoTexts", kLayerInfoTexts);
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
                          checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);

@@ -20,6 +20,7 @@
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
+#include "model/ui/ProjektInfoDlg.h"
 #include "exchange/ui/ImportActions.h"
 #include "output/ui/OutputActions.h"
 #include "shell/Hotkeys.h"
@@ -261,8 +262,14 @@ void TForm1::buildMenus()
     menuBar()->addMenu(boards_->createMenu(this, edit_->createOriginMenu(this)));
     menuBar()->addMenu(viewActions_->createViewMenu(this));
     menuBar()->addMenu(edit_->createFunctionsMenu(this));
-    menuBar()->addMenu(extras_->createExtrasMenu(this));
+    QMenu *extrasMenu = extras_->createExtrasMenu(this);
+    menuBar()->addMenu(extrasMenu);
     menuBar()->addMenu(extras_->createHelpMenu(this));
+    // The project information (title, author, company, comment of the layout file).
+    QAction *info = MakeAction(this, "Projektinfo1", kProjectInfoMenu.str(), kProjectInfoHint.str(), {}, IconProjectInfo());
+    connect(info, &QAction::triggered, this, &TForm1::showProjectInfo);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(info);
 
     QToolBar *bar = addToolBar(kToolbar.str());
     bar->setObjectName(QStringLiteral("ToolBar1"));
@@ -279,6 +286,20 @@ void TForm1::buildMenus()
     edit_->addToolButtons(bar);
     bar->addSeparator();
     bar->addWidget(viewActions_->grid().createButton(bar));
+    bar->addSeparator();
+    bar->addAction(info);
+    bar->widgetForAction(info)->setObjectName(QStringLiteral("TB_Info"));
+}
+
+// OK marks the layout modified, changed or not; the closing box keeps the old texts.
+void TForm1::showProjectInfo()
+{
+    TProjektInfoDlg dialog(this);
+    dialog.setInfo(project_.info);
+    if (dialog.exec() != QDialog::Accepted) return;
+    project_.info = dialog.info();
+    project_.modified = true;
+    updateTitle();
 }
 
 void TForm1::buildStatusBar()

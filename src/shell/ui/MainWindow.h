@@ -98,6 +98,7 @@ private:
     void finishStartup();
     void createSelector();
     void createDrcPanel();
+    void showProjectInfo();
     void showDrcMarkers();
     void boardSwitched();
     void refreshTabs();

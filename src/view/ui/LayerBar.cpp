@@ -1,5 +1,7 @@
 #include "view/ui/LayerBar.h"
 
+#include "view/ui/LayerInfo.h"
+
 #include "base/Language.h"
 #include "view/Texts.h"
 #include "view/ui/Hint.h"
@@ -8,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace tracora {
 
@@ -93,6 +96,17 @@ LayerBar::LayerBar(QWidget *parent) : QWidget(parent)
         lay->addWidget(rb);
         lay->addSpacing(4);
     }
+    // "?": the layer information in the current colours, made anew each time.
+    auto *info = new QToolButton(this);
+    info->setObjectName(QStringLiteral("SB_LayerInfo"));
+    info->setText(QStringLiteral("?"));
+    info->setAutoRaise(true);
+    setHint(info, kLayerInfoHint);
+    connect(info, &QToolButton::clicked, this, [this] {
+        TLayerInfo window(colours_, this->window());
+        window.exec();
+    });
+    lay->addWidget(info);
     retranslate();
     setLayerState(state_);
 }
@@ -121,6 +135,7 @@ void LayerBar::setLayerState(const LayerState &s)
 
 void LayerBar::setColours(const ColorTable &c)
 {
+    colours_ = c;
     for (auto *b : visibility_) b->setColours(c);
 }
 

@@ -36,6 +36,7 @@ private:
     std::array<LayerVisibilityButton *, 7> visibility_{};
     std::array<QRadioButton *, 7> active_{};
     LayerState state_;
+    ColorTable colours_;
     bool updating_ = false;
 };
 

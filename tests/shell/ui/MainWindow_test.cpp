@@ -7,6 +7,7 @@
 #include "model/ui/BoardTabBar.h"
 #include "model/ui/FileActions.h"
 #include "model/ui/NeuDlg.h"
+#include "model/ui/ProjektInfoDlg.h"
 #include "shell/WindowTexts.h"
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/MainWindow.h"
@@ -554,6 +555,37 @@ private slots:
         const QByteArray ini = test::readFile(dir.file(QStringLiteral("TRACORA60.INI")));
         QVERIFY(ini.contains("[DRC]\r\nKupfer=1\r\nWKupfer=1500\r\n"));
         QVERIFY(ini.contains("\r\nDRC=1\r\n"));
+    }
+
+    void projectInfoOkMarksModifiedAndTheClosingBoxDiscards()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        QAction *info = w.findChild<QAction *>(QStringLiteral("Projektinfo1"));
+        QVERIFY(info);
+        QVERIFY(w.findChild<QWidget *>(QStringLiteral("TB_Info")));
+        const auto answer = [](const QString &title, bool ok) {
+            QTimer::singleShot(0, [title, ok] {
+                auto *d = qobject_cast<TProjektInfoDlg *>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                if (!title.isNull()) d->findChild<QLineEdit *>(QStringLiteral("E_Titel"))->setText(title);
+                if (ok) d->findChild<QPushButton *>(QStringLiteral("B_OK"))->click();
+                else d->reject();  // the closing box
+            });
+        };
+        w.project().info.title = QStringLiteral("Old");
+        QVERIFY(!w.project().modified);
+        answer(QStringLiteral("New"), false);
+        info->trigger();
+        QCOMPARE(w.project().info.title, QStringLiteral("Old"));
+        QVERIFY(!w.project().modified);
+        answer(QString(), true);  // OK without a change
+        info->trigger();
+        QCOMPARE(w.project().info.title, QStringLiteral("Old"));
+        QVERIFY(w.project().modified);
+        answer(QString(101, u'x'), true);  // the line stops at 100 characters
+        info->trigger();
+        QCOMPARE(w.project().info.title, QString(100, u'x'));
     }
 
     void boardSizeFollowsTheUnitChosenInTheOptions()
