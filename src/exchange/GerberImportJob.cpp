@@ -281,7 +281,13 @@ GerberImportJob AssignImportFolder(const QString &folder)
             const bool byExt = QString::fromLatin1(r.extensions).split(u' ').contains(ext);
             if (!byName && !byExt) continue;
             QString &target = r.slot == kImportSlots ? job.drill : job.gerber[size_t(r.slot)];
-            if (target.isEmpty()) target = f.filePath();
+            // KiCad writes plated and unplated holes to "-PTH" and "-NPTH" files unless told to
+            // merge them: the unplated ones drill no pads, so any other drill file is better.
+            auto unplated = [](const QString &path) {
+                return QFileInfo(path).completeBaseName().endsWith(QLatin1String("-NPTH"), Qt::CaseInsensitive);
+            };
+            if (target.isEmpty() || (r.slot == kImportSlots && unplated(target) && !unplated(f.filePath())))
+                target = f.filePath();
             break;
         }
     }
