@@ -76,7 +76,7 @@ for board in "$CORPUS"/*/; do
             || fail "$name ${pair%%:*}: $missing of $k pixels missing, $added added"
         echo "$name ${pair%%:*}: $missing of $k pixels missing, $added added"
     done
-    holes=$(grep -c '^X' "$board"/*.drl)
+    holes=$(grep -c '^X\|^G01[XY]' "$board"/*.drl)  # holes, and routed slots drilled once
     [ "$(grep -c '^X' "$out/$name.xln")" = "$holes" ] || fail "$name: $holes holes, exported $(grep -c '^X' "$out/$name.xln")"
 done
 echo "import of KiCad files: ok"

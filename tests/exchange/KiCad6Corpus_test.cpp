@@ -130,14 +130,15 @@ TEST(KiCad6Corpus, Ecc83ThroughHoleBoard)
 
 // StickHub: 87 vias (81 of 0.3 mm, 6 of 0.4 mm), RoundRect SMD pads (116 on top, 155 on the
 // bottom), two custom pads on the bottom, 690 + 421 straight tracks and 82 + 98 arcs, five
-// filled areas on top and six on the bottom, and a 16.5 x 40 mm edge with rounded corners.
+// filled areas on top and six on the bottom, a routed slot, and a 16.5 x 40 mm edge with
+// rounded corners.
 TEST(KiCad6Corpus, StickHubSmdBoard)
 {
     const GerberImportResult r = importBoard("stickhub", false);
     ASSERT_TRUE(r.problems.isEmpty());
     const Tally top = tally(r.objects, C1), bottom = tally(r.objects, C2);
     EXPECT_EQ(top.roundPads, 87);
-    EXPECT_EQ(bottom.roundPads, 87);
+    EXPECT_EQ(bottom.roundPads, 87 + 1);  // and the slot's bare pad (below)
     EXPECT_EQ(holes(r.objects, C1), (std::map<int, int>{{30, 81}, {40, 6}}));
     EXPECT_EQ(top.arcs, 82);
     EXPECT_EQ(bottom.arcs, 98);
@@ -152,6 +153,18 @@ TEST(KiCad6Corpus, StickHubSmdBoard)
     // KiCad's widths of the top tracks are all there (0.15 mm 512 times, ...).
     for (const auto &[width, count] : std::map<int, int>{{1500, 512}, {2500, 31}, {4000, 79}, {6000, 49}, {5000, 13}})
         EXPECT_GE(top.widths.at(width), count) << width;
+
+    // The routed 1.5 mm slot with no copper around it: one bare pad at its middle.
+    int bare = 0;
+    for (const TObjekt &o : r.objects) {
+        if (o.Clearance != 0) continue;
+        ++bare;
+        EXPECT_EQ(o.Layer, C2);
+        EXPECT_NEAR(o.X, 1500000, 1);
+        EXPECT_NEAR(o.Y, -1092500, 1);
+        EXPECT_FLOAT_EQ(o.SizeB, 7500);
+    }
+    EXPECT_EQ(bare, 1);
 
     ImportList outline;
     for (const TObjekt &o : r.objects)
