@@ -151,8 +151,34 @@ void intersect(const std::vector<Edge> &edges, uint32_t i, uint32_t j, std::vect
     out.push_back({j, dist2(f.a, p), p});
 }
 
-// Oriented, snapped contours split at every crossing with another contour.
-ContourList splitContours(ContourList contours)
+// Reports the part done of a loop over n items to a tick, at most once per percent, and
+// remembers a request to stop.
+class Ticker {
+public:
+    Ticker(const MillingTick &tick, MillingStep step, size_t n)
+        : tick_(tick), step_(step), n_(std::max<size_t>(n, 1)), every_(std::max<size_t>(1, n / 100))
+    {
+        if (tick_ && !tick_(step_, 0)) stopped_ = true;
+    }
+    // False once the tick asked to stop.
+    bool at(size_t i)
+    {
+        if (stopped_) return false;
+        if (tick_ && i > 0 && i % every_ == 0 && !tick_(step_, double(i) / double(n_))) stopped_ = true;
+        return !stopped_;
+    }
+    bool stopped() const { return stopped_; }
+
+private:
+    const MillingTick &tick_;
+    MillingStep step_;
+    size_t n_, every_;
+    bool stopped_ = false;
+};
+
+// Oriented, snapped contours split at every crossing with another contour; `stopped` when the
+// tick asked to stop.
+ContourList splitContours(ContourList contours, const MillingTick &tick, bool &stopped)
 {
     ContourList prepared;
     prepared.reserve(contours.size());
@@ -189,7 +215,12 @@ ContourList splitContours(ContourList contours)
     grid.build(boxes);
 
     std::vector<Insert> inserts;
+    Ticker ticker(tick, MillingStep::CalculateVectors, grid.cellCount());
     for (size_t cell = 0; cell < grid.cellCount(); ++cell) {
+        if (!ticker.at(cell)) {
+            stopped = true;
+            return {};
+        }
         const uint32_t *b = grid.begin(cell), *e = grid.end(cell);
         for (const uint32_t *p = b; p != e; ++p) {
             const Edge &ep = edges[*p];
@@ -248,9 +279,11 @@ bool PointInOutline(const Contour &c, int64_t x, int64_t y)
     return in;
 }
 
-ContourList TraceUnionBoundaries(ContourList contours, size_t *tooLong)
+ContourList TraceUnionBoundaries(ContourList contours, size_t *tooLong, const MillingTick &tick)
 {
-    const ContourList split = splitContours(std::move(contours));
+    bool stopped = false;
+    const ContourList split = splitContours(std::move(contours), tick, stopped);
+    if (stopped || Ticker(tick, MillingStep::CreateVectorList, 1).stopped()) return {};
 
     // The vector list: one node per vertex, its successor on its own contour, and the nodes
     // at the same point grouped.
@@ -282,7 +315,9 @@ ContourList TraceUnionBoundaries(ContourList contours, size_t *tooLong)
     std::vector<int64_t> groupPos(groupStart.size(), -1);
     std::vector<uint32_t> walk;
     uint32_t walkNo = 0;
+    Ticker walks(tick, MillingStep::CreateOutlines, n);
     for (uint32_t start = 0; start < n; ++start) {
+        if (!walks.at(start)) return {};
         if (usedBy[start]) continue;
         ++walkNo;
         walk.clear();
@@ -452,37 +487,40 @@ MillingResult IsolationOutlines(const Board &board, const MillingOptions &opt, c
 
     const int passes = std::max(1, opt.passes);
     for (int k = 0; k < passes; ++k) {
-        auto step = [&](MillingStep s) {
-            if (progress) progress(s, k, passes);
+        // Every report goes through here; once the callback said stop, it stays stopped.
+        const MillingTick tick = [&](MillingStep s, double fraction) {
+            if (!result.cancelled && progress && !progress(s, k, passes, fraction)) result.cancelled = true;
+            return !result.cancelled;
         };
         const int32_t g = PassGrowth(opt.cutterWidth, k, opt.overlap);
 
-        step(MillingStep::CreateSegments);
         ContourList contours;
-        for (const TObjekt *o : milled) {
-            ContourList c = ObjectContours(*o, ctx, g);
+        Ticker segments(tick, MillingStep::CreateSegments, milled.size());
+        for (size_t i = 0; i < milled.size() && segments.at(i); ++i) {
+            ContourList c = ObjectContours(*milled[i], ctx, g);
             for (Contour &one : c) contours.push_back(std::move(one));
         }
+        if (result.cancelled) break;
 
-        step(MillingStep::CalculateVectors);
-        step(MillingStep::CreateVectorList);
-        step(MillingStep::CreateOutlines);
-        ContourList traced = TraceUnionBoundaries(std::move(contours), &result.walksTooLong);
+        ContourList traced = TraceUnionBoundaries(std::move(contours), &result.walksTooLong, tick);
+        if (result.cancelled) break;
 
-        step(MillingStep::OptimizeOutlines);
         const size_t m = traced.size();
+        Ticker optimize(tick, MillingStep::OptimizeOutlines, m);
         std::vector<Box> boxes(m);
         std::vector<int64_t> sx(m), sy(m);
         std::vector<uint8_t> found(m, 0), copper(m, 0);
         CopperIndex copperIndex(milled, ctx, g);
         Box extent{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
         for (size_t i = 0; i < m; ++i) {
+            if (!optimize.at(i)) break;
             boxes[i] = contourBox(traced[i]);
             extent = {std::min(extent.xmin, boxes[i].xmin), std::min(extent.ymin, boxes[i].ymin),
                       std::max(extent.xmax, boxes[i].xmax), std::max(extent.ymax, boxes[i].ymax)};
             found[i] = samplePoint(traced[i], sx[i], sy[i]);
             if (found[i]) copper[i] = copperIndex.inCopper(sx[i], sy[i]);
         }
+        if (result.cancelled) break;
         if (m == 0) continue;
         BoxGrid grid(extent, m);
         grid.build(boxes);

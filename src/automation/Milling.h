@@ -26,11 +26,15 @@ struct MillingOptions {
     bool outlineSelectedTexts = true;
 };
 
-// The steps a pass goes through, in order (progress names in automation/Texts.h).
-enum class MillingStep { CreateSegments, CalculateVectors, CreateVectorList, CreateOutlines, OptimizeOutlines };
+// The steps a pass goes through, in order (progress names in automation/Texts.h); the output
+// sorts the outlines of all passes last.
+enum class MillingStep { CreateSegments, CalculateVectors, CreateVectorList, CreateOutlines, OptimizeOutlines, SortOutlines };
 
-// Called at the start of every step of every pass (pass counts from 0).
-using MillingProgress = std::function<void(MillingStep step, int pass, int passes)>;
+// Called at the start of every step of every pass (fraction 0) and then as the step goes on
+// with the part of it done (0 … 1), at most about once per percent; pass counts from 0.
+// Answering false stops the computation: the result then holds what was finished and
+// `cancelled` is set.
+using MillingProgress = std::function<bool(MillingStep step, int pass, int passes, double fraction)>;
 
 struct MillingResult {
     ContourList outlines;          // closed outlines of all passes, pass by pass
@@ -40,6 +44,7 @@ struct MillingResult {
     // The ground plane of the layer is on: it is not milled and objects merging into it are
     // not isolated (the caller warns with kMillingPlaneIgnored).
     bool groundPlaneIgnored = false;
+    bool cancelled = false;  // the progress callback asked to stop
 };
 
 // The growth of pass k: round((100 − overlap) × w × k × 2 / 100) + w − 10.
@@ -58,8 +63,11 @@ std::vector<std::vector<DPoint>> SingleLineTextStrokes(const Board &board, const
 
 // The arrangement and the walks alone: the outer and hole boundaries of the union of
 // the given contours (board units). Contours are oriented, snapped to 10 units and split at
-// their crossings; `tooLong` counts walks given up. Used by IsolationOutlines.
-ContourList TraceUnionBoundaries(ContourList contours, size_t *tooLong = nullptr);
+// their crossings; `tooLong` counts walks given up. Used by IsolationOutlines. `tick` hears
+// the steps "Calculate vectors", "Create vector list" and "Create outlines" with the part
+// done; when it answers false the trace stops and returns nothing.
+using MillingTick = std::function<bool(MillingStep step, double fraction)>;
+ContourList TraceUnionBoundaries(ContourList contours, size_t *tooLong = nullptr, const MillingTick &tick = {});
 
 // Even-odd test of an integer point against a closed outline.
 bool PointInOutline(const Contour &outline, int64_t x, int64_t y);

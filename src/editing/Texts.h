@@ -350,4 +350,35 @@ inline constexpr std::array kShapeTexts{
     &kShapeNone, &kShapeTop, &kShapeBottom, &kShapeTopBottom, &kShapeLeft, &kShapeRight, &kShapeLeftRight,
     &kShapeOk, &kShapeCancel, &kShapeTooBig};
 
+// Tile / arrange circular.
+inline constexpr Text3 kTileMenu{"&Kacheln / Kreisförmig anordnen", "&Tile / Arrange circular ...",
+                                 "&Tuiles / Arrangement circulaire..."};
+inline constexpr Text3 kTileContextMenu{"Kacheln / Kreisförmig anordnen...", "Tile / Arrange circular ...",
+                                        "Tuiles / Arrangement circulaire..."};
+inline constexpr Text3 kTilingCaption{"Kacheln", "Tile", "Tuiles"};
+inline constexpr Text3 kTileHorizontal{"Horizontal:", "Horizontal:", "Horizontal:"};
+inline constexpr Text3 kTileVertical{"Vertikal:", "Vertical:", "Vertical:"};
+inline constexpr Text3 kTileDistance{"Abstand:", "Distance:", "Distance:"};
+inline constexpr Text3 kTileNumber{"Anzahl :", "Number:", "Nombre:"};
+inline constexpr Text3 kTileCircular{"Kreisförmig anordnen", "Circular arrangement", "Arrangement circulaire"};
+inline constexpr Text3 kTileTotal{"Anzahl insgesamt:", "Number total:", "Nombre total:"};
+inline constexpr Text3 kTileAngle{"Winkel:", "Angle:", "Angle:"};
+inline constexpr Text3 kTileRadius{"Radius:", "Radius:", "Rayon:"};
+inline constexpr Text3 kTileTurn{"Objekte mitdrehen", "Rotate elements", "Tourner éléments"};
+inline constexpr Text3 kTileStartPoint{"Startpunkt des Kreisbogens:", "Startpoint of circular segment:",
+                                       "Point de départ du segment circulaire:"};
+inline constexpr Text3 kTileCenter{"Zentriert\n(0/0)", "Center\n(0/0)", "Centre\n(0/0)"};
+inline constexpr Text3 kTilePadChoice{"Wähle Pad-Mittelpunkt:", "Select pad center:", "Sélection pastille centre:"};
+inline constexpr Text3 kTileCancel{"Abbrechen", "Cancel", "Annuler"};
+// %1 is the limit.
+inline constexpr Text3 kTileMaximum{"Maximal %1 Kacheln", "Maximal %1 tiles", "%1 tuiles maximales"};
+// %1 is the angle range.
+inline constexpr Text3 kTileAngleRange{"Winkelbereich: %1 °", "Angle range: %1 °", "Angle gamme: %1 °"};
+
+inline constexpr std::array kTileTexts{&kTileMenu,     &kTileContextMenu, &kTilingCaption,    &kTileHorizontal,
+                                       &kTileVertical, &kTileDistance,    &kTileNumber,     &kTileCircular,
+                                       &kTileTotal,    &kTileAngle,       &kTileRadius,     &kTileTurn,
+                                       &kTileStartPoint, &kTileCenter,    &kTilePadChoice,  &kTileCancel,
+                                       &kTileMaximum,  &kTileAngleRange};
+
 }  // namespace tracora

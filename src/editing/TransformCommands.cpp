@@ -69,10 +69,15 @@ void moveMembers(Board &b, const std::vector<size_t> &members, double dx, double
 
 bool ComponentOnTop(const ObjectList &objects, uint16_t component)
 {
+    return ObjectsOnTop(objects, [component](const TObjekt &o) { return o.ComponentNo == component; });
+}
+
+bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member)
+{
     std::set<int> silk, copper;
     bool smd = false;
     for (const auto &o : objects) {
-        if (o->ComponentNo != component) continue;
+        if (!member(*o)) continue;
         if (o->Layer == S1 || o->Layer == S2) silk.insert(o->Layer);
         if (o->Layer == C1 || o->Layer == C2) {
             copper.insert(o->Layer);

@@ -3,6 +3,7 @@
 #include "model/Board.h"
 #include "model/EditingState.h"
 
+#include <functional>
 #include <optional>
 
 namespace tracora {
@@ -11,6 +12,8 @@ namespace tracora {
 // layer, and that is S1; without silkscreen (or with both), its copper members all on one
 // copper layer, and that is C1 for a component with SMD pads, C2 for one without.
 bool ComponentOnTop(const ObjectList &objects, uint16_t component);
+// The same rule for the objects `member` picks.
+bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member);
 
 // Whether any selected object belongs to a component (mirroring and side changes ask first).
 bool SelectionTouchesComponent(const Board &b);

@@ -85,6 +85,8 @@ void dropStraightPoints(std::vector<HpglPoint> &pts)
 HpglPoint ToHpgl(double x, double y, const HpglFrame &frame, HpglMirror mirror)
 {
     mirrorPoint(x, y, frame, mirror);
+    x += frame.shiftX;
+    y += frame.shiftY;
     const double f = unitFactor(frame.scale);
     return {roundToInt(x * f / 100), roundToInt((y + frame.height) * f / 100)};
 }

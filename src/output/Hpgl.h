@@ -19,15 +19,18 @@ enum class HpglScale { Mil = 0, FortiethMm = 1 };
 enum class HpglMirror { None, Horizontal, Vertical };
 
 // Where the plot lies: the milled area R (board units, y up; mirroring refers to it), the
-// board height H (written Y = y + H) and the unit.
+// board height H (written Y = y + H) and the unit. The zero point ("CAM_Nullpunkt") is a
+// shift added to every point after its mirroring, so the board itself never moves: with the
+// user's origin (x0, y0) it is (−x0, −(y0 + H)) and the origin becomes plotter (0, 0).
 struct HpglFrame {
     double left = 0, bottom = 0, right = 0, top = 0;
     double height = 0;
     HpglScale scale = HpglScale::FortiethMm;
+    double shiftX = 0, shiftY = 0;
 };
 
 // A plotter point of board coordinates (x, y): round(x × f / 100), round((y + H) × f / 100) with
-// f = 0.4 (1/40 mm) or 0.3937 (1 mil), after the job's mirroring.
+// f = 0.4 (1/40 mm) or 0.3937 (1 mil), after the job's mirroring and the frame's shift.
 struct HpglPoint {
     int32_t x = 0, y = 0;
     bool operator==(const HpglPoint &) const = default;

@@ -89,7 +89,7 @@ DrawContext ImageExportContext(const DrawContext &view, int dpi, bool blackWhite
     c.paintRect = {};
     c.index = nullptr;
     c.placeMarkers.clear();
-    c.millingOutlines.clear();
+    c.millingOutlines.reset();
     if (blackWhite) {
         c.antialias = false;
         c.transparent = false;

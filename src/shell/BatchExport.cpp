@@ -7,6 +7,7 @@
 #include "shell/BatchDrc.h"
 #include "shell/BatchImport.h"
 #include "shell/HelpPages.h"
+#include "shell/MillingRun.h"
 #include "shell/Texts.h"
 #include "view/ColorTable.h"
 
@@ -46,6 +47,7 @@ int RunUnattended(const CommandLine &cl, const QString &applicationDir, QString 
     if (cl.importMode()) return RunImportMode(cl, applicationDir, out, errors);
     if (cl.imageMode()) return RunImageMode(cl, applicationDir, errors);
     if (cl.drcMode()) return RunDrcMode(cl, applicationDir, out, errors);
+    if (cl.hpglMode()) return RunHpglMode(cl, applicationDir, errors);
     return RunExportMode(cl, applicationDir, errors);
 }
 

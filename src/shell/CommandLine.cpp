@@ -36,6 +36,7 @@ const CommandOption kOptions[] = {
          c.drcReport = v.trimmed();
      },
      {"", "", ""}},
+    {"--hpgl", nullptr, true, [](CommandLine &c, const QString &v) { c.hpglFolder = v.trimmed(); }, kUsageHpgl},
     {"--help", nullptr, false, [](CommandLine &c, const QString &) { c.help = true; }, kUsageHelp},
     {"--version", nullptr, false, [](CommandLine &c, const QString &) { c.version = true; }, kUsageVersion},
 };

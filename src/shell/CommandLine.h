@@ -21,6 +21,7 @@ struct CommandLine {
     bool blackWhite = false;  // "--bw"
     bool drc = false;      // "--drc" or "--drc=report.txt": the design rule check
     QString drcReport;     // where its report goes; standard output when empty
+    QString hpglFolder;    // "--hpgl=folder": the isolation milling files
     bool help = false;     // "--help": print the usage and exit 0
     bool version = false;  // "--version": print the version and exit 0
     // The first unknown option or stray argument; its message is made when shown, in the
@@ -32,10 +33,11 @@ struct CommandLine {
     bool importMode() const { return !imports.isEmpty(); }
     bool imageMode() const { return !imageFile.isEmpty(); }
     bool drcMode() const { return drc; }
+    bool hpglMode() const { return !hpglFolder.isEmpty(); }
     // Whether the run ends without a window: help, version, an unattended command or an error.
     bool unattended() const
     {
-        return help || version || exportMode() || importMode() || imageMode() || drcMode() ||
+        return help || version || exportMode() || importMode() || imageMode() || drcMode() || hpglMode() ||
                problem != Problem::None;
     }
     QString problemText() const;

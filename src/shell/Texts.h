@@ -216,6 +216,18 @@ inline constexpr Text3 kDrcNeedsLayout{"--drc braucht eine Layout-Datei.", "--dr
 inline constexpr Text3 kDrcReportNotWritten{"Der DRC-Bericht konnte nicht geschrieben werden: ",
                                             "The DRC report could not be written: ",
                                             "Le rapport DRC n'a pas pu être écrit : "};
+inline constexpr Text3 kUsageHpgl{
+    "--hpgl=Ordner  schreibt die Fräsdateien (Isolationsfräsen, HPGL) der aktiven Platine mit den gespeicherten "
+    "Einstellungen in den Ordner",
+    "--hpgl=folder  writes the isolation milling files (HPGL) of the active board with the stored settings into "
+    "the folder",
+    "--hpgl=dossier  écrit les fichiers de fraisage (isolation, HPGL) de la carte active avec les réglages "
+    "enregistrés dans le dossier"};
+inline constexpr Text3 kHpglNeedsLayout{"--hpgl braucht eine Layout-Datei.", "--hpgl needs a layout file.",
+                                        "--hpgl nécessite un fichier de tracé."};
+inline constexpr Text3 kHpglNoJobs{"Mit den gespeicherten Einstellungen gibt es für diese Platine nichts zu fräsen.",
+                                   "With the stored settings there is nothing to mill on this board.",
+                                   "Avec les réglages enregistrés, il n’y a rien à fraiser sur cette carte."};
 inline constexpr Text3 kImageNeedsLayout{"--image braucht eine Layout-Datei.", "--image needs a layout file.",
                                          "--image nécessite un fichier de tracé."};
 inline constexpr Text3 kUsageHelp{"--help     zeigt diese Hilfe", "--help     shows this help",
@@ -275,7 +287,7 @@ inline constexpr const Text3 *kShellTexts[] = {
     &shelltexts::kFkTextBlack, &shelltexts::kAutoSaveOn, &shelltexts::kMinutes, &shelltexts::kAutoSaveHint,
     &shelltexts::kHelpTitle, &shelltexts::kHelpIndex, &shelltexts::kHelpBack,
     &shelltexts::kUsageHead, &shelltexts::kUsageExport, &shelltexts::kUsageImage, &shelltexts::kUsageDpi,
-    &shelltexts::kUsageBw, &shelltexts::kBadValue, &shelltexts::kImageNeedsLayout, &shelltexts::kUsageDrc, &shelltexts::kDrcNeedsLayout, &shelltexts::kDrcReportNotWritten, &shelltexts::kUsageHelp, &shelltexts::kUsageVersion,
+    &shelltexts::kUsageBw, &shelltexts::kBadValue, &shelltexts::kImageNeedsLayout, &shelltexts::kUsageDrc, &shelltexts::kDrcNeedsLayout, &shelltexts::kDrcReportNotWritten, &shelltexts::kUsageHpgl, &shelltexts::kHpglNeedsLayout, &shelltexts::kHpglNoJobs, &shelltexts::kUsageHelp, &shelltexts::kUsageVersion,
     &shelltexts::kUsageExitCodes, &shelltexts::kUnknownOption, &shelltexts::kUnexpectedArgument,
     &shelltexts::kTryHelp, &shelltexts::kVersionLanguageFile, &shelltexts::kVersionHelp, &shelltexts::kNotFound,
 };

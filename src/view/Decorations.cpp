@@ -228,10 +228,10 @@ void DrawOriginMarker(Canvas &cv, const DrawContext &ctx)
 
 void DrawMillingOutlines(Canvas &cv, const DrawContext &ctx)
 {
-    if (ctx.millingOutlines.empty()) return;
+    if (!ctx.millingOutlines || ctx.millingOutlines->empty()) return;
     cv.setColour(toQRgb(kWhite));
     const double w = ctx.millingWidth > 0 ? std::max(ctx.millingWidth * ctx.map.zoom, 1.0) : 1.5;
-    for (const auto &path : ctx.millingOutlines) {
+    for (const auto &path : *ctx.millingOutlines) {
         PixelRing ring;
         for (const QPointF &p : path) ring.push_back(ctx.map.map(p.x(), p.y()));
         cv.strokePolyline(ring, w, true, true);

@@ -88,7 +88,9 @@ struct DrawContext {
 
     // Decorations computed by other subsystems, drawn when given (board units).
     std::vector<QPointF> placeMarkers;                 // pick-and-place centres
-    std::vector<std::vector<QPointF>> millingOutlines;  // closed paths
+    // Isolation outlines (closed paths), shared with the window's outline store so that a paint
+    // neither copies nor compares them point by point.
+    std::shared_ptr<const std::vector<std::vector<QPointF>>> millingOutlines;
     double millingWidth = 0;                          // 0 = 1.5-pixel hairlines
     // Hatched markers (main view only, not in the photo view). Shared, so that the frame cache
     // compares one pointer.

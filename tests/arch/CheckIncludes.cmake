@@ -1,6 +1,7 @@
 # Fails when an include breaks the layering of the sources:
 #   base <- model <- view / automation / output / exchange <- editing <- shell
-# (output and exchange may use view, which draws their pictures and previews), a ui/ folder uses its own subsystem and those
+# (output, exchange and automation may use view, which draws their pictures, previews and markers and holds the
+# length fields of their panels), a ui/ folder uses its own subsystem and those
 # below, and QtWidgets appear only in ui/ folders. Run with -DSRC=<source dir>, or with
 # -DFILES=<list> to check other files as if they were at the given paths (for this check's test).
 set(rank_base 0)
@@ -49,7 +50,7 @@ foreach(rel IN LISTS FILES)
       list(APPEND problems "${rel}: ${target} (core code includes a ui/ folder)")
     elseif(rank_${to} GREATER rank_${subsystem})
       list(APPEND problems "${rel}: ${target} (a lower layer includes a higher one)")
-    elseif(rank_${to} EQUAL rank_${subsystem} AND NOT (to STREQUAL "view" AND (subsystem STREQUAL "output" OR subsystem STREQUAL "exchange")))
+    elseif(rank_${to} EQUAL rank_${subsystem} AND NOT (to STREQUAL "view" AND (subsystem STREQUAL "output" OR subsystem STREQUAL "exchange" OR subsystem STREQUAL "automation")))
       list(APPEND problems "${rel}: ${target} (peer subsystems include each other)")
     endif()
   endforeach()

@@ -20,6 +20,8 @@ check("model/ui/Thing.cpp" "#include \"shell/ui/Help.h\"" FALSE)
 
 check("output/Thing.cpp" "#include \"view/BoardDrawing.h\"" TRUE)
 check("exchange/ui/Thing.cpp" "#include \"view/BoardDrawing.h\"" TRUE)
+check("automation/ui/Thing.cpp" "#include \"view/ui/ValueSpinEdit.h\"" TRUE)
+check("automation/Thing.cpp" "#include \"editing/Clipboard.h\"" FALSE)
 check("exchange/Thing.cpp" "#include \"output/Gerber.h\"" FALSE)
 check("view/Thing.cpp" "#include \"exchange/GerberImport.h\"" FALSE)
 check("shell/ui/Thing.cpp" "#include \"editing/ui/EditActions.h\"" TRUE)

@@ -44,7 +44,8 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["model"] = checkTable("kModelTexts", kModelTexts) + checkTable("kProjectInfoTexts", kProjectInfoTexts);
     sizes["view"] = checkTable("kViewTexts", kViewTexts) + checkTable("kLayerInfoTexts", kLayerInfoTexts);
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
-                         checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts);
+                         checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts) +
+                         checkTable("kTileTexts", kTileTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
                             checkTable("kDrcPanelTexts", kDrcPanelTexts);

@@ -81,4 +81,38 @@ else [ "$lines" = 0 ] || fail "--drc status 0 with $lines lines"; fi
 [ "$(wc -l < "$work/drc.txt")" = "$lines" ] || fail "the report file differs from standard output"
 [ "$(status "$work/cut.trc6" --drc)" = 2 ] || fail "--drc on a damaged layout did not exit 2"
 [ "$(md5sum < "$TRACORA_DATA_DIR/TRACORA60.INI")" = "$before" ] || fail "settings file changed"
+# --hpgl: the milling files with the stored "Fraesen" settings (0.2 mm cutter, reference
+# holes 1 and 5, job list), read by hp2xx without complaint; separate files per pen; a missing
+# folder exits 2. The settings file is only read.
+hp2xx_clean() {
+    hp2xx -m png -f "$work/hp.png" "$1" > /dev/null 2> "$work/hp2xx.err" || fail "hp2xx failed on $1"
+    ! grep -qiE "warning|error|unknown" "$work/hp2xx.err" || fail "hp2xx complained about $1: $(cat "$work/hp2xx.err")"
+    grep -qE "command\(s\) ignored: 0\b" "$work/hp2xx.err" || fail "hp2xx ignored commands of $1"
+}
+printf '[Optionen]\r\nCAM_Nullpunkt=1\r\n[Fraesen]\r\nBreite=2000\r\nJobliste=1\r\nPassbohrung1=1\r\nPassbohrung5=1\r\nPassbohrungenAbstand=50000\r\n' \
+    > "$TRACORA_DATA_DIR/TRACORA60.INI"
+before=$(md5sum < "$TRACORA_DATA_DIR/TRACORA60.INI")
+mkdir "$work/plt"
+[ "$(status "$work/board.trc6" "--hpgl=$work/plt")" = 0 ] || fail "--hpgl exited non-zero: $(cat "$work/stderr")"
+[ "$(head -c 14 "$work/plt/board.plt" | od -An -c | tr -s ' ')" = " I N ; \r \n P T 0 ; \r \n P U ;" ] \
+    || fail "the header is not IN; PT0; PU; with CR LF"
+for pen in 1 2 3 4 5; do grep -q "^SP$pen;" "$work/plt/board.plt" || fail "pen $pen missing in the single file"; done
+[ "$(cut -f1 "$work/plt/board_joblist.txt" | tr -d '\r' | tr '\n' ' ')" = "Pen 1 Pen 2 Pen 3 Pen 4 Pen 5 " ] \
+    || fail "job list: $(cat "$work/plt/board_joblist.txt")"
+hp2xx_clean "$work/plt/board.plt"
+printf '[Fraesen]\r\nBreite=2000\r\nGetrennteDateien=1\r\nSkalierung=0\r\nBohrenArt=2\r\n' > "$TRACORA_DATA_DIR/TRACORA60.INI"
+before=$(md5sum < "$TRACORA_DATA_DIR/TRACORA60.INI")
+rm -f "$work/plt"/*
+[ "$(status "$work/board.trc6" "--hpgl=$work/plt")" = 0 ] || fail "--hpgl (separate files) exited non-zero: $(cat "$work/stderr")"
+ls "$work/plt"/board_Pen2.plt "$work/plt"/board_Pen3.plt "$work/plt"/board_Pen5.plt "$work/plt"/board_Pen6.plt > /dev/null \
+    || fail "separate files: $(ls "$work/plt")"
+[ ! -e "$work/plt/board.plt" ] && [ ! -e "$work/plt/board_joblist.txt" ] || fail "separate files wrote more: $(ls "$work/plt")"
+for f in "$work/plt"/*.plt; do
+    ! grep -q "^SP" "$f" || fail "a separate file selects a pen: $f"
+    hp2xx_clean "$f"
+done
+[ "$(status "$work/board.trc6" "--hpgl=$work/nowhere")" = 2 ] || fail "--hpgl into a missing folder did not exit 2"
+grep -q "nowhere" "$work/stderr" || fail "the missing folder was not named"
+[ "$(status "$work/cut.trc6" "--hpgl=$work/plt")" = 2 ] || fail "--hpgl on a damaged layout did not exit 2"
+[ "$(md5sum < "$TRACORA_DATA_DIR/TRACORA60.INI")" = "$before" ] || fail "settings file changed by --hpgl"
 echo "batch export: ok"

@@ -191,6 +191,33 @@ TEST_P(BothBackEnds, TransparentLayersMix)
     EXPECT_EQ(at(render(b, c), 200, 112), rgb(255, 255, 255));
 }
 
+// Isolation outlines lie over the layers in white: in the cutter's width (board units) or as
+// hairlines; the main view only.
+TEST_P(BothBackEnds, MillingOutlinesInCutterWidthOrAsHairlines)
+{
+    Board b;
+    b.add(track(C1, 10, -15, 30, -15, 1));
+    DrawContext c = context(GetParam());
+    c.millingOutlines = std::make_shared<std::vector<std::vector<QPointF>>>(std::vector<std::vector<QPointF>>{
+        {{mm(10), mm(-10)}, {mm(30), mm(-10)}, {mm(30), mm(-20)}, {mm(10), mm(-20)}}});
+    c.millingWidth = mm(1.6);  // 16 pixels
+    QImage img = render(b, c);
+    EXPECT_EQ(at(img, 200, 100), rgb(255, 255, 255));
+    EXPECT_EQ(at(img, 200, 106), rgb(255, 255, 255));
+    EXPECT_EQ(at(img, 100, 150), rgb(255, 255, 255));  // the closing edge
+    EXPECT_EQ(at(img, 200, 111), rgb(0, 0, 0));
+    EXPECT_EQ(at(img, 200, 150), rgb(30, 106, 249));   // the copper inside stays visible
+
+    c.millingWidth = 0;
+    img = render(b, c);
+    EXPECT_GE(at(img, 200, 100).green(), 180);  // 1.5 pixels: anti-aliased, not full white
+    EXPECT_EQ(at(img, 200, 104), rgb(0, 0, 0));
+
+    c.target = DrawTarget::ImageExport;
+    img = render(b, c);
+    EXPECT_EQ(at(img, 200, 100), rgb(0, 0, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(View, BothBackEnds, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "Agg" : "Plain"; });
 

@@ -12,6 +12,7 @@
 #include "editing/TransformCommands.h"
 #include "model/Undo.h"
 #include "editing/Texts.h"
+#include "editing/ui/Kachel2Dlg.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/SelectionIcons.h"
 #include "editing/ui/ToolFields.h"
@@ -162,7 +163,8 @@ void EditActions::refreshCommands()
         if (QAction *a = commands_.value(QString::fromLatin1(name))) a->setEnabled(on);
     };
     for (const char *name : {"Ausschneiden1", "Kopieren1", "Loeschen1", "Duplizieren1", "Rotieren1", "Horizontalspiegeln1",
-                             "Vertikalspiegeln1", "AndereSeite1", "SetzeaufLayer1", "AmRasterausrichten1", "Benennen1"})
+                             "Vertikalspiegeln1", "AndereSeite1", "SetzeaufLayer1", "AmRasterausrichten1", "Benennen1",
+                             "Kacheln1", "Kacheln2"})
         set(name, selection);
     set("Einfuegen1", !controller_->clipboard().empty() && b);
     set("Gruppieren1", severalUnits);
@@ -187,6 +189,11 @@ void EditActions::createContextMenu()
     put({"Ausschneiden1", "Kopieren1", "Einfuegen1", "Duplizieren1", "Loeschen1"});
     put({"Rotieren1", "Horizontalspiegeln1", "Vertikalspiegeln1", "AndereSeite1", "SetzeaufLayer1", "Ausrichten1"});
     put({"Gruppieren1", "GruppeAufloesen1"});
+    QAction *tile = MakeAction(this, "Kacheln1", kTileContextMenu.str());
+    connect(tile, &QAction::triggered, this, &EditActions::tileSelection);
+    commands_[QStringLiteral("Kacheln1")] = tile;
+    context_->addAction(tile);
+    context_->addSeparator();
     QAction *name = MakeAction(this, "Benennen1", kMenuName.str());
     commands_[QStringLiteral("Benennen1")] = name;
     connect(name, &QAction::triggered, this, &EditActions::nameSelection);
@@ -461,8 +468,40 @@ QMenu *EditActions::createFunctionsMenu(QWidget *parent)
     connect(remove, &QAction::triggered, this, &EditActions::removeConnections);
     commands_[QStringLiteral("Luftlinienentfernen1")] = remove;
     m->addAction(remove);
+    QAction *tile = MakeAction(this, "Kacheln2", kTileMenu.str());
+    connect(tile, &QAction::triggered, this, &EditActions::tileSelection);
+    commands_[QStringLiteral("Kacheln2")] = tile;
+    m->addAction(tile);
     refreshCommands();
     return m;
+}
+
+void EditActions::tileSelection()
+{
+    Board *b = project_.active();
+    if (!b || SelectedCount(*b) == 0) return;
+    controller_->abandon();
+    controller_->setMode(EditMode::Standard);
+    TKachel2Dlg dialog(view_.window());
+    dialog.open(*b, tileValues_, renderer_.colours(), state_.unitMil);
+    if (dialog.exec() != QDialog::Accepted) return;
+    tileValues_ = dialog.values();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    bool tooMany = false;
+    {
+        Transaction t(project_, state_);
+        if (TileSelection(*b, tileValues_)) {
+            if (t.commit()) undo_->refresh();
+        } else {
+            t.revert();  // nothing of a run that would overflow the component numbers stays
+            tooMany = true;
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    view_.refresh();
+    emit boardChanged();
+    emit historyChanged();
+    if (tooMany) message_(QMessageBox::Warning, QStringLiteral("Tracora"), kPasteTooManyComponents.str(), QMessageBox::Ok);
 }
 
 void EditActions::removeConnections()

@@ -1,6 +1,7 @@
 #pragma once
 #include "base/ui/WindowPrompts.h"
 #include "editing/EditController.h"
+#include "editing/Tiling.h"
 
 #include <QMap>
 #include <QObject>
@@ -99,10 +100,13 @@ private:
     void createContextMenu();
     void nameSelection();
     void removeConnections();
+    // "Tile / Arrange circular": the dialog, then the copies and the group as one undo step.
+    void tileSelection();
     bool askNameDialog(QString &text);
 
     BoardView &view_;
     BoardRenderer &renderer_;
+    TileValues tileValues_;  // the tiling dialog's values, kept between uses
     const MessageFn &message_;  // the window's, so tests can answer
     Project &project_;
     EditingState &state_;

@@ -168,6 +168,7 @@ TVielEckDlg::TVielEckDlg(QWidget *parent) : QDialog(parent)
         connect(e, &ValueSpinEdit::editChange, this, &TVielEckDlg::refresh);
     for (QSpinBox *s : {corners_, columns_, rows_}) connect(s, &QSpinBox::valueChanged, this, &TVielEckDlg::refresh);
     connect(angleOffset_, &TMySpinEdit::valueChanged, this, &TVielEckDlg::refresh);
+    connect(angleOffset_->edit(), &QLineEdit::editingFinished, this, &TVielEckDlg::refresh);
     connect(turns_, &TMySpinEdit::valueChanged, this, &TVielEckDlg::refresh);
     connect(turns_->edit(), &QLineEdit::editingFinished, this, &TVielEckDlg::roundTurns);
     for (QCheckBox *c : {rays_, filled_}) connect(c, &QCheckBox::toggled, this, &TVielEckDlg::refresh);
@@ -244,6 +245,7 @@ void TVielEckDlg::roundTurns()
 {
     const double rounded = RoundTurns(turns_->value());
     if (rounded != turns_->value()) turns_->setValue(rounded);
+    else refresh();
 }
 
 void TVielEckDlg::refresh()

@@ -2,6 +2,7 @@
 
 #include "automation/Texts.h"
 #include "automation/ui/DrcPanel.h"
+#include "automation/ui/OutlinePanel.h"
 #include "base/HelpRequest.h"
 #include "base/Language.h"
 #include "base/NumberFormat.h"
@@ -28,6 +29,7 @@
 #include "shell/WindowTexts.h"
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/Help.h"
+#include "shell/ui/MillingActions.h"
 #include "shell/ui/OptionsDlg.h"
 #include "base/ui/ActionHelpers.h"
 #include "view/ViewGeometry.h"
@@ -151,6 +153,12 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     fileMenu_->insertAction(exitAction_, output_->gerberAction());
     fileMenu_->insertAction(exitAction_, output_->drillAction());
     fileMenu_->insertAction(exitAction_, output_->drillListAction());
+    milling_ = new MillingActions(this, project_, state_, settings_, *renderer_, message);
+    milling_->toStandardMode = [this] { edit_->controller().setMode(EditMode::Standard); };
+    milling_->readSettings(ini_);
+    fileMenu_->insertAction(exitAction_, milling_->action());
+    if (auto *tools = qobject_cast<QVBoxLayout *>(toolPanel_->layout()))
+        tools->insertWidget(tools->indexOf(thumbnail_), milling_->panel());
     fileMenu_->insertSeparator(exitAction_);
     imports_ = new ImportActions(this, project_, state_, colors_, message);
     fileMenu_->insertAction(exitAction_, imports_->gerberImportAction());
@@ -563,6 +571,7 @@ void TForm1::writeSettings()
     }
     settings_.write(ini_, state_);
     output_->writeSettings(ini_);
+    milling_->writeSettings(ini_);
     selector_->writeSettings(ini_);
     drc_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting

@@ -31,6 +31,7 @@ class FileActions;
 class GridMenu;
 class GroundPlanePanel;
 class LayerBar;
+class MillingActions;
 class OutputActions;
 class ImportActions;
 class TOptionsDlg;
@@ -64,6 +65,7 @@ public:
     ViewActions *viewActions() const { return viewActions_; }
     OutputActions *output() const { return output_; }
     ImportActions *imports() const { return imports_; }
+    MillingActions *milling() const { return milling_; }
     ExtrasActions *extras() const { return extras_; }
     GridMenu *gridMenu() const;
     UndoActions *undoActions() const;
@@ -123,6 +125,7 @@ private:
     ViewActions *viewActions_ = nullptr;
     OutputActions *output_ = nullptr;
     ImportActions *imports_ = nullptr;
+    MillingActions *milling_ = nullptr;
     ExtrasActions *extras_ = nullptr;
     QWidget *toolPanel_ = nullptr;
     QWidget *thumbnail_ = nullptr;

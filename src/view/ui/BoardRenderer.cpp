@@ -116,6 +116,13 @@ void BoardRenderer::setBlinking(bool on)
     }
 }
 
+void BoardRenderer::setMillingOutlines(std::shared_ptr<const std::vector<std::vector<QPointF>>> outlines, double width)
+{
+    millingOutlines_ = std::move(outlines);
+    millingWidth_ = width;
+    update();
+}
+
 DrawContext BoardRenderer::context() const
 {
     DrawContext c = DrawContext::forView(state_, view_.mapping());
@@ -132,6 +139,8 @@ DrawContext BoardRenderer::context() const
     c.photoView = view_.options().photoView;
     c.transparent = view_.options().transparent;
     c.hidden = hiddenWhileMoving();
+    c.millingOutlines = millingOutlines_;
+    c.millingWidth = millingWidth_;
     c.hatchMarkers = hatchMarkers_;
     return c;
 }

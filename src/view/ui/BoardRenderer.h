@@ -49,6 +49,10 @@ public:
     OverlayState &overlay() { return overlayState_; }
     void overlayChanged();
 
+    // Isolation outlines drawn over the layers (board units): in `width`, or as hairlines
+    // when it is 0. Null removes them.
+    void setMillingOutlines(std::shared_ptr<const std::vector<std::vector<QPointF>>> outlines, double width);
+
     // The edit mode the picture is drawn for (some modes draw differently).
     void setEditModeSource(std::function<int()> f) { editMode_ = std::move(f); }
 
@@ -74,6 +78,8 @@ private:
     ColorTable colours_;
     bool antialias_ = true, darken_ = true, allPlanes_ = true;
     int drillColour_ = 0;
+    std::shared_ptr<const std::vector<std::vector<QPointF>>> millingOutlines_;
+    double millingWidth_ = 0;
     // The board (serial) and revision the index was made from.
     uint64_t indexedSerial_ = 0, indexedRevision_ = 0;
     ObjectIndex index_;

@@ -36,7 +36,7 @@ void ObjectPreview::paintEvent(QPaintEvent *)
     ctx.target = DrawTarget::MacroPreview;
     ctx.colours = colours_;
     ctx.gridVisible = false;
-    ctx.showMarks = false;
+    ctx.showMarks = showMarks_;
     ctx.layers.activeLayer = active_;
     ctx.layers.visible = {1, 1, 1, 1, 1, 1, 1};
     ctx.layers.innerLayers = true;

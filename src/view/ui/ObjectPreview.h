@@ -18,6 +18,8 @@ public:
     // `box` is the rectangle to fit (board units, y up: left, bottom, width, height).
     void setObjects(ObjectList objects, const QRectF &box, const ColorTable &colours, int activeLayer);
     void setMargin(double pixels) { margin_ = pixels; }
+    // Selected objects in the selection colour (off: every object as it is).
+    void setShowMarks(bool on) { showMarks_ = on; }
     QRectF box() const { return box_; }
     size_t count() const { return board_.objects.size(); }
     std::function<void()> clicked;
@@ -32,6 +34,7 @@ private:
     int active_ = C1;
     QRectF box_;
     double margin_ = 8;
+    bool showMarks_ = false;
 };
 
 }  // namespace tracora

@@ -1,6 +1,7 @@
 #include "automation/ui/DrcPanel.h"
 #include "editing/Selection.h"
 #include "editing/ui/EditActions.h"
+#include "editing/ui/Kachel2Dlg.h"
 #include "model/LayoutFile.h"
 #include "model/Texts.h"
 #include "model/ui/BoardActions.h"
@@ -30,6 +31,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -586,6 +588,43 @@ private slots:
         answer(QString(101, u'x'), true);  // the line stops at 100 characters
         info->trigger();
         QCOMPARE(w.project().info.title, QString(100, u'x'));
+    }
+
+    void tilingIsOneUndoStepWithTheGroup()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Board &b = *w.project().active();
+        TObjekt pad = NewObject();
+        InitPad(pad, {100000, -100000}, C1, 1, 8000, 4000);
+        b.add(std::move(pad));
+        QAction *tile = w.findChild<QAction *>(QStringLiteral("Kacheln2"));
+        w.edit()->refreshCommands();
+        QVERIFY(!tile->isEnabled());  // nothing selected
+        b.objects[0]->Selected = 1;
+        w.edit()->refreshCommands();
+        QVERIFY(tile->isEnabled());
+        const auto answer = [](int columns, bool ok) {
+            QTimer::singleShot(0, [columns, ok] {
+                auto *d = qobject_cast<TKachel2Dlg *>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                d->findChild<QSpinBox *>(QStringLiteral("SE_X"))->setValue(columns);
+                if (ok) d->accept();
+                else d->reject();
+            });
+        };
+        answer(4, false);  // Cancel: nothing happens
+        tile->trigger();
+        QCOMPARE(b.objects.size(), size_t(1));
+        QVERIFY(b.undo.empty());
+        answer(4, true);
+        tile->trigger();
+        QCOMPARE(b.objects.size(), size_t(4));
+        QCOMPARE(b.undo.size(), size_t(1));
+        for (const auto &o : b.objects) QCOMPARE(o->Groups, std::vector<int32_t>{1});
+        QCOMPARE(b.objects[3]->X, 100000.f + 3 * 25400);
+        w.findChild<QAction *>(QStringLiteral("TB_Undo"))->trigger();
+        QCOMPARE(w.project().active()->objects.size(), size_t(1));
     }
 
     void boardSizeFollowsTheUnitChosenInTheOptions()
