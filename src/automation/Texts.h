@@ -149,7 +149,27 @@ inline constexpr Text3 kDrcRunning{"DRC läuft...", "DRC running...", "DRC progr
 inline constexpr Text3 kDrcEntries{" Einträge", " Entries", " Entrées"};
 inline constexpr Text3 kDrcClose{"DRC-Panel schließen", "Close the DRC panel", "Fermer le panneau DRC"};
 
-inline constexpr std::array kAutomationTexts{kConnectionsRemoved,    kConnectionsRemaining, kMillingPlaneIgnoredTitle,
+// The autorouter panel: caption, fields and the status line (each status shown after one blank).
+inline constexpr Text3 kRouterCaption{"Autorouter", "Autorouter", "Autorouter"};
+inline constexpr Text3 kRouterWidth{"Leiterbahnbreite:", "Track width:", "Largeur de piste:"};
+inline constexpr Text3 kRouterDistance{"Mindestabstand:", "Minimum distance:", "Distance minimale:"};
+inline constexpr Text3 kRouterOrient{"Am aktuellen Raster orientieren", "Orientate on current grid",
+                                     "S'orienter sur la grille actuelle"};
+inline constexpr Text3 kRouterGrid{"Raster für Autoroute:", "Grid for Autoroute:", "Grille pour routage auto:"};
+inline constexpr Text3 kRouterStatus{"Status:", "Status:", "État:"};
+inline constexpr Text3 kRouterCancel{"Abbrechen", "Cancel", "Annuler"};
+inline constexpr Text3 kRouteReady{"Bereit", "Ready", "Prêt"};
+inline constexpr Text3 kRouteAnalyzing{"Analysiere...", "Analyzing...", "Analyse..."};
+inline constexpr Text3 kRouteSuccessful{"Erfolgreich", "Successful", "Routage OK"};
+inline constexpr Text3 kRouteNotFound{"Kein Weg gefunden", "Not found", "Non trouvé"};
+inline constexpr Text3 kRouteGridTooFine{"Raster zu fein", "Grid too fine", "Grille trop fine"};
+inline constexpr Text3 kRouteResolved{"Autoroute aufgelöst", "Autoroute resolved", "Routage annulé"};
+
+inline constexpr std::array kAutomationTexts{kRouterCaption,         kRouterWidth,          kRouterDistance,
+                                             kRouterOrient,          kRouterGrid,           kRouterStatus,
+                                             kRouterCancel,          kRouteReady,           kRouteAnalyzing,
+                                             kRouteSuccessful,       kRouteNotFound,        kRouteGridTooFine,
+                                             kRouteResolved,         kConnectionsRemoved,    kConnectionsRemaining, kMillingPlaneIgnoredTitle,
                                              kMillingPlaneIgnored,   kMillingProgressTitle, kMillingStepSegments,
                                              kMillingStepVectors,    kMillingStepVectorList, kMillingStepOutlines,
                                              kMillingStepOptimize,   kMillingStepSort,       kMillingDropped,       kDrcDistance,

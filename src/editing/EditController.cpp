@@ -1,6 +1,7 @@
 #include "editing/EditController.h"
 
 #include "editing/Texts.h"
+#include "editing/tools/AutorouteTool.h"
 #include "editing/tools/ConnectTool.h"
 #include "editing/tools/MeasureTool.h"
 #include "editing/tools/PasteTool.h"
@@ -58,6 +59,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     case EditMode::Connection: return std::make_unique<ConnectTool>();
     case EditMode::Test: return std::make_unique<TestTool>();
     case EditMode::TextPlacement: return std::make_unique<TextTool>();
+    case EditMode::Autoroute: return std::make_unique<AutorouteTool>();
     case EditMode::SpecialShape: return std::make_unique<SpecialShapeTool>();
     default: return nullptr;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "automation/AutoRouter.h"
 #include "editing/EditMode.h"
 #include "editing/ToolEvents.h"
 #include "model/ObjectId.h"
@@ -93,6 +94,12 @@ public:
         (void)values;
         return false;
     }
+
+    // The autorouter panel: its settings, the observer of a running search (progress, search
+    // rectangle, Escape and Cancel) and its status line (text without the leading blank).
+    virtual AutoRouteSettings routeSettings() const { return {}; }
+    virtual RouteObserver *routeObserver() { return nullptr; }
+    virtual void routeStatus(const QString &) {}
 
     // The special-shape dialog, shown filled with `values`; on OK they are written back, the
     // view zooms out when the shape would not fit into it, and true is returned. A host

@@ -215,6 +215,7 @@ void ClearGestureDecorations(OverlayState &s)
     s.hoverHighlight.clear();
     s.wire.reset();
     s.rubberLine.reset();
+    s.searchRect.reset();
 }
 
 QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const DrawContext &ctx) const
@@ -250,6 +251,14 @@ QImage BoardOverlay::compose(const OverlayState &s, const Board &board, const Dr
         for (const TObjekt &o : s.preview) DrawDrillHole(*cv, o, ctx);
     }
     QPainter p(&out);
+    if (s.searchRect) {
+        const QPointF a = ctx.map.map(s.searchRect->left(), s.searchRect->top());
+        const QPointF b = ctx.map.map(s.searchRect->right(), s.searchRect->bottom());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(40, 80, 255), 1));
+        p.setBrush(QColor(40, 80, 255, 60));
+        p.drawRect(QRectF(a, b).normalized());
+    }
     if (s.measureStart) drawMeasure(p, s, ctx);
     if (s.selectionRect) {
         p.setRenderHint(QPainter::Antialiasing, false);

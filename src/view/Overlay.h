@@ -61,6 +61,9 @@ struct OverlayState {
 
     // Blinking: the selected objects redrawn in the dimmed selection colour.
     bool blinkDim = false;
+
+    // The autorouter's search rectangle while it routes (board units), shown in translucent blue.
+    std::optional<QRectF> searchRect;
 };
 
 // Drops what belongs to a gesture (move preview, rectangles, measuring line, origin drag),

@@ -536,3 +536,20 @@ TEST(BoardDrawing, TinyPlainShapesKeepClipAndBlend)
     EXPECT_EQ(img.pixel(3, 3), qRgb(255, 0, 128));  // OR-ed into the picture
     EXPECT_EQ(img.pixel(1, 1), qRgb(0, 0, 128));    // AND-ed
 }
+
+TEST_P(BothBackEnds, RoutedTracksShowTheirCentreLineOnlyInAutorouteMode)
+{
+    // A routed track of 1 mm (10 pixels) at y = −10 mm: its middle pixel is air-wire grey in
+    // Autoroute mode and the layer colour otherwise; an ordinary track never shows the line.
+    Board b;
+    TObjekt &routed = b.add(track(C1, 5, -10, 35, -10, 1));
+    routed.Autorouted = 1;
+    b.add(track(C1, 5, -20, 35, -20, 1));
+    DrawContext c = context(GetParam());
+    const QColor layer = rgb(30, 106, 249), wire = rgb(215, 215, 215);
+    EXPECT_EQ(at(render(b, c), 200, 100), layer);
+    c.editMode = DrawContext::ModeAutoroute;
+    const QImage img = render(b, c);
+    EXPECT_EQ(at(img, 200, 100), wire);
+    EXPECT_EQ(at(img, 200, 200), layer);
+}

@@ -146,6 +146,15 @@ const ModeButton kButtons[] = {
          p.drawEllipse(QPointF(5, 18), 3.5, 3.5);
          p.drawEllipse(QPointF(19, 6), 3.5, 3.5);
      }},
+    {EditMode::Autoroute, "SB_AutoRoute", &kButtonAutoroute, &kHelpAutoroute,
+     [](QPainter &p) {
+         copper(p);
+         p.drawPolyline(QPolygonF({QPointF(5, 18), QPointF(5, 11), QPointF(12, 11), QPointF(12, 6), QPointF(19, 6)}));
+         p.setPen(QPen(QColor(30, 30, 30), 1.2));
+         p.setBrush(QColor(200, 150, 40));
+         p.drawEllipse(QPointF(5, 18), 3.5, 3.5);
+         p.drawEllipse(QPointF(19, 6), 3.5, 3.5);
+     }},
 };
 
 // Modes whose work the key help explains.

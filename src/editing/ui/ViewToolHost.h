@@ -30,6 +30,20 @@ public:
     void attach(EditController &controller);
     // Whether the text dialog limits the height (option "SchrifthoeheBegrenzen").
     void setTextHeightLimit(std::function<bool()> on) { textHeightLimit_ = std::move(on); }
+    // The autorouter panel the Autoroute mode drives.
+    void setRouter(std::function<AutoRouteSettings()> settings, RouteObserver *observer,
+                   std::function<void(const QString &)> status)
+    {
+        routeSettings_ = std::move(settings);
+        routeObserver_ = observer;
+        routeStatus_ = std::move(status);
+    }
+    AutoRouteSettings routeSettings() const override { return routeSettings_ ? routeSettings_() : AutoRouteSettings{}; }
+    RouteObserver *routeObserver() override { return routeObserver_; }
+    void routeStatus(const QString &text) override
+    {
+        if (routeStatus_) routeStatus_(text);
+    }
 
     DPoint toBoard(QPointF pixel) const override;
     QPointF toPixel(DPoint board) const override;
@@ -78,6 +92,9 @@ private:
     MessageFn message_;
     ConfirmFn confirm_;
     std::function<bool()> textHeightLimit_;
+    std::function<AutoRouteSettings()> routeSettings_;
+    RouteObserver *routeObserver_ = nullptr;
+    std::function<void(const QString &)> routeStatus_;
 };
 
 }  // namespace tracora

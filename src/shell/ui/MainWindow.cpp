@@ -10,6 +10,8 @@
 #include "editing/Selection.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/SelectionIcons.h"
+#include "automation/Texts.h"
+#include "automation/ui/AutoRouterPanel.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/SelectorPanel.h"
 #include "editing/ui/ToolFields.h"
@@ -177,6 +179,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     restoreWindowPlacement();
     applyPreferences();
     createSelector();
+    createAutoRouter();
     createDrcPanel();
     // 13. Origin of the default board.
     SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
@@ -473,6 +476,54 @@ void TForm1::createSelector()
     connect(viewActions_, &ViewActions::unitChanged, selector_, &TSelector::refresh);
 }
 
+// The autorouter panel: docked in the tool column below the mode buttons while the Autoroute
+// mode is on, otherwise kept in a tool window of its own. It follows the grid and the unit.
+void TForm1::createAutoRouter()
+{
+    autoRouterWindow_ = new QWidget(this, Qt::Tool);
+    autoRouterWindow_->setObjectName(QStringLiteral("AutoRouterWindow"));
+    autoRouterWindow_->setWindowTitle(kRouterCaption.str());
+    auto *holder = new QVBoxLayout(autoRouterWindow_);
+    holder->setContentsMargins(4, 4, 4, 4);
+    autoRouter_ = new TAutoRouter(autoRouterWindow_);
+    holder->addWidget(autoRouter_);
+    autoRouter_->readSettings(ini_);
+    autoRouter_->setMil(state_.unitMil);
+    autoRouter_->setMainGrid(state_.board.Grid);
+    ViewToolHost &host = edit_->host();
+    host.setRouter([this] { return autoRouter_->settings(); }, autoRouter_,
+                   [this](const QString &t) { autoRouter_->setStatus(t); });
+    connect(&viewActions_->grid(), &GridMenu::gridChanged, autoRouter_, &TAutoRouter::setMainGrid);
+    connect(boards_, &BoardActions::boardSwitched, autoRouter_, [this] { autoRouter_->setMainGrid(state_.board.Grid); });
+    connect(viewActions_, &ViewActions::unitChanged, autoRouter_, &TAutoRouter::setMil);
+    connect(autoRouter_, &TAutoRouter::searchRectChanged, this, [this](const QRectF &r) {
+        ViewToolHost &h = edit_->host();
+        if (r.isNull()) h.overlay().searchRect.reset();
+        else h.overlay().searchRect = r;
+        h.overlayChanged();
+        // The search runs inside the click: paint now rather than when the event loop returns.
+        view_->viewport()->repaint();
+    });
+    connect(&host, &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
+        auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
+        if (m == EditMode::Autoroute) {
+            // The column widens while the panel is docked, as far as its captions need.
+            toolWidth_ = toolPanel_->width();
+            autoRouter_->setParent(toolPanel_);
+            column->insertWidget(1, autoRouter_);
+            autoRouter_->show();
+            autoRouterWindow_->hide();
+            toolPanel_->setFixedWidth(std::max(toolWidth_, autoRouter_->sizeHint().width() + 4));
+        } else if (autoRouter_->parent() != autoRouterWindow_) {
+            column->removeWidget(autoRouter_);
+            autoRouter_->setParent(autoRouterWindow_);
+            autoRouterWindow_->layout()->addWidget(autoRouter_);
+            autoRouter_->show();
+            toolPanel_->setFixedWidth(toolWidth_);
+        }
+    });
+}
+
 // The design rule check panel at the right (TB_DRC, "DRC-Panel" in the Functions menu, its own
 // close button; "DRC" in "Optionen"). Its selected entries are hatched on the board while it
 // is shown; another board clears it.
@@ -573,6 +624,7 @@ void TForm1::writeSettings()
     output_->writeSettings(ini_);
     milling_->writeSettings(ini_);
     selector_->writeSettings(ini_);
+    autoRouter_->writeSettings(ini_);
     drc_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }

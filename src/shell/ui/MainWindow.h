@@ -36,6 +36,7 @@ class OutputActions;
 class ImportActions;
 class TOptionsDlg;
 class TSelector;
+class TAutoRouter;
 class UndoActions;
 class ViewActions;
 
@@ -99,6 +100,7 @@ private:
     void applyColours();
     void finishStartup();
     void createSelector();
+    void createAutoRouter();
     void createDrcPanel();
     void showProjectInfo();
     void showDrcMarkers();
@@ -136,6 +138,9 @@ private:
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
     TSelector *selector_ = nullptr;
+    TAutoRouter *autoRouter_ = nullptr;
+    QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
+    int toolWidth_ = 101;                  // the tool column's width without the panel
     TDRC_Dlg *drc_ = nullptr;
     QDockWidget *drcDock_ = nullptr;
 };

@@ -184,7 +184,7 @@ void BoardRenderer::paint(QPainter &p, const QRect &)
     if (cache_.pending()) exact_.start();  // once this stand-in is on screen
     const OverlayState &s = overlayState_;
     const bool plain = !s.crosshair && !s.measureStart && !s.selectionRect && !s.originDrag && s.nameLabel.isEmpty() && s.preview.empty() && s.hoverHighlight.empty() && !s.wire && !s.rubberLine &&
-                       s.moving.empty() && !s.blinkDim;
+                       s.moving.empty() && !s.blinkDim && !s.searchRect;
     if (plain) {
         p.drawImage(0, 0, frame);
         return;

@@ -1,5 +1,8 @@
+#include "automation/ui/AutoRouterPanel.h"
 #include "automation/ui/DrcPanel.h"
 #include "editing/Selection.h"
+#include "editing/ui/ViewToolHost.h"
+#include "view/Overlay.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/Kachel2Dlg.h"
 #include "model/LayoutFile.h"
@@ -117,6 +120,7 @@ private slots:
                                  "AutoSaveTime=300000", "FK_TextBlack=1", "RotWinkel=450"})
             QVERIFY2(ini.contains(QByteArray(line) + "\r\n"), line);
         QVERIFY(ini.contains("WindowMax="));  // the offscreen screen is small: the window starts maximised
+        QVERIFY(ini.contains("[AutoRouter]\r\nWidth=4000\r\nAbstand=2000\r\nRaster=1\r\n"));
     }
 
     void boardTabCommands()
@@ -292,6 +296,59 @@ private slots:
         QCOMPARE(plane->width(), width);
         QCOMPARE(button->mapTo(&w, QPoint()), at);
         QCOMPARE(unit->mapTo(&w, QPoint()).x() > plane->mapTo(&w, QPoint()).x(), true);
+    }
+
+    void autorouterPanelDocksInItsModeAndFollowsGridAndUnit()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *panel = w.findChild<QWidget *>(QStringLiteral("TAutoRouter"));
+        auto *label = w.findChild<QLabel *>(QStringLiteral("L_Raster"));
+        auto *status = w.findChild<QLabel *>(QStringLiteral("Progress1"));
+        auto *width = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoWidth"));
+        auto *distance = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoAbstand"));
+        auto *raster = w.findChild<QCheckBox *>(QStringLiteral("CB_Raster"));
+        QWidget *tools = w.findChild<QWidget *>(QStringLiteral("P_Werkzeug"));
+        QVERIFY(panel && label && status && width && distance && raster && tools);
+        QCOMPARE(width->value(), 0.4);
+        QCOMPARE(distance->value(), 0.2);
+        QVERIFY(raster->isChecked());
+        QCOMPARE(status->text(), QStringLiteral(" Bereit"));
+        QVERIFY(!tools->isAncestorOf(panel));
+
+        w.findChild<QToolButton *>(QStringLiteral("SB_AutoRoute"))->click();
+        QCOMPARE(w.edit()->controller().mode(), EditMode::Autoroute);
+        QVERIFY(tools->isAncestorOf(panel));
+        QVERIFY(panel->isVisible());
+
+        auto *grid = w.findChild<GridMenu *>();
+        QVERIFY(grid);
+        grid->setGrid(12700);
+        QCOMPARE(label->text(), QStringLiteral("0.635 mm"));
+        grid->setGrid(1000);
+        QCOMPARE(label->text(), QStringLiteral("0.4 mm"));
+        raster->click();
+        QCOMPARE(label->text(), QStringLiteral("0.8 mm"));
+        raster->click();
+        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QCOMPARE(label->text(), QStringLiteral("15.75 mil"));
+        QCOMPARE(width->value(), 15.75);  // 0.4 mm in mil, two decimals
+        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QCOMPARE(width->value(), 0.4);
+
+        // A search step shows its rectangle over the board; the end of the search takes it away.
+        auto *router = static_cast<TAutoRouter *>(panel);
+        router->started();
+        QVERIFY(router->step(40, DRect{10000, -50000, 90000, -20000}));
+        QCOMPARE(w.edit()->host().overlay().searchRect, std::optional<QRectF>(QRectF(10000, -50000, 80000, 30000)));
+        QCOMPARE(status->text(), QStringLiteral(" 40%"));
+        router->finished();
+        QVERIFY(!w.edit()->host().overlay().searchRect);
+
+        w.findChild<QToolButton *>(QStringLiteral("SB_Standard"))->click();
+        QVERIFY(!tools->isAncestorOf(panel));
     }
 
     void thumbnailAndCrosshairFollowTheOptions()

@@ -2,6 +2,7 @@
 #include "model/EditingState.h"
 #include "model/Undo.h"
 #include "view/BoardDrawing.h"
+#include "view/Overlay.h"
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 
@@ -71,6 +72,17 @@ private slots:
         QCOMPARE(QColor(shot.pixel(200, 100)), QColor(255, 170, 255));
         b.objects[0]->Selected = 0;
         renderer.invalidateObject(*b.objects[0]);
+
+        // The autorouter's search rectangle: translucent blue over the picture, alone too.
+        renderer.overlay().searchRect = QRectF(QPointF(50000, -200000), QPointF(250000, -150000));
+        renderer.overlayChanged();
+        shot = view.viewport()->grab().toImage();
+        const QColor inside(shot.pixel(100, 170)), outside(shot.pixel(100, 250));
+        QVERIFY(inside.blue() > 0 && inside.red() < inside.blue());
+        QCOMPARE(outside, QColor(0, 0, 0));
+        renderer.overlay().searchRect.reset();
+        renderer.overlayChanged();
+        QCOMPARE(QColor(view.viewport()->grab().toImage().pixel(100, 170)), QColor(0, 0, 0));
 
         renderer.setAntialias(false);
         shot = view.viewport()->grab().toImage();
