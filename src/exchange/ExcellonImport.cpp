@@ -281,6 +281,7 @@ ImportFileResult ImportExcellonText(const QByteArray &bytes, const DrillOptions 
     placer.limit_ = before + kMaxImportObjects;
     const bool decimal = opt.format.zeros == DrillZeros::Decimal;
     double x = 0, y = 0, radius = 0;
+    double slotX = 0, slotY = 0;  // where the routed slot being cut began
     bool haveTool = false;
     try {
         for (QByteArrayView l : lines) {
@@ -293,14 +294,22 @@ ImportFileResult ImportExcellonText(const QByteArray &bytes, const DrillOptions 
                 continue;
             }
             const bool xLine = l.startsWith('X'), yLine = l.startsWith('Y') && !l.contains('X');
-            if (!xLine && !yLine) continue;
+            // A routed slot (KiCad writes its oval holes so): "G00" moves to its start, "G01"
+            // cuts to its end. It is drilled at its middle, where an oblong pad has its centre.
+            const bool routeMove = l.startsWith("G00"), routeCut = l.startsWith("G01");
+            const bool routed = (routeMove || routeCut) && (l.contains('X') || l.contains('Y'));
+            if (!xLine && !yLine && !routed) continue;
             if (!haveTool) break;  // coordinates before any tool: the rest is ignored
-            if (xLine && !ParseDrillNumber(coordinateText(l, 1, decimal), opt.format, x))
+            const qsizetype xAt = l.indexOf('X');
+            if (xAt >= 0 && !ParseDrillNumber(coordinateText(l, xAt + 1, decimal), opt.format, x))
                 throw Damaged{exchangetexts::kMalformedNumber.str()};
             const qsizetype yAt = l.indexOf('Y');
             if (yAt >= 0 && !ParseDrillNumber(coordinateText(l, yAt + 1, decimal), opt.format, y))
                 throw Damaged{exchangetexts::kMalformedNumber.str()};
-            placer.hole(x, y, radius);
+            if (routeCut && routed) placer.hole((slotX + x) / 2, (slotY + y) / 2, radius);
+            else if (!routed) placer.hole(x, y, radius);
+            slotX = x;
+            slotY = y;
         }
     } catch (const Damaged &d) {
         r.status = ImportFileResult::Damaged;

@@ -377,6 +377,8 @@ private:
     void arc(const Aperture *a, P s, P e, double i, double j);
     void endContour();
     void command(QByteArrayView line);
+    void openRepeat(QByteArrayView line);
+    void closeRepeat();
 
     int layer_;
     ImportList &out_;
@@ -391,6 +393,10 @@ private:
     std::vector<P> contour_;
     bool contourOverflow_ = false;
     size_t work_ = 0;  // macro values evaluated and primitives flashed
+    // The open step-and-repeat block: its first object and how it is repeated (board units).
+    size_t repeatFirst_ = 0;
+    int repeatX_ = 1, repeatY_ = 1;
+    double stepX_ = 0, stepY_ = 0;
 };
 
 void Reader::run(const Blocks &b)
@@ -426,6 +432,7 @@ void Reader::run(const Blocks &b)
         }
     }
     if (region_) endContour();
+    closeRepeat();
 }
 
 void Reader::command(QByteArrayView l)
@@ -436,6 +443,7 @@ void Reader::command(QByteArrayView l)
             else if (l.startsWith("%LPC")) dark_ = false;
             else if (l.startsWith("%AM")) defineMacro(l, macros_);
             else if (l.startsWith("%ADD")) defineAperture(l, macros_, apertures_, work_);
+            else if (l.startsWith("%SR")) openRepeat(l);
             return;
         }
         const int d = dCode(l);
@@ -491,6 +499,54 @@ void Reader::command(QByteArrayView l)
     }
 }
 
+// "%SRX<n>Y<n>I<step>J<step>*%" ends the block before it and opens one that is laid out
+// n × n times at the given steps; "%SR*%" (or the end of the file) only ends it.
+void Reader::openRepeat(QByteArrayView l)
+{
+    closeRepeat();
+    auto count = [&](char letter) {
+        const qsizetype p = l.indexOf(letter);
+        if (p < 0) return 1;
+        int v = 0, digits = 0;
+        for (qsizetype k = p + 1; k < l.size() && isDigit(l[k]); ++k, ++digits) {
+            if (digits == 6) fail(exchangetexts::kMalformedNumber);
+            v = v * 10 + (l[k] - '0');
+        }
+        if (digits == 0 || v < 1) fail(exchangetexts::kMalformedNumber);
+        return v;
+    };
+    auto step = [&](char letter) {
+        const qsizetype p = l.indexOf(letter);
+        return p < 0 ? 0.0 : units(decimalAt(l.sliced(p + 1)));
+    };
+    repeatX_ = count('X');
+    repeatY_ = count('Y');
+    stepX_ = step('I');
+    stepY_ = step('J');
+    repeatFirst_ = out_.size();
+}
+
+void Reader::closeRepeat()
+{
+    const size_t n = out_.size() - repeatFirst_, copies = size_t(repeatX_) * size_t(repeatY_);
+    if (n > 0 && copies > 1) {
+        if (copies > kMaxImportObjects || n * copies > kMaxImportObjects - (repeatFirst_ - first_))
+            fail(exchangetexts::kTooManyObjects);
+        out_.reserve(repeatFirst_ + n * copies);
+        for (int y = 0; y < repeatY_; ++y)
+            for (int x = 0; x < repeatX_; ++x) {
+                if (x == 0 && y == 0) continue;
+                for (size_t k = 0; k < n; ++k) {
+                    TObjekt o = out_[repeatFirst_ + k];
+                    MoveBy(o, x * stepX_, y * stepY_);
+                    out_.push_back(std::move(o));
+                }
+            }
+    }
+    repeatX_ = repeatY_ = 1;
+    repeatFirst_ = out_.size();
+}
+
 void Reader::endContour()
 {
     if (contourOverflow_) ++droppedContours;
@@ -512,7 +568,13 @@ void Reader::flash(const Aperture &a, P at)
     case 'O': {
         const double w = std::abs(param(0)), h = std::abs(param(1)), hole = std::abs(param(2));
         const double lo = std::min(w, h), hi = std::max(w, h);
-        if (roundEven(hi) == roundEven(2 * lo) && lo > 0) {
+        if (roundEven(w) == roundEven(h) && lo > 0) {
+            // A round obround (KiCad plots oval pads of equal sides so): a round pad, which
+            // the drill file can drill, rather than a track of no length.
+            TObjekt o;
+            InitPad(o, at.f(), layer_, 1, float(lo / 2), float(hole / 2));
+            put(std::move(o));
+        } else if (roundEven(hi) == roundEven(2 * lo) && lo > 0) {
             TObjekt o;
             InitPad(o, at.f(), layer_, w > h ? 4 : 7, float(lo / 2), float(hole / 2));
             put(std::move(o));

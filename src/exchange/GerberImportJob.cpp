@@ -268,6 +268,8 @@ GerberImportJob AssignImportFolder(const QString &folder)
         {SlotC1, "-F_Cu", "gtl"},         {SlotC2, "-B_Cu", "gbl"},   {SlotS1, "-F_SilkS", "gto"},
         {SlotS2, "-B_SilkS", "gbo"},      {SlotI1, "-In1_Cu", "g1"},  {SlotI2, "-In2_Cu", "g2"},
         {SlotO, "-Edge_Cuts", "gko gm1"}, {kImportSlots, "", "drl xln"},
+        // KiCad 6 names the silkscreen layers in full.
+        {SlotS1, "-F_Silkscreen", "gto"}, {SlotS2, "-B_Silkscreen", "gbo"},
     };
     GerberImportJob job;
     QDir dir(folder);
@@ -279,7 +281,13 @@ GerberImportJob AssignImportFolder(const QString &folder)
             const bool byExt = QString::fromLatin1(r.extensions).split(u' ').contains(ext);
             if (!byName && !byExt) continue;
             QString &target = r.slot == kImportSlots ? job.drill : job.gerber[size_t(r.slot)];
-            if (target.isEmpty()) target = f.filePath();
+            // KiCad writes plated and unplated holes to "-PTH" and "-NPTH" files unless told to
+            // merge them: the unplated ones drill no pads, so any other drill file is better.
+            auto unplated = [](const QString &path) {
+                return QFileInfo(path).completeBaseName().endsWith(QLatin1String("-NPTH"), Qt::CaseInsensitive);
+            };
+            if (target.isEmpty() || (r.slot == kImportSlots && unplated(target) && !unplated(f.filePath())))
+                target = f.filePath();
             break;
         }
     }

@@ -72,9 +72,10 @@ namespace tracora {
 int SlotFromName(const QString &name);
 
 // Assigns the files of a folder to the slots by the names plotting programs give them
-// (KiCad's "-F_Cu", "-B_Cu", "-F_SilkS", ... and the extensions .gtl, .gbl, .gto, .gbo, .g1,
-// .g2, .gko/.gm1, .drl/.xln). Files that match nothing are left out; the first match in
-// name order wins a slot.
+// (KiCad's "-F_Cu", "-B_Cu", "-F_SilkS" or "-F_Silkscreen", ... and the extensions .gtl,
+// .gbl, .gto, .gbo, .g1, .g2, .gko/.gm1, .drl/.xln). Files that match nothing are left out;
+// the first match in name order wins a slot (for the drill file, KiCad's "-NPTH" file only
+// when there is no other).
 GerberImportJob AssignImportFolder(const QString &folder);
 
 // "mm|inch,LZ|TZ|decimal|none,I.D": unit, zeros (LZ: leading zeros kept, so trailing ones

@@ -160,6 +160,28 @@ TEST(ExcellonImport, HolesOnOblongTracksMakeOblongPads)
     EXPECT_EQ(l[3].Layer, C2);
 }
 
+// KiCad's oval holes are routed slots: drilled once at the middle, so that the oblong under
+// one becomes an oblong pad and a slot with nothing under it a bare pad; a move alone drills
+// nothing.
+TEST(ExcellonImport, RoutedSlotsDrillAtTheirMiddle)
+{
+    TObjekt oblong;
+    InitTrack(oblong, 8000, C1);
+    AddPoint(oblong, {96000, 100000});
+    AddPoint(oblong, {104000, 100000});
+    ImportList l{oblong};
+    ASSERT_TRUE(ImportExcellonText(QByteArray(kHeader) + "G00X9.2Y10.0\nM15\nG01X10.8Y10.0\nM16\nG05\n"
+                                                         "G00X20.0Y5.0\nM15\nG01Y7.0\nM16\nG05\nG00X40.0Y40.0\n",
+                                   metric(), l).ok());
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].Kind, PAD);
+    EXPECT_EQ(l[0].Form, 4);
+    EXPECT_FLOAT_EQ(l[0].SizeB, 3000);
+    EXPECT_EQ(l[1].Layer, C2);
+    EXPECT_NEAR(l[1].X, 200000, 0.5);
+    EXPECT_NEAR(l[1].Y, 60000, 0.5);
+}
+
 TEST(ExcellonImport, ToolsAndOrderOfLines)
 {
     struct Case {

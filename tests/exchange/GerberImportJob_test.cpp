@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace tracora;
 
@@ -236,6 +237,22 @@ TEST(GerberImportJob, FolderNamesAndDrillFormats)
     EXPECT_TRUE(byExt.gerber[SlotC1].endsWith("p.GTL"));
     EXPECT_TRUE(byExt.gerber[SlotO].endsWith("p.gm1"));
     EXPECT_TRUE(byExt.drill.endsWith("p.xln"));
+    // KiCad's separate drill files: the plated holes, whatever the name order; the unplated
+    // ones when they are all there is.
+    struct Case {
+        std::vector<const char *> files;
+        const char *drill;
+    } cases[] = {{{"k-NPTH.drl", "k-PTH.drl"}, "k-PTH.drl"},
+                 {{"k-NPTH.drl"}, "k-NPTH.drl"},
+                 {{"k-NPTH.drl", "k-PTH.drl", "z.xln"}, "k-PTH.drl"}};
+    for (const auto &[names, expected] : cases) {
+        QTemporaryDir kicad;
+        for (const char *name : names) {
+            QFile f(kicad.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(QFileInfo(AssignImportFolder(kicad.path()).drill).fileName(), expected) << names.size();
+    }
 
     EXPECT_EQ(SlotFromName(" c2"), SlotC2);
     EXPECT_EQ(SlotFromName("Drill"), int(kImportSlots));

@@ -40,11 +40,11 @@ QString fixture(const QString &name) { return QStringLiteral(TRACORA_TEST_DATA "
 TEST(GerberImport, FlashesFollowTheirApertures)
 {
     const ImportList o = read(gerber("%ADD10O,1.6X0.8*%\n%ADD11O,1.5X0.8*%\n%ADD12P,2.0X0*%\n%ADD13C,1.0X0.4*%\n"
-                                     "%ADD14R,1.2X1.2*%\n%ADD15R,2.0X1.0*%\n%ADD16P,2.0X6X0*%",
+                                     "%ADD14R,1.2X1.2*%\n%ADD15R,2.0X1.0*%\n%ADD16P,2.0X6X0*%\n%ADD17O,1.6X1.6X1.0*%",
                                      "D10*\nX10000Y10000D03*\nD11*\nX30000Y10000D03*\nD12*\nX50000Y10000D03*\n"
                                      "D13*\nX70000Y10000D03*\nD14*\nX90000Y10000D03*\nD15*\nX110000Y10000D03*\n"
-                                     "D16*\nX130000Y10000D03*"));
-    ASSERT_EQ(o.size(), 6u);  // the polygon of 0 vertices gives nothing
+                                     "D16*\nX130000Y10000D03*\nD17*\nX150000Y10000D03*"));
+    ASSERT_EQ(o.size(), 7u);  // the polygon of 0 vertices gives nothing
     EXPECT_EQ(o[0].Kind, PAD);
     EXPECT_EQ(o[0].Form, 4);
     EXPECT_FLOAT_EQ(o[0].SizeA, 4000);
@@ -63,6 +63,11 @@ TEST(GerberImport, FlashesFollowTheirApertures)
     EXPECT_FLOAT_EQ(o[4].SizeB, 10000);
     EXPECT_EQ(o[5].Kind, ZONE);
     EXPECT_EQ(o[5].Points.size(), 6u);
+    // An obround of equal sides is a circle: a round pad with its hole, not a track of no length.
+    EXPECT_EQ(o[6].Kind, PAD);
+    EXPECT_EQ(o[6].Form, 1);
+    EXPECT_FLOAT_EQ(o[6].SizeA, 8000);
+    EXPECT_FLOAT_EQ(o[6].SizeB, 5000);
     for (const TObjekt &x : o) {
         EXPECT_EQ(x.Layer, C1);
         EXPECT_EQ(x.Clearance, kDefaultClearance);
@@ -115,6 +120,51 @@ TEST(GerberImport, DrawsAreModalAndClearPolarityIsLeftOut)
     EXPECT_FLOAT_EQ(GetCentre(o[2]).x, 10000);
     EXPECT_EQ(o[3].Kind, ZONE);
     EXPECT_EQ(o[3].Points.size(), 6u);
+}
+
+// A step-and-repeat block is laid out X × Y times at the I/J steps (in the file's unit), and
+// only the objects written inside it; the next %SR or the end of the file ends a block.
+TEST(GerberImport, StepAndRepeatCopiesTheBlock)
+{
+    struct Case {
+        const char *body;
+        std::vector<FPoint> flashes;  // board units, in the order the objects come
+    } cases[] = {
+        {"%SRX3Y2I5.0J2.5*%\nX0Y0D03*\n%SR*%\nX-10000Y0D03*",
+         {{0, 0}, {50000, 0}, {100000, 0}, {0, 25000}, {50000, 25000}, {100000, 25000}, {-10000, 0}}},
+        // Two objects in a block of 2 × 1: both are copied together, block by block.
+        {"%SRX2Y1I1J0*%\nX0Y0D03*\nX0Y10000D03*\n%SR*%", {{0, 0}, {0, 10000}, {10000, 0}, {10000, 10000}}},
+        // Negative steps; a new %SR ends the block before it; the end of the file ends the last.
+        {"%SRX1Y2I0J-1*%\nX0Y0D03*\n%SRX2Y1I0.5J0*%\nX0Y20000D03*",
+         {{0, 0}, {0, -10000}, {0, 20000}, {5000, 20000}}},
+        // X1Y1 repeats nothing; an empty block gives nothing.
+        {"%SRX1Y1I9J9*%\nX0Y0D03*\n%SRX5Y5I1J1*%\n%SR*%", {{0, 0}}},
+    };
+    for (const Case &c : cases) {
+        const ImportList o = read(gerber("%ADD10C,0.5*%", (QByteArray("D10*\n") + c.body).constData()));
+        ASSERT_EQ(o.size(), c.flashes.size()) << c.body;
+        for (size_t k = 0; k < o.size(); ++k) {
+            EXPECT_EQ(o[k].Kind, PAD) << c.body;
+            EXPECT_NEAR(o[k].X, c.flashes[k].x, 0.01) << c.body << " #" << k;
+            EXPECT_NEAR(o[k].Y, c.flashes[k].y, 0.01) << c.body << " #" << k;
+        }
+    }
+    // A track and a region move as a whole.
+    const ImportList t = read(gerber("%ADD10C,0.5*%", "%SRX1Y2I0J3*%\nD10*\nX0Y0D02*\nX10000Y0D01*\n"
+                                                       "G36*\nX0Y5000D02*\nX10000Y5000D01*\nX10000Y9000D01*\nG37*\n%SR*%"));
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[2].Kind, TRACK);
+    EXPECT_FLOAT_EQ(t[2].Points[1].y, 30000);
+    EXPECT_EQ(t[3].Kind, ZONE);
+    EXPECT_FLOAT_EQ(t[3].Points[2].y, 39000);
+    // Bad counts make the file Damaged; so many copies that the object bound is passed too.
+    for (const char *bad : {"%SRX0Y2I1J1*%\nX0Y0D03*", "%SRXY2I1J1*%\nX0Y0D03*", "%SRX2Y2IJ1*%\nX0Y0D03*",
+                            "%SRX999999Y999999I0J0*%\nX0Y0D03*"}) {
+        ImportFileResult r;
+        const ImportList none = read(gerber("%ADD10C,0.5*%", (QByteArray("D10*\n") + bad).constData()), &r);
+        EXPECT_EQ(r.status, ImportFileResult::Damaged) << bad;
+        EXPECT_TRUE(none.empty()) << bad;
+    }
 }
 
 TEST(GerberImport, ArcsInBothQuadrantModes)
