@@ -470,7 +470,8 @@ void TForm1::createMacroPanel()
     dock->setObjectName(QStringLiteral("DockMakro"));
     dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     dock->setWidget(macroPanel_);
-    addDockWidget(Qt::LeftDockWidgetArea, dock);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    macroDock_ = dock;
     resizeDocks({dock}, {settings_.makroBreite}, Qt::Horizontal);
     dock->setVisible(settings_.makro);
     QAction *toggle = dock->toggleViewAction();
@@ -589,6 +590,8 @@ void TForm1::createDrcPanel()
     drcDock_->setTitleBarWidget(new QWidget(drcDock_));  // the panel has its own caption
     drcDock_->setWidget(drc_);
     addDockWidget(Qt::RightDockWidgetArea, drcDock_);
+    // Left of the macro panel, side by side (at the right edge while the macro panel is hidden).
+    if (macroDock_) splitDockWidget(drcDock_, macroDock_, Qt::Horizontal);
     drcDock_->setVisible(settings_.drc);
 
     QAction *toolbar = drcDock_->toggleViewAction();

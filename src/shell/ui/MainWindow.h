@@ -147,7 +147,7 @@ private:
     QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
     int toolWidth_ = 101;                  // the tool column's width without the panel
     TDRC_Dlg *drc_ = nullptr;
-    QDockWidget *drcDock_ = nullptr;
+    QDockWidget *drcDock_ = nullptr, *macroDock_ = nullptr;
 };
 
 }  // namespace tracora
