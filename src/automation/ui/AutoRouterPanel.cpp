@@ -1,5 +1,7 @@
 #include "automation/ui/AutoRouterPanel.h"
 
+#include "view/ui/ValueSpinEdit.h"
+
 #include "automation/Texts.h"
 #include "base/IniFile.h"
 #include "base/Rounding.h"
@@ -7,7 +9,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -35,14 +36,16 @@ TAutoRouter::TAutoRouter(QWidget *parent) : QWidget(parent)
     v->addWidget(title);
     const auto field = [this, v](const Text3 &t, const char *name) {
         v->addWidget(caption(t, this));
-        auto *f = new QDoubleSpinBox(this);
+        // The program's length field: mm or mil, "," or "." as the decimal point.
+        auto *f = new ValueSpinEdit(this);
         f->setObjectName(QString::fromLatin1(name));
-        f->setDecimals(2);
-        f->setRange(0.05, 9.99);
-        f->setSingleStep(0.05);
+        f->setNachkommaStellen(2);
+        f->setMin(0.05);
+        f->setMax(9.99);
+        f->setStep(0.05);
         v->addWidget(f);
-        connect(f, &QDoubleSpinBox::valueChanged, this, [this, f](double value) {
-            (f == width_ ? current_.width : current_.distance) = roundToInt(value * (mil_ ? 254.0 : 10000.0));
+        connect(f, &ValueSpinEdit::editChange, this, [this, f] {
+            (f == width_ ? current_.width : current_.distance) = roundToInt(f->value() * 10000.0);
             refreshPitch();
         });
         return f;
@@ -83,6 +86,8 @@ TAutoRouter::TAutoRouter(QWidget *parent) : QWidget(parent)
 TAutoRouter::~TAutoRouter()
 {
     if (running_) qApp->removeEventFilter(this);
+    // A field that loses the focus while the panel goes commits its text: not to us any more.
+    for (ValueSpinEdit *f : {width_, distance_}) f->disconnect(this);
 }
 
 void TAutoRouter::readSettings(const IniFile &ini)
@@ -108,10 +113,8 @@ AutoRouteSettings TAutoRouter::settings() const { return current_; }
 void TAutoRouter::setSettings(const AutoRouteSettings &s)
 {
     current_ = s;
-    const double perUnit = mil_ ? 254.0 : 10000.0;
-    const QSignalBlocker a(width_), b(distance_);
-    width_->setValue(s.width / perUnit);
-    distance_->setValue(s.distance / perUnit);
+    width_->setValue(s.width / 10000.0);
+    distance_->setValue(s.distance / 10000.0);
     raster_->setChecked(s.orientOnGrid);
     refreshPitch();
 }
@@ -127,8 +130,7 @@ void TAutoRouter::setMil(bool mil)
     if (mil == mil_) return;
     mil_ = mil;
     // The same lengths, 0.05 … 9.99 mm, in the unit shown; a switch keeps the exact values.
-    const QSignalBlocker a(width_), b(distance_);
-    for (QDoubleSpinBox *f : {width_, distance_}) f->setRange(mil ? 1.97 : 0.05, mil ? 393.3 : 9.99);
+    for (ValueSpinEdit *f : {width_, distance_}) f->setMil(mil);
     setSettings(current_);
 }
 

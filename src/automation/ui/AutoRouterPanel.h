@@ -4,12 +4,13 @@
 #include <QWidget>
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 namespace tracora {
+
+class ValueSpinEdit;
 
 class IniFile;
 
@@ -52,7 +53,7 @@ private:
     void refreshPitch();
     void pump();
 
-    QDoubleSpinBox *width_, *distance_;
+    ValueSpinEdit *width_, *distance_;
     QCheckBox *raster_;
     QLabel *pitchLabel_, *status_;
     QProgressBar *progress_;

@@ -334,9 +334,11 @@ void ValueSpinEdit::commitTyping()
         showValue(true);  // text that is no number keeps the value that was there
         return;
     }
+    const double before = display_;
     storeDisplay(std::clamp(*v, min_, max_));
     showValue(true);
-    emit editChange();
+    // Leaving the box without a new value is no change (and records no undo step).
+    if (display_ != before) emit editChange();
 }
 
 bool ValueSpinEdit::eventFilter(QObject *o, QEvent *e)

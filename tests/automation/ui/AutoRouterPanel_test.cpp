@@ -5,7 +5,11 @@
 #include "TestSupport.h"
 
 #include <QApplication>
-#include <QDoubleSpinBox>
+#include "view/ui/ValueSpinEdit.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -32,10 +36,15 @@ private slots:
         QVERIFY(ini.load());
         TAutoRouter panel;
         panel.readSettings(ini);
-        QCOMPARE(panel.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoWidth"))->value(), 0.3);
+        QCOMPARE(panel.findChild<ValueSpinEdit *>(QStringLiteral("SE_AutoWidth"))->value(), 0.3);
         QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("L_Raster"))->text(), QStringLiteral("0.6 mm"));
-        // Typing a width changes the settings in board units.
-        panel.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoAbstand"))->setValue(0.25);
+        // Typing a distance ("," or "." as the decimal point) changes the settings in board units.
+        auto *edit = panel.findChild<ValueSpinEdit *>(QStringLiteral("SE_AutoAbstand"))->findChild<QLineEdit *>();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &in);
+        edit->setText(QStringLiteral("0,25"));
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &leave);
         IniFile out(dir.file(QStringLiteral("w.ini")));
         panel.writeSettings(out);
         QCOMPARE(out.readInteger(QStringLiteral("AutoRouter"), QStringLiteral("Width"), 0), 3000);

@@ -308,8 +308,8 @@ private slots:
         auto *panel = w.findChild<QWidget *>(QStringLiteral("TAutoRouter"));
         auto *label = w.findChild<QLabel *>(QStringLiteral("L_Raster"));
         auto *status = w.findChild<QLabel *>(QStringLiteral("Progress1"));
-        auto *width = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoWidth"));
-        auto *distance = w.findChild<QDoubleSpinBox *>(QStringLiteral("SE_AutoAbstand"));
+        auto *width = w.findChild<ValueSpinEdit *>(QStringLiteral("SE_AutoWidth"));
+        auto *distance = w.findChild<ValueSpinEdit *>(QStringLiteral("SE_AutoAbstand"));
         auto *raster = w.findChild<QCheckBox *>(QStringLiteral("CB_Raster"));
         QWidget *tools = w.findChild<QWidget *>(QStringLiteral("P_Werkzeug"));
         QVERIFY(panel && label && status && width && distance && raster && tools);
@@ -335,9 +335,11 @@ private slots:
         raster->click();
         w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
         QCOMPARE(label->text(), QStringLiteral("15.75 mil"));
-        QCOMPARE(width->value(), 15.75);  // 0.4 mm in mil, two decimals
-        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QVERIFY(std::abs(width->displayValue() - 15.748) < 0.001);  // 0.4 mm shown in mil
         QCOMPARE(width->value(), 0.4);
+        w.findChild<QToolButton *>(QStringLiteral("SB_Einheit"))->click();
+        QCOMPARE(width->displayValue(), 0.4);
+        QCOMPARE(w.findChild<TAutoRouter *>()->settings().width, 4000);  // the switch keeps the exact value
 
         // A search step shows its rectangle over the board; the end of the search takes it away.
         auto *router = static_cast<TAutoRouter *>(panel);

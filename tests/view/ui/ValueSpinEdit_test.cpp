@@ -139,6 +139,17 @@ private slots:
         QCOMPARE(accepted.count(), 0);
     }
 
+    void leavingWithTheSameValueIsNoChange()
+    {
+        QSignalSpy changes(edit, &ValueSpinEdit::editChange);
+        edit->edit()->setFocus();
+        edit->edit()->selectAll();
+        QTest::keyClicks(edit->edit(), "1.230");
+        QTest::keyClick(edit->edit(), Qt::Key_Return);
+        QCOMPARE(edit->value(), 1.23);
+        QCOMPARE(changes.count(), 0);
+    }
+
     void textThatIsNoNumberKeepsTheValue()
     {
         QSignalSpy changes(edit, &ValueSpinEdit::editChange);
