@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace tracora {
@@ -58,6 +59,9 @@ LayoutReadResult ReadLayoutAppend(const QByteArray &data, const QString &name, P
                                   const LayoutReadOptions &opt = {});
 // Path forms: read the whole file first.
 LayoutReadResult ReadLayoutFile(const QString &path, Project &out, const LayoutReadOptions &opt = {});
+// For the unattended commands: the active board of the file, or nullptr with the reason added
+// to `errors`.
+const Board *ReadActiveBoard(const QString &path, Project &out, QStringList &errors);
 LayoutReadResult ReadLayoutFileAppend(const QString &path, Project &p, EditingState &s,
                                       const LayoutReadOptions &opt = {});
 

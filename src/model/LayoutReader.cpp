@@ -375,6 +375,16 @@ LayoutReadResult ReadLayoutFile(const QString &path, Project &out, const LayoutR
     return ReadLayout(data, name, out, opt);
 }
 
+const Board *ReadActiveBoard(const QString &path, Project &out, QStringList &errors)
+{
+    const LayoutReadResult read = ReadLayoutFile(path, out);
+    if (!read.ok || !out.active()) {
+        errors << read.message;
+        return nullptr;
+    }
+    return out.active();
+}
+
 LayoutReadResult ReadLayoutFileAppend(const QString &path, Project &p, EditingState &s,
                                       const LayoutReadOptions &opt)
 {

@@ -347,12 +347,8 @@ int RunImageExport(const QString &layoutFile, const QString &imageFile, int dpi,
         return 2;
     }
     Project project;
-    const LayoutReadResult read = ReadLayoutFile(layoutFile, project);
-    const Board *board = project.active();
-    if (!read.ok || !board) {
-        errors << read.message;
-        return 2;
-    }
+    const Board *board = ReadActiveBoard(layoutFile, project, errors);
+    if (!board) return 2;
     DrawContext view = DrawContext::forRecord(board->record);
     view.colours = colours;
     QString error;

@@ -30,14 +30,11 @@ int RunDrcMode(const CommandLine &cl, const QString &applicationDir, QString &ou
         return ExitError;
     }
     Project project;
-    const LayoutReadResult read = ReadLayoutFile(cl.layoutFile, project);
-    if (!read.ok || !project.active()) {
-        errors << read.message;
-        return ExitError;
-    }
+    const Board *active = ReadActiveBoard(cl.layoutFile, project, errors);
+    if (!active) return ExitError;
     const AppPaths paths = AppPaths::detect(applicationDir, false);
     const IniFile ini(paths.settingsFile());
-    const Board &board = *project.active();
+    const Board &board = *active;
     const DrcResult result = RunDrc(board, board.record, ReadDrcSettings(ini), DrcBoardArea(board.record));
     const QString report = DrcReport(result, board.record);
     if (cl.drcReport.isEmpty()) {

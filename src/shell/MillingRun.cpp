@@ -155,15 +155,12 @@ int RunHpglMode(const CommandLine &cl, const QString &applicationDir, QStringLis
         return ExitError;
     }
     Project project;
-    const LayoutReadResult read = ReadLayoutFile(cl.layoutFile, project);
-    if (!read.ok || !project.active()) {
-        errors << read.message;
-        return ExitError;
-    }
+    const Board *active = ReadActiveBoard(cl.layoutFile, project, errors);
+    if (!active) return ExitError;
     const AppPaths paths = AppPaths::detect(applicationDir, false);
     const IniFile ini(paths.settingsFile());
     const MillingSettings s = ReadMillingSettings(ini);
-    const Board &board = *project.active();
+    const Board &board = *active;
     const MillingRun run = ComputeMilling(board, s, ini.readBool("Optionen", "CAM_Nullpunkt", true),
                                           ini.readBool("Optionen", "MIL", false));
     if (run.jobs.empty()) {

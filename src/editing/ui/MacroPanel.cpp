@@ -6,7 +6,9 @@
 #include "editing/ui/ViewToolHost.h"
 #include "model/MacroLibrary.h"
 #include "model/Texts.h"
+#include "editing/SpecialShapes.h"
 #include "view/BoardDrawing.h"
+#include "view/ui/ObjectPreview.h"
 #include "view/Overlay.h"
 #include "view/ui/BoardView.h"
 
@@ -108,47 +110,18 @@ protected:
 
 }  // namespace
 
-// The preview "PB_Makro": the macro drawn by the board drawing, fitted into the widget.
-class MacroPreviewView : public QWidget {
+// The preview "PB_Makro": the macro drawn by the board drawing, fitted into the widget; a
+// drag from it drags the macro.
+class MacroPreviewView : public ObjectPreview {
 public:
-    explicit MacroPreviewView(QWidget *parent) : QWidget(parent) { setMinimumHeight(120); }
-    Board board;
-    ColorTable colours;
+    explicit MacroPreviewView(QWidget *parent) : ObjectPreview(parent)
+    {
+        setMinimumHeight(120);
+        setEmptyBackground(true);
+    }
     std::function<bool()> canDrag;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), colours.qColor(ColBackground));
-        if (board.objects.empty()) return;
-        double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
-        for (const auto &o : board.objects) {
-            const DRect r = GetBounds(*o);
-            xmin = std::min<double>(xmin, std::min(r.left, r.right));
-            xmax = std::max<double>(xmax, std::max(r.left, r.right));
-            ymin = std::min<double>(ymin, std::min(r.top, r.bottom));
-            ymax = std::max<double>(ymax, std::max(r.top, r.bottom));
-        }
-        const double w = std::max(xmax - xmin, 1000.0), h = std::max(ymax - ymin, 1000.0);
-        QImage img(size(), QImage::Format_ARGB32_Premultiplied);
-        DrawContext ctx;
-        ctx.target = DrawTarget::MacroPreview;
-        ctx.colours = colours;
-        ctx.gridVisible = false;
-        ctx.showMarks = false;
-        ctx.layers.visible = {1, 1, 1, 1, 1, 1, 1};
-        ctx.layers.innerLayers = true;
-        const double margin = 8;
-        const double zoom = std::min((width() - 2 * margin) / w, (height() - 2 * margin) / h);
-        ctx.map.zoom = zoom;
-        ctx.map.offsetX = (xmin + xmax) / 2 * zoom - width() / 2.0;
-        ctx.map.offsetY = -(ymin + ymax) / 2 * zoom - height() / 2.0;
-        ctx.boardWidth = int32_t(xmax + 1);
-        ctx.boardHeight = int32_t(-ymin + 1);
-        DrawBoard(img, board, ctx);
-        p.drawImage(0, 0, img);
-    }
     void mousePressEvent(QMouseEvent *e) override
     {
         if (e->button() == Qt::LeftButton) pressAt_ = e->position().toPoint();
@@ -263,8 +236,7 @@ GridSnap MacroPanel::gridSnap() const
 
 void MacroPanel::setColours(const ColorTable &c)
 {
-    previewView_->colours = c;
-    previewView_->update();
+    previewView_->setColours(c);
 }
 
 void MacroPanel::warn(const QString &text)
@@ -350,16 +322,19 @@ void MacroPanel::loadMacro(const QString &path)
 
 void MacroPanel::refreshPreview()
 {
-    Board &b = previewView_->board;
-    b.objects.clear();
+    ObjectList shown;
     for (const auto &o : preview_.objects()) {
         // Without "als Bauteil" the ID and value texts are not shown.
         if (!asComponent() && (IsIdText(*o) || IsValueText(*o))) continue;
-        TObjekt copy = *o;
-        copy.Connections.clear();
-        b.add(std::move(copy));
+        auto copy = std::make_unique<TObjekt>(*o);
+        copy->Connections.clear();
+        shown.push_back(std::move(copy));
     }
-    previewView_->update();
+    // At least 0.1 mm across, so that a single small object is not blown up beyond recognition.
+    const DRect r = ShapeBounds(shown);
+    const double w = std::max(double(r.right) - r.left, 1000.0), h = std::max(double(r.bottom) - r.top, 1000.0);
+    const QRectF box((r.left + r.right - w) / 2, (r.top + r.bottom - h) / 2, w, h);
+    previewView_->setObjects(std::move(shown), box, previewView_->colours(), C1);
 }
 
 void MacroPanel::showSide()

@@ -10,6 +10,12 @@ namespace tracora {
 
 ObjectPreview::ObjectPreview(QWidget *parent) : QWidget(parent) {}
 
+void ObjectPreview::setColours(const ColorTable &colours)
+{
+    colours_ = colours;
+    update();
+}
+
 void ObjectPreview::setObjects(ObjectList objects, const QRectF &box, const ColorTable &colours, int activeLayer)
 {
     board_.objects = std::move(objects);
@@ -24,6 +30,10 @@ void ObjectPreview::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (board_.objects.empty() || box_.width() < 0 || box_.height() < 0 || (box_.width() == 0 && box_.height() == 0)) {
+        if (emptyBackground_) {
+            p.fillRect(rect(), colours_.qColor(ColBackground));
+            return;
+        }
         p.fillRect(rect(), Qt::white);
         p.setPen(QPen(Qt::gray, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

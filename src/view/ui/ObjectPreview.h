@@ -17,10 +17,14 @@ public:
 
     // `box` is the rectangle to fit (board units, y up: left, bottom, width, height).
     void setObjects(ObjectList objects, const QRectF &box, const ColorTable &colours, int activeLayer);
+    void setColours(const ColorTable &colours);
     void setMargin(double pixels) { margin_ = pixels; }
+    // Without objects: the background colour instead of the white field with a cross.
+    void setEmptyBackground(bool on) { emptyBackground_ = on; }
     // Selected objects in the selection colour (off: every object as it is).
     void setShowMarks(bool on) { showMarks_ = on; }
     QRectF box() const { return box_; }
+    const ColorTable &colours() const { return colours_; }
     size_t count() const { return board_.objects.size(); }
     std::function<void()> clicked;
 
@@ -35,6 +39,7 @@ private:
     QRectF box_;
     double margin_ = 8;
     bool showMarks_ = false;
+    bool emptyBackground_ = false;
 };
 
 }  // namespace tracora

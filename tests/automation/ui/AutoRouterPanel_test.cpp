@@ -1,6 +1,7 @@
 #include "automation/Texts.h"
 #include "automation/ui/AutoRouterPanel.h"
 #include "base/IniFile.h"
+#include "WidgetSupport.h"
 
 #include "TestSupport.h"
 
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 class AutoRouterPanelTest : public QObject {
     Q_OBJECT
@@ -39,12 +42,7 @@ private slots:
         QCOMPARE(panel.findChild<ValueSpinEdit *>(QStringLiteral("SE_AutoWidth"))->value(), 0.3);
         QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("L_Raster"))->text(), QStringLiteral("0.6 mm"));
         // Typing a distance ("," or "." as the decimal point) changes the settings in board units.
-        auto *edit = panel.findChild<ValueSpinEdit *>(QStringLiteral("SE_AutoAbstand"))->findChild<QLineEdit *>();
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &in);
-        edit->setText(QStringLiteral("0,25"));
-        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(edit, &leave);
+        typeInto(panel.findChild<ValueSpinEdit *>(QStringLiteral("SE_AutoAbstand")), "0,25");
         IniFile out(dir.file(QStringLiteral("w.ini")));
         panel.writeSettings(out);
         QCOMPARE(out.readInteger(QStringLiteral("AutoRouter"), QStringLiteral("Width"), 0), 3000);

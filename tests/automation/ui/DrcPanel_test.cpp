@@ -2,6 +2,7 @@
 #include "base/Language.h"
 #include "model/BoardList.h"
 #include "view/ui/ValueSpinEdit.h"
+#include "WidgetSupport.h"
 
 #include <QCheckBox>
 #include <QListWidget>
@@ -11,15 +12,10 @@
 #include <QTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qWarning("missing %s", name);
-    return c;
-}
 
 // Two 0.2 mm tracks of different nets, 0.14 mm apart, and a pad whose ring is 0.1 mm, far to
 // the right of them.

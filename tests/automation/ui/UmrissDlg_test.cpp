@@ -3,6 +3,7 @@
 #include "automation/ui/UmrissDlg.h"
 #include "base/Language.h"
 #include "shell/MillingRun.h"
+#include "WidgetSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,27 +21,11 @@
 #include <QtTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
 
-// Types into a length field and leaves it, as a user does ("," and "." both decimal points).
-void typeInto(ValueSpinEdit *f, const char *text)
-{
-    auto *edit = f->findChild<QLineEdit *>();
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->setText(QString::fromLatin1(text));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
-
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
 
 TObjekt pad(float x, float y, float drillRadius)
 {

@@ -2,6 +2,7 @@
 #include "editing/ui/Kachel2Dlg.h"
 #include "view/ui/ObjectPreview.h"
 #include "view/ui/ValueSpinEdit.h"
+#include "WidgetSupport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,15 +14,10 @@
 #include <QToolButton>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qWarning("missing %s", name);
-    return c;
-}
 
 void addSelected(Board &b, int n, bool pads = false)
 {

@@ -8,6 +8,7 @@
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 #include "view/ui/ValueSpinEdit.h"
+#include "WidgetSupport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,15 +21,8 @@
 #include <QTimer>
 
 using namespace tracora;
-
-namespace {
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qWarning("missing %s", name);
-    return c;
-}
-}  // namespace
+using test::child;
+using test::typeInto;
 
 class LinienTextDlgTest : public QObject {
     Q_OBJECT

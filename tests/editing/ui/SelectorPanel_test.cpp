@@ -2,6 +2,7 @@
 #include "editing/Selection.h"
 #include "editing/ui/SelectorPanel.h"
 #include "model/BoardList.h"
+#include "WidgetSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,15 +12,10 @@
 #include <QTreeWidget>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qWarning("missing %s", name);
-    return c;
-}
 
 std::vector<ObjectId> selectedIds(const Board &b)
 {

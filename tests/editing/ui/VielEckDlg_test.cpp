@@ -2,6 +2,7 @@
 #include "editing/ui/VielEckDlg.h"
 #include "view/ui/ObjectPreview.h"
 #include "view/ui/ValueSpinEdit.h"
+#include "WidgetSupport.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,17 +11,8 @@
 #include <QTest>
 
 using namespace tracora;
-
-namespace {
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qWarning("missing %s", name);
-    return c;
-}
-
-}  // namespace
+using test::child;
+using test::typeInto;
 
 class VielEckDlgTest : public QObject {
     Q_OBJECT

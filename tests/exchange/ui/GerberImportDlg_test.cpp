@@ -7,6 +7,7 @@
 #include "exchange/ui/ImportActions.h"
 #include "model/BoardList.h"
 #include "model/Undo.h"
+#include "WidgetSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QtTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
 
@@ -33,13 +36,6 @@ struct Answers {
         return reply;
     };
 };
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qFatal("no child %s", name);
-    return c;
-}
 
 QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &text)
 {

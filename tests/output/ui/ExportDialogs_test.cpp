@@ -5,6 +5,7 @@
 #include "output/ui/GerberDateinamenDlg.h"
 #include "output/ui/GerberDlg.h"
 #include "output/ui/LochDlg.h"
+#include "WidgetSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,8 @@
 #include <QtTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
 
@@ -55,13 +58,6 @@ struct Answers {
         };
     }
 };
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(name);
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
 
 }  // namespace
 

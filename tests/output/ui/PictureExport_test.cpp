@@ -4,6 +4,7 @@
 #include "model/EditingState.h"
 #include "output/ui/ExportDlg.h"
 #include "output/ui/OutputActions.h"
+#include "WidgetSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,15 +20,10 @@
 #include <QtTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(name);
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
 
 struct Places : ExportPlaces {
     QString gerber, bitmap;

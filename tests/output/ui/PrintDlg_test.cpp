@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "base/Language.h"
 #include "output/ui/PrintDlg.h"
+#include "WidgetSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,15 +21,10 @@
 #include <QtTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(name);
-    if (!c) qFatal("no control %s", name);
-    return c;
-}
 
 // A 100 × 100 mm board covered by copper on C1, and a drilled pad on C2.
 std::unique_ptr<Board> board(bool drilled = true)

@@ -7,6 +7,7 @@
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/MillingActions.h"
 #include "view/ui/BoardRenderer.h"
+#include "WidgetSupport.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,19 +24,10 @@
 #include <QtTest>
 
 using namespace tracora;
+using test::child;
+using test::typeInto;
 
 namespace {
-
-// Types into a length field and leaves it, as a user does ("," and "." both decimal points).
-void typeInto(ValueSpinEdit *f, const char *text)
-{
-    auto *edit = f->findChild<QLineEdit *>();
-    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &in);
-    edit->setText(QString::fromLatin1(text));
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(edit, &out);
-}
 
 
 struct Answers {
@@ -52,13 +44,6 @@ void acceptDialog(TUmrissDlg *d, std::function<void(TUmrissDlg &)> set)
         QVERIFY(ok && ok->isEnabled());
         ok->click();
     });
-}
-
-template <class T> T *child(QWidget &w, const char *name)
-{
-    T *c = w.findChild<T *>(QLatin1String(name));
-    if (!c) qFatal("no control %s", name);
-    return c;
 }
 
 }  // namespace
