@@ -1,6 +1,7 @@
 #include "automation/ui/OutlinePanel.h"
 
 #include "automation/Texts.h"
+#include "base/ui/ActionHelpers.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,31 +15,25 @@ namespace {
 // A closed outline round a pad: thick for the cutter's width, thin for the hairline.
 QIcon outlineIcon(bool thin)
 {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(0xb8, 0x73, 0x33));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(12, 12), 4.5, 4.5);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(60, 60, 60), thin ? 1.0 : 3.5));
-    p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
-    return QIcon(pm);
+    return DrawnIcon([&](QPainter &p) {
+        p.setBrush(QColor(0xb8, 0x73, 0x33));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(12, 12), 4.5, 4.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(60, 60, 60), thin ? 1.0 : 3.5));
+        p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+    });
 }
 
 QIcon crossIcon()
 {
-    QPixmap pm(24, 24);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1.5));
-    p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
-    p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(6, 6), QPointF(18, 18));
-    p.drawLine(QPointF(18, 6), QPointF(6, 18));
-    return QIcon(pm);
+    return DrawnIcon([&](QPainter &p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1.5));
+        p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+        p.setPen(QPen(QColor(200, 30, 30), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6, 6), QPointF(18, 18));
+        p.drawLine(QPointF(18, 6), QPointF(6, 18));
+    });
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ QAction *MakeAction(QObject *parent, const char *objectName, const QString &text
     return a;
 }
 
-QIcon DrawnIcon(const std::function<void(QPainter &)> &draw)
+QIcon DrawnIcon(const std::function<void(QPainter &)> &draw, int size)
 {
-    QPixmap pm(24, 24);
+    QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -18,6 +18,6 @@ void ApplyHint(QAction *a, const QString &hint);
 void ShowKeyInTip(QAction *a);
 
 // A 24 × 24 icon drawn by `draw` (anti-aliased, transparent background).
-QIcon DrawnIcon(const std::function<void(QPainter &)> &draw);
+QIcon DrawnIcon(const std::function<void(QPainter &)> &draw, int size = 24);
 
 }  // namespace tracora

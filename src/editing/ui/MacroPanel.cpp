@@ -1,5 +1,6 @@
 #include "editing/ui/MacroPanel.h"
 
+#include "base/ui/ActionHelpers.h"
 #include "editing/MacroDrop.h"
 #include "editing/Texts.h"
 #include "editing/ui/EditActions.h"
@@ -61,39 +62,31 @@ void startMacroDrag(QWidget *source)
 // The side button's picture: a board edge with the part above (TOP) or below it (BOT).
 QIcon sideIcon(bool top)
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.fillRect(1, 9, 18, 3, QColor(0, 128, 0));
-    p.fillRect(6, top ? 3 : 13, 8, 5, QColor(40, 40, 40));
-    return QIcon(pm);
+    return DrawnIcon([&](QPainter &p) {
+        p.fillRect(1, 9, 18, 3, QColor(0, 128, 0));
+        p.fillRect(6, top ? 3 : 13, 8, 5, QColor(40, 40, 40));
+    }, 20);
 }
 
 QIcon viaIcon()
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(200, 60, 40));
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(10, 10), 8, 8);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(10, 10), 3, 3);
-    return QIcon(pm);
+    return DrawnIcon([&](QPainter &p) {
+        p.setBrush(QColor(200, 60, 40));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(10, 10), 8, 8);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(10, 10), 3, 3);
+    }, 20);
 }
 
 QIcon rotateIcon()
 {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 30, 30), 2));
-    p.drawArc(QRectF(3, 3, 14, 14), 90 * 16, -270 * 16);
-    p.setBrush(QColor(30, 30, 30));
-    p.drawPolygon(QPolygonF({QPointF(10, 0), QPointF(15, 3), QPointF(10, 6)}));
-    return QIcon(pm);
+    return DrawnIcon([&](QPainter &p) {
+        p.setPen(QPen(QColor(30, 30, 30), 2));
+        p.drawArc(QRectF(3, 3, 14, 14), 90 * 16, -270 * 16);
+        p.setBrush(QColor(30, 30, 30));
+        p.drawPolygon(QPolygonF({QPointF(10, 0), QPointF(15, 3), QPointF(10, 6)}));
+    }, 20);
 }
 
 // The library tree; a leaf that is a macro file drags the macro.
