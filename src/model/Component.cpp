@@ -39,6 +39,118 @@ TObjekt *lastText(ObjectList &objects, uint16_t component, bool wholeList, bool 
 
 }  // namespace
 
+std::vector<TObjekt *> ComponentMembers(const ObjectList &objects, uint16_t component)
+{
+    std::vector<TObjekt *> members;
+    if (component == 0) return members;
+    for (const auto &o : objects)
+        if (o->ComponentNo == component) members.push_back(o.get());
+    return members;
+}
+
+Side ComponentSide(const ObjectList &objects, uint16_t component)
+{
+    return ComponentOnTop(objects, component) ? Side::Top : Side::Bottom;
+}
+
+bool IsSmdComponent(const ObjectList &objects, uint16_t component)
+{
+    int smd = 0, pads = 0;
+    for (const auto &o : objects) {
+        if (o->ComponentNo != component || (o->Layer != C1 && o->Layer != C2)) continue;
+        smd += o->Kind == SMDPAD;
+        pads += o->Kind == PAD;
+    }
+    return smd >= pads;
+}
+
+bool ComponentFullySelected(const ObjectList &objects, uint16_t component)
+{
+    bool any = false;
+    for (const auto &o : objects) {
+        if (o->ComponentNo != component) continue;
+        if (!o->Selected) return false;
+        any = true;
+    }
+    return any && component != 0;
+}
+
+bool DissolveComponent(ObjectList &objects, uint16_t component)
+{
+    if (component == 0) return false;
+    int32_t highest = 0;
+    bool any = false;
+    for (const auto &o : objects) {
+        if (!o->Groups.empty()) highest = std::max(highest, o->Groups.back());
+        any = any || o->ComponentNo == component;
+    }
+    if (!any) return false;
+    std::erase_if(objects, [component](const std::unique_ptr<TObjekt> &o) {
+        return o->ComponentNo == component && IsLabelText(*o);
+    });
+    for (auto &o : objects)
+        if (o->ComponentNo == component) {
+            o->ComponentNo = 0;
+            o->Groups.push_back(highest + 1);
+        }
+    return true;
+}
+
+DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool wholeList)
+{
+    std::vector<const TObjekt *> members;
+    const TObjekt *id = nullptr;
+    for (const auto &o : objects)
+        if (wholeList || (component != 0 && o->ComponentNo == component)) {
+            members.push_back(o.get());
+            if (IsIdText(*o)) id = o.get();
+        }
+    if (!id && !wholeList) return {0, 0};
+    auto onChosenLayers = [centre = id ? id->PlaceCentre : 0](const TObjekt &o) {
+        switch (centre) {
+        case 1: return o.Layer == S1 || o.Layer == S2;
+        case 2: return o.Layer >= C1 && o.Layer <= I2;
+        default: return o.Layer == C1 || o.Layer == C2 || o.Layer == I1 || o.Layer == I2;
+        }
+    };
+    std::vector<const TObjekt *> candidates;
+    if (id)
+        for (const TObjekt *o : members)
+            if (o->Kind != TEXT && onChosenLayers(*o)) candidates.push_back(o);
+    if (candidates.empty()) candidates = members;
+    if (candidates.empty()) return {0, 0};
+    const double r = id ? double(int64_t(std::llround(id->PlaceRotation)) % 90) : 0.0;
+    double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+    bool first = true;
+    for (const TObjekt *o : candidates) {
+        DRect b;
+        if (r != 0) {
+            TObjekt turned = *o;
+            RotateAbout(turned, 0, 0, -r);
+            b = GetBounds(turned);
+        } else {
+            b = GetBounds(*o);
+        }
+        const double l = std::min(b.left, b.right), rr = std::max(b.left, b.right);
+        const double lo = std::min(b.top, b.bottom), hi = std::max(b.top, b.bottom);
+        if (first) {
+            xmin = l, xmax = rr, ymin = lo, ymax = hi;
+            first = false;
+        } else {
+            xmin = std::min(xmin, l), xmax = std::max(xmax, rr);
+            ymin = std::min(ymin, lo), ymax = std::max(ymax, hi);
+        }
+    }
+    FPoint c{float((xmin + xmax) / 2), float((ymin + ymax) / 2)};
+    if (r != 0) c = RotatePoint(c, 0, 0, r);
+    DPoint p{c.x, c.y};
+    if (id) {
+        p.x += id->PlaceOffsetX;
+        p.y -= id->PlaceOffsetY;
+    }
+    return p;
+}
+
 int NextComponentNumber(const ObjectList &objects)
 {
     int h = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/DPoint.h"
 #include "model/Board.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ namespace tracora {
 
 inline bool IsLabelText(const TObjekt &o) { return IsIdText(o) || IsValueText(o); }
 
+// The members of component n, in list order (empty for n = 0).
+std::vector<TObjekt *> ComponentMembers(const ObjectList &objects, uint16_t component);
+
 // Highest ComponentNo of the list + 1 (1 without components); may be 65536.
 int NextComponentNumber(const ObjectList &objects);
 
@@ -23,6 +27,26 @@ bool ComponentOnTop(const ObjectList &objects, uint16_t component);
 // The same rule for the whole list (a macro), and for the objects `member` picks.
 bool ListOnTop(const ObjectList &objects);
 bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member);
+
+enum class Side { Top, Bottom };
+Side ComponentSide(const ObjectList &objects, uint16_t component);
+
+// At least as many SMD pads as through pads on C1 and C2 (so a component without pads is SMD).
+bool IsSmdComponent(const ObjectList &objects, uint16_t component);
+
+// Every member of component n is selected; false when it has none.
+bool ComponentFullySelected(const ObjectList &objects, uint16_t component);
+
+// Turns component n back into plain objects kept together as one new outermost group; its ID
+// and value texts are removed. The caller records the undo step. Answers whether n had members.
+bool DissolveComponent(ObjectList &objects, uint16_t component);
+
+// The pick-and-place position of component n (n = 0 with `wholeList`: the macro preview): the
+// centre of the members on the layers the ID text's PlaceCentre names (copper, silkscreen or
+// both; every member, texts included, when none lies there), measured in the frame turned by
+// PlaceRotation mod 90, plus the offsets (a positive y offset points down on the screen). On
+// the board a component without ID text stands at (0, 0). The members are not changed.
+DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool wholeList = false);
 
 // The union of the bounds of the component's members other than its ID and value texts, in
 // board units with y growing upwards; nothing when there are no such members. Component 0 with
