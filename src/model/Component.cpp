@@ -285,6 +285,62 @@ bool CreateMissingLabelTexts(ObjectList &objects, const QString &idText, const Q
     return true;
 }
 
+bool ApplyComponentTexts(ObjectList &objects, uint16_t component, const LabelEdit &edit, bool create, bool wholeList)
+{
+    const bool alignedBefore = AlignComponentTexts(objects, component, false, false, wholeList);
+    bool created = false;
+    bool top = true;
+    bool sideKnown = false;
+    auto apply = [&](TObjekt *t, const LabelRole &role, uint8_t form) {
+        if (!t) {
+            if (!create) return;
+            if (!sideKnown) {
+                top = wholeList ? ListOnTop(objects) : ComponentOnTop(objects, component);
+                sideKnown = true;
+            }
+            const int layer = role.layer.value_or(top ? S1 : S2);
+            TObjekt o = NewObject();
+            InitText(o, {0, 0}, role.text.value_or(QString()), layer, edit.height.value_or(13000),
+                     edit.strokeClass.value_or(1), edit.style.value_or(1), layer == C2 || layer == S2, false, 0);
+            o.Form = form;
+            o.OptA = role.visible.value_or(false) ? 1 : 0;
+            o.Selected = 1;
+            o.ComponentNo = component;
+            GenerateStrokes(o, false);
+            for (TObjekt &st : o.Strokes) st.Selected = 1;
+            objects.push_back(std::make_unique<TObjekt>(std::move(o)));
+            created = true;
+            return;
+        }
+        if (role.text) t->Text = *role.text;
+        if (role.layer) {
+            t->Layer = uint8_t(*role.layer);
+            t->OptB = (*role.layer == C2 || *role.layer == S2) ? 1 : 0;
+        }
+        if (edit.height) t->SizeA = std::round(*edit.height);
+        if (edit.style) t->ParamA = *edit.style;
+        if (edit.strokeClass) t->SizeB = float(*edit.strokeClass);
+        if (role.visible) t->OptA = *role.visible ? 1 : 0;
+        GenerateStrokes(*t, false);
+        for (TObjekt &st : t->Strokes) st.Selected = t->Selected;
+    };
+    apply(ComponentIdText(objects, component, wholeList), edit.id, 1);
+    apply(ComponentValueText(objects, component, wholeList), edit.value, 2);
+    if (created || alignedBefore) AlignComponentTexts(objects, component, true, false, wholeList);
+    return created;
+}
+
+void ApplyPlacementData(TObjekt &idText, const PlacementEdit &edit)
+{
+    if (edit.rotation) idText.PlaceRotation = *edit.rotation;
+    if (edit.package) idText.Package = edit.package->left(255);
+    if (edit.comment) idText.Comment = edit.comment->left(255);
+    if (edit.centre) idText.PlaceCentre = *edit.centre;
+    if (edit.offsetX) idText.PlaceOffsetX = *edit.offsetX;
+    if (edit.offsetY) idText.PlaceOffsetY = *edit.offsetY;
+    if (edit.use) idText.UsePickPlace = *edit.use ? 1 : 0;
+}
+
 bool LabelUpsideDown(const TObjekt &text)
 {
     if (!IsLabelText(text)) return false;

@@ -86,6 +86,36 @@ struct LabelStyle {
 bool CreateMissingLabelTexts(ObjectList &objects, const QString &idText, const QString &valueText, bool idVisible,
                              bool valueVisible, const LabelStyle &style = {});
 
+// Settings for a component's ID and value texts; what is absent is left as it is.
+struct LabelRole {
+    std::optional<QString> text;
+    std::optional<int> layer;  // C2 and S2 mirror the text
+    std::optional<bool> visible;
+};
+struct LabelEdit {
+    LabelRole id, value;
+    std::optional<float> height;  // board units
+    std::optional<int> style, strokeClass;
+};
+
+// Applies `edit` to the ID and value texts of the component (or of the whole list); with
+// `create` a missing text is made at (0, 0), selected, numbered like the component, on S1 or
+// on S2 mirrored by the component's side, empty and hidden where `edit` says nothing. When a
+// text was created the texts are aligned; otherwise texts that stood aligned before follow the
+// new heights, and texts moved by hand stay. Answers whether a text was created.
+bool ApplyComponentTexts(ObjectList &objects, uint16_t component, const LabelEdit &edit, bool create,
+                         bool wholeList = false);
+
+// Pick-and-place data of an ID text; what is absent is left as it is.
+struct PlacementEdit {
+    std::optional<double> rotation;  // degrees
+    std::optional<QString> package, comment;
+    std::optional<uint8_t> centre;
+    std::optional<float> offsetX, offsetY;  // board units
+    std::optional<bool> use;
+};
+void ApplyPlacementData(TObjekt &idText, const PlacementEdit &edit);
+
 // Whether an ID or value text at its rotation reads upside down, and turning it by another
 // 180° about its middle (strokes rebuilt) when it does.
 bool LabelUpsideDown(const TObjekt &text);

@@ -228,3 +228,90 @@ TEST(Component, PlacementPositionWithoutIdText)
     EXPECT_NEAR(preview.x, 50000, 1);
     EXPECT_NEAR(preview.y, 20000, 1);
 }
+
+TEST(Component, NewLabelsAreCreatedAlignedAndFollowHeightsOnlyWhileAligned)
+{
+    struct Case {
+        const char *name;
+        std::vector<FPoint> outline;
+        int silk;
+    } cases[] = {{"wide, top side", {{0, -50000}, {200000, -50000}}, S1},
+                 {"tall, top side", {{0, -50000}, {0, -250000}}, S1},
+                 {"wide, bottom side", {{0, -50000}, {200000, -50000}}, S2}};
+    for (const Case &c : cases) {
+        ObjectList l;
+        track(l, c.outline, c.silk);
+        pad(l, c.outline[0].x, c.outline[0].y, C2);
+        LabelEdit edit;
+        edit.id.text = QStringLiteral("R7");
+        ASSERT_TRUE(ApplyComponentTexts(l, 1, edit, true)) << c.name;
+        TObjekt *id = ComponentIdText(l, 1), *value = ComponentValueText(l, 1);
+        ASSERT_TRUE(id && value) << c.name;
+        EXPECT_EQ(id->Text, QStringLiteral("R7"));
+        EXPECT_TRUE(value->Text.isEmpty());
+        EXPECT_EQ(id->OptA, 0);  // hidden until asked for
+        EXPECT_EQ(id->ComponentNo, 1);
+        EXPECT_EQ(int(id->Layer), c.silk) << c.name;
+        EXPECT_EQ(value->OptB, c.silk == S2 ? 1 : 0) << c.name;
+        const ComponentBox r = *ComponentRect(l, 1);
+        const bool tall = c.outline[1].x == c.outline[0].x;
+        const double left = c.silk == S2 ? (tall ? r.xmin - 6500 : r.xmax) : (tall ? r.xmax + 6500 : r.xmin);
+        EXPECT_NEAR(value->X, left, 1) << c.name;
+        EXPECT_NEAR(id->X, left, 1) << c.name;
+        EXPECT_NEAR(value->Y, tall ? r.ymax - 13000 - 6500 - 13000 : r.ymax + 6500, 1) << c.name;
+        EXPECT_NEAR(id->Y, tall ? r.ymax - 13000 : r.ymax + 26000, 1) << c.name;
+
+        // Aligned texts follow a new height; then a text moved by hand keeps its place.
+        LabelEdit taller;
+        taller.height = 20000;
+        EXPECT_FALSE(ApplyComponentTexts(l, 1, taller, true));
+        EXPECT_EQ(id->SizeA, 20000);
+        EXPECT_TRUE(AlignComponentTexts(l, 1, false, false)) << c.name;
+        MoveBy(*value, 0, 5000);
+        const float x = value->X, y = value->Y, idY = id->Y;
+        taller.height = 10000;
+        ApplyComponentTexts(l, 1, taller, true);
+        EXPECT_EQ(value->X, x) << c.name;
+        EXPECT_EQ(value->Y, y) << c.name;
+        EXPECT_EQ(id->Y, idY) << c.name;
+        EXPECT_EQ(value->SizeA, 10000);
+    }
+}
+
+TEST(Component, LabelEditsChangeOnlyWhatTheyName)
+{
+    ObjectList l;
+    pad(l, 0, 0, C1);
+    TObjekt &id = label(l, 1, {0, 50000});
+    TObjekt &value = label(l, 2, {0, 30000});
+    LabelEdit edit;
+    edit.value.layer = C2;
+    edit.value.visible = false;
+    edit.style = 2;
+    EXPECT_FALSE(ApplyComponentTexts(l, 1, edit, false));
+    EXPECT_EQ(l.size(), 3u);
+    EXPECT_EQ(value.Layer, C2);
+    EXPECT_EQ(value.OptB, 1);
+    EXPECT_EQ(value.OptA, 0);
+    EXPECT_EQ(value.Text, QStringLiteral("4k7"));
+    EXPECT_EQ(id.Layer, S1);
+    EXPECT_EQ(id.OptA, 1);
+    EXPECT_EQ(id.ParamA, 2);
+    EXPECT_EQ(id.SizeA, 13000);
+    EXPECT_FALSE(value.Strokes.empty());
+    EXPECT_EQ(id.X, 0);  // not aligned before: stays
+    EXPECT_EQ(id.Y, 50000);
+
+    ObjectList without;
+    pad(without, 0, 0, C1);
+    EXPECT_FALSE(ApplyComponentTexts(without, 1, edit, false));  // no create: nothing made
+    EXPECT_EQ(without.size(), 1u);
+
+    PlacementEdit p;
+    p.package = QString(300, u'x');
+    p.offsetY = -12000;
+    ApplyPlacementData(id, p);
+    EXPECT_EQ(id.Package.size(), 255);
+    EXPECT_EQ(id.PlaceOffsetY, -12000);
+    EXPECT_EQ(id.PlaceOffsetX, 0);
+}
