@@ -419,4 +419,57 @@ inline constexpr std::array kTileTexts{&kTileMenu,     &kTileContextMenu, &kTili
                                        &kTileStartPoint, &kTileCenter,    &kTilePadChoice,  &kTileCancel,
                                        &kTileMaximum,  &kTileAngleRange};
 
+// The component dialog and its command.
+inline constexpr Text3 kComponentMenu{"Bau&teil...", "Compon&ent...", "Composa&nt..."};
+inline constexpr Text3 kComponentCaption{"Bauteil", "Component", "Composant"};
+inline constexpr Text3 kComponentId{"Bezeichner:", "Name:", "Référence:"};
+inline constexpr Text3 kComponentValue{"Wert:", "Value:", "Valeur:"};
+inline constexpr Text3 kComponentLayer{"Layer", "Layer", "Couche"};
+inline constexpr Text3 kComponentVisible{"Sichtbar", "Visible", "Visible"};
+inline constexpr Text3 kComponentTextHeight{"Texthöhe (mm):", "Text height (mm):", "Hauteur du texte (mm):"};
+inline constexpr Text3 kComponentTextStyle{"Stil:", "Style:", "Style:"};
+inline constexpr Text3 kComponentTextWeight{"Stärke:", "Weight:", "Epaisseur:"};
+inline constexpr Text3 kComponentThin{"Dünn", "Thin", "Clair"};
+inline constexpr Text3 kComponentBold{"Dick", "Bold", "Gras"};
+inline constexpr Text3 kComponentAlign{"Texte automatisch ausrichten ", "Align text automatically",
+                                       "Aligner texte automatiquement"};
+inline constexpr Text3 kComponentShowPlacement{"Pick+ Place Daten einblenden", "Show Pick+ Place Data",
+                                               "Montrer données Pick+ Place"};
+inline constexpr Text3 kComponentHidePlacement{"Pick+ Place Daten ausblenden", "Hide Pick+ Place Data",
+                                               "Cacher données Pick+ Place"};
+inline constexpr Text3 kComponentUsePlacement{"Pick+ Place Daten verwenden", "Use Pick+ Place data",
+                                              "Utiliser données Pick+ Place"};
+inline constexpr Text3 kComponentRotation{"Rotation (°):", "Rotation (°):", "Rotation (°):"};
+inline constexpr Text3 kComponentPackage{"Gehäuse:", "Package:", "Boîtier:"};
+inline constexpr Text3 kComponentComment{"Kommentar:", "Comment:", "Commentaire:"};
+inline constexpr Text3 kComponentCentre{"Mittelpunkt", "Centre", "Centre"};
+inline constexpr Text3 kComponentCopper{"Kupfer", "Copper", "Cuivre"};
+inline constexpr Text3 kComponentSilkscreen{"Bestückung", "Silkscreen", "Sérigraphie"};
+inline constexpr Text3 kComponentCopperSilkscreen{"Kupfer + Bestückung", "Copper + silkscreen", "Cuivre + sérigraphie"};
+inline constexpr Text3 kComponentOffset{"Offset (mm)", "Offset (mm)", "Décalage (mm)"};
+inline constexpr Text3 kComponentDissolve{"Bauteil auflösen", "Disintegrate Component", "Déclassifier Composant"};
+inline constexpr Text3 kComponentCreateQuestion{"Möchten Sie die aus den markierten Elementen ein Bauteil erstellen ?",
+                                                "Do you want to create a component from the selected elements ?",
+                                                "Désirez vous créer un composant à partir des éléments sélectionnés ?"};
+inline constexpr Text3 kComponentSeveralQuestion{"Sollen die Änderungen für alle markierten Bauteile übernommen werden ?",
+                                                 "Apply changes for all selected components ?",
+                                                 "Appliquer les changements pour tous les composants sélectionnés ?"};
+inline constexpr Text3 kComponentDissolveQuestion{
+    "Möchten Sie das Bauteil wirklich auflösen ?\rAlle bauteilrelevanten Daten wie Bezeichner und Wert gehen dabei verloren.",
+    "Do you really want to break up the component ?\rAll component data like name or value will be lost.",
+    "Désirez-vous vraiment désassembler ce composant ?\rToutes les données et les valeurs associées à ce dernier seront "
+    "perdues."};
+inline constexpr Text3 kComponentTooMany{"Es sind keine Bauteilnummern mehr frei (höchstens 65535).",
+                                         "There are no component numbers left (65535 at most).",
+                                         "Il ne reste plus de numéros de composant (65535 au maximum)."};
+
+inline constexpr std::array kComponentTexts{
+    &kComponentMenu,          &kComponentCaption,         &kComponentId,           &kComponentValue,
+    &kComponentLayer,         &kComponentVisible,         &kComponentTextHeight,   &kComponentTextStyle,
+    &kComponentTextWeight,    &kComponentThin,            &kComponentBold,         &kComponentAlign,
+    &kComponentShowPlacement, &kComponentHidePlacement,   &kComponentUsePlacement, &kComponentRotation,
+    &kComponentPackage,       &kComponentComment,         &kComponentCentre,       &kComponentCopper,
+    &kComponentSilkscreen,    &kComponentCopperSilkscreen, &kComponentOffset,      &kComponentDissolve,
+    &kComponentCreateQuestion, &kComponentSeveralQuestion, &kComponentDissolveQuestion, &kComponentTooMany};
+
 }  // namespace tracora

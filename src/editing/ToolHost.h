@@ -95,6 +95,14 @@ public:
         return false;
     }
 
+    // The component dialog for the component of `member` (an undo step when it ends with OK);
+    // true when the board changed. A host without the dialog answers Cancel.
+    virtual bool editComponent(ObjectId member)
+    {
+        (void)member;
+        return false;
+    }
+
     // The autorouter panel: its settings, the observer of a running search (progress, search
     // rectangle, Escape and Cancel) and its status line (text without the leading blank).
     virtual AutoRouteSettings routeSettings() const { return {}; }

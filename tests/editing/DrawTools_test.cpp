@@ -468,6 +468,15 @@ TEST_F(Draw, ClicksSelectGroupsAndComponentsAndDoubleClicksTakeSizes)
     board().find(lone)->SizeA = 20000;
     c.pointer(at(T::DoubleClick, {500, 100}, PointerButton::Left));
     EXPECT_EQ(s.padDiameter, 24000);
+    EXPECT_TRUE(host.componentDialogs.empty());  // not a component member
+
+    // A component member opens the component dialog, except with ALT.
+    c.pointer(at(T::DoubleClick, {300, 100}, PointerButton::Left));
+    EXPECT_EQ(host.componentDialogs, std::vector<ObjectId>{c1});
+    PointerEvent alt = at(T::DoubleClick, {400, 100}, PointerButton::Left);
+    alt.modifiers.alt = true;
+    c.pointer(alt);
+    EXPECT_EQ(host.componentDialogs.size(), 1u);
 }
 
 TEST_F(Draw, F9PutsAViaAndChangesSidesAndF9AgainTakesItBack)

@@ -38,6 +38,12 @@ struct FakeHost : ToolHost {
     void warpPointer(QPointF p) override { pointerAt = p; }
     std::vector<ObjectId> contextMenus;  // one entry per context menu asked for
     void contextMenu(ObjectId under) override { contextMenus.push_back(under); }
+    std::vector<ObjectId> componentDialogs;
+    bool editComponent(ObjectId member) override
+    {
+        componentDialogs.push_back(member);
+        return false;
+    }
     int rubberBandLevel() const override { return rubberBand; }
     void zoomAtPoint(DPoint b, double f) override { zoomsAt.push_back({b, f}); }
     void zoomCentred(double f) override { centredZooms.push_back(f); }

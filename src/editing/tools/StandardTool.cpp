@@ -156,6 +156,12 @@ ToolResponse StandardTool::doubleClick(ToolContext &c, const PointerEvent &e)
     const Hit hit = hitAt(c, e.board);
     const TObjekt *o = hit ? c.board()->find(hit.id) : nullptr;
     if (!o) return ToolResponse::nothing();
+    if (o->ComponentNo != 0 && !e.modifiers.alt) {
+        const bool taken = o->Kind != TEXT && c.state.doubleClickTakesSizes;
+        if (taken) TakeToolValues(c.state, *o);
+        c.host.editComponent(o->Id);
+        return ToolResponse::nothing();
+    }
     if (o->Kind == TEXT) return EditTextObject(c, o->Id);
     if (c.state.doubleClickTakesSizes) TakeToolValues(c.state, *o);
     return ToolResponse::nothing();

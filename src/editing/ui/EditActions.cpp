@@ -12,7 +12,9 @@
 #include "editing/TransformCommands.h"
 #include "model/Undo.h"
 #include "editing/Texts.h"
+#include "editing/ui/BezWertDlg.h"
 #include "editing/ui/Kachel2Dlg.h"
+#include "model/Component.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/SelectionIcons.h"
 #include "editing/ui/ToolFields.h"
@@ -166,6 +168,7 @@ void EditActions::refreshCommands()
                              "Vertikalspiegeln1", "AndereSeite1", "SetzeaufLayer1", "AmRasterausrichten1", "Benennen1",
                              "Kacheln1", "Kacheln2"})
         set(name, selection);
+    set("Bauteil1", selection);
     set("Einfuegen1", !controller_->clipboard().empty() && b);
     set("Gruppieren1", severalUnits);
     set("Ausrichten1", severalUnits);
@@ -194,6 +197,11 @@ void EditActions::createContextMenu()
     commands_[QStringLiteral("Kacheln1")] = tile;
     context_->addAction(tile);
     context_->addSeparator();
+    QAction *component = MakeAction(this, "Bauteil1", kComponentMenu.str());
+    commands_[QStringLiteral("Bauteil1")] = component;
+    connect(component, &QAction::triggered, this, [this] { editComponent(menuUnder_); });
+    context_->addAction(component);
+    connect(host_, &ViewToolHost::componentRequested, this, [this](quint64 member) { editComponent(ObjectId(member)); });
     QAction *name = MakeAction(this, "Benennen1", kMenuName.str());
     commands_[QStringLiteral("Benennen1")] = name;
     connect(name, &QAction::triggered, this, &EditActions::nameSelection);
@@ -212,12 +220,64 @@ void EditActions::createContextMenu()
 
 void EditActions::prepareContextMenu(ObjectId under)
 {
+    menuUnder_ = under;
     refreshCommands();
     const Board *b = project_.active();
     const QString n = b ? NameToSelect(*b, under) : QString();
     selectByName_->setData(n);
     selectByName_->setText(kMenuSelectByName.str() + QString(n).replace(u'&', QStringLiteral("&&")));
     selectByName_->setEnabled(!n.isEmpty());
+}
+
+TBezWertDlg &EditActions::componentDialog()
+{
+    if (!componentDialog_) {
+        componentDialog_ = new TBezWertDlg(view_.window());
+        connect(componentDialog_, &TBezWertDlg::objectsChanged, this, [this] {
+            if (Board *b = project_.active()) b->touch();
+            view_.refresh();
+        });
+    }
+    return *componentDialog_;
+}
+
+void EditActions::editComponent(ObjectId under)
+{
+    Board *b = project_.active();
+    if (!b || SelectedCount(*b) == 0) return;
+    const EditMode mode = controller_->mode();
+    if (mode == EditMode::Connection || mode == EditMode::Autoroute) return;
+    controller_->abandon();
+    controller_->setMode(EditMode::Standard);
+    const TObjekt *o = b->find(under);
+    const uint16_t h = o ? o->ComponentNo : 0;
+    TBezWertDlg &dialog = componentDialog();
+    Transaction t(project_, state_);
+    if (!dialog.fill(b->objects, true, h, renderer_.colours())) {
+        if (message_(QMessageBox::Question, QStringLiteral("Tracora"), kComponentCreateQuestion.str(),
+                     QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+            return;
+        if (MakeComponent(b->objects) == 0) {
+            message_(QMessageBox::Warning, QStringLiteral("Tracora"), kComponentTooMany.str(), QMessageBox::Ok);
+            return;
+        }
+        dialog.fill(b->objects, true, 0, renderer_.colours());
+        dialog.applyTexts();  // both texts, empty and hidden, aligned at once
+    }
+    b->touch();
+    view_.refresh();
+    const int outcome = dialog.run();
+    if (outcome == TBezWertDlg::Cancelled) {
+        t.revert();
+    } else {
+        if (outcome == TBezWertDlg::Accepted && storeLabelDefaults_)
+            storeLabelDefaults_(dialog.idVisible(), dialog.valueVisible());
+        b->touch();
+        if (t.commit()) undo_->refresh();
+    }
+    view_.refresh();
+    emit boardChanged();
+    emit historyChanged();
 }
 
 void EditActions::nameSelection()

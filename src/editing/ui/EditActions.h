@@ -22,6 +22,7 @@ class GroundPlanePanel;
 class ModePanel;
 class ToolFields;
 class UndoActions;
+class TBezWertDlg;
 class ViewToolHost;
 
 // The edit side of the main window: the pointer state machine with its tools, undo and redo,
@@ -65,6 +66,15 @@ public:
     void setAskAngle(std::function<std::optional<double>(double current)> ask) { askAngle_ = std::move(ask); }
     // Asks for the name of the selection (tests answer it); false on Cancel.
     void setAskName(std::function<bool(QString &)> ask) { askName_ = std::move(ask); }
+    // "BezSichtbarDefault" and "WertSichtbarDefault": the component dialog stores its
+    // visibility boxes there on OK.
+    void setStoreLabelDefaults(std::function<void(bool id, bool value)> store) { storeLabelDefaults_ = std::move(store); }
+    // The component dialog (tests answer its questions and drive it before it is shown).
+    TBezWertDlg &componentDialog();
+    // "Bauteil...": the component of `under` (or of the selection), created after a question
+    // when there is none; the whole run is one undo step, and nothing stays unless it ends
+    // with OK or by dissolving.
+    void editComponent(ObjectId under);
     // The context menu of the drawing area, as it shows for the object `under` the pointer.
     QMenu *contextMenu() const { return context_; }
     void prepareContextMenu(ObjectId under);
@@ -125,6 +135,9 @@ private:
     EditMode shownMode_ = EditMode::Standard;
     std::function<std::optional<double>(double)> askAngle_;
     std::function<bool(QString &)> askName_;
+    std::function<void(bool, bool)> storeLabelDefaults_;
+    TBezWertDlg *componentDialog_ = nullptr;
+    ObjectId menuUnder_ = ObjectId::None;
     QMap<QString, QAction *> commands_;  // by object name
     QMenu *context_ = nullptr;
     QMenu *angleMenu_ = nullptr;

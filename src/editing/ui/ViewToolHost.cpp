@@ -133,6 +133,12 @@ void ViewToolHost::contextMenu(ObjectId under)
     QMetaObject::invokeMethod(this, [this, under] { emit contextMenuRequested(quint64(under)); }, Qt::QueuedConnection);
 }
 
+bool ViewToolHost::editComponent(ObjectId member)
+{
+    QMetaObject::invokeMethod(this, [this, member] { emit componentRequested(quint64(member)); }, Qt::QueuedConnection);
+    return false;
+}
+
 double ViewToolHost::grid() const { return view_.effectiveGrid(); }
 int ViewToolHost::rubberBandLevel() const { return view_.options().rubberBand; }
 

@@ -72,6 +72,8 @@ public:
     void titledMessage(MessageKind kind, const QString &title, const QString &text) override;
     bool editText(TextDialogValues &values) override;
     bool editShape(ShapeValues &values) override;
+    // Queued like the context menu; answers false (the board changes later, if at all).
+    bool editComponent(ObjectId member) override;
     void boardChanged() override;
     void historyChanged() override;
 
@@ -82,6 +84,8 @@ signals:
     // Queued: the menu opens after the pointer event that asked for it.
     void contextMenuRequested(quint64 under);  // an ObjectId
     void modeChangedSignal(EditMode m);
+    // Queued: the component dialog opens after the double click that asked for it.
+    void componentRequested(quint64 member);  // an ObjectId
 
 private:
     PointerEvent convert(QMouseEvent *e, PointerEvent::Type type) const;

@@ -233,6 +233,10 @@ void TForm1::createGroups()
     edit_ = new EditActions(this, *view_, *renderer_, project_, state_, message);
     edit_->host().setTextHeightLimit([this] { return settings_.schrifthoeheBegrenzen; });
     edit_->setLabelsReadable([this] { return settings_.bezWertFlip; });
+    edit_->setStoreLabelDefaults([this](bool id, bool value) {
+        settings_.bezSichtbarDefault = id;
+        settings_.wertSichtbarDefault = value;
+    });
     edit_->setBlinkTest([this] { return settings_.blinkTest; });
     viewActions_ = new ViewActions(this, *view_, *renderer_, project_, state_);
     viewActions_->setTestMode([this] { return edit_->controller().mode() == EditMode::Test; });
