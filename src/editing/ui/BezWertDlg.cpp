@@ -231,7 +231,6 @@ bool TBezWertDlg::fill(ObjectList &objects, bool onBoard, uint16_t under, const 
             swatch.fill(toQColor(colours.layer(layer)));
             QPainter(&swatch).drawRect(0, 0, 11, 11);
             box->addItem(QIcon(swatch), layerLabel(layer));
-            box->setItemData(box->count() - 1, toQColor(colours.layer(layer)), Qt::DecorationRole);
         }
     }
 
@@ -293,7 +292,9 @@ int TBezWertDlg::run()
     QWidget *focus = lastFocus_ ? lastFocus_ : idEdit_;
     focus->setFocus();
     const int r = exec();
-    lastFocus_ = focusWidget();
+    // The closing buttons are no place to start from next time.
+    QWidget *f = focusWidget();
+    if (f && !qobject_cast<QPushButton *>(f)) lastFocus_ = f;
     return r;
 }
 
