@@ -41,13 +41,6 @@ MacroDropResult DropMacro(Board &b, const ObjectList &macro, DPoint at, const Ma
         CreateMissingLabelTexts(b.objects, QString(), opt.valueText, opt.idVisible, opt.valueVisible);
         const uint16_t n = MakeComponent(b.objects);
         if (!n) return MacroDropResult::TooManyComponents;
-        TObjekt *id = ComponentIdText(b.objects, n);
-        if (id && id->Text.isEmpty()) {
-            // The component dialog would ask for the name; until then it gets one of its own.
-            id->Text = QStringLiteral("X%1").arg(n);
-            GenerateStrokes(*id, false);
-            for (TObjekt &s : id->Strokes) s.Selected = 1;
-        }
         TObjekt *value = ComponentValueText(b.objects, n);
         if (value && value->Strokes.empty()) GenerateStrokes(*value, false);
         AlignComponentTexts(b.objects, n, true, false);

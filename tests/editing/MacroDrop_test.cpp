@@ -107,7 +107,7 @@ TEST(MacroDrop, TwiceAsComponentGivesTwoComponentsWithoutGroupsAndTwiceWithoutTw
             EXPECT_EQ(id->OptA, 1);
             EXPECT_EQ(value->OptA, 0);
             EXPECT_EQ(value->Text, QStringLiteral("R0805"));
-            EXPECT_EQ(id->Text, QStringLiteral("X%1").arg(n));
+            EXPECT_TRUE(id->Text.isEmpty());  // the component dialog asks for it
             EXPECT_EQ(id->Layer, S1);
             EXPECT_TRUE(AlignComponentTexts(b.objects, n, false, false));
             EXPECT_GT(id->Y, value->Y);

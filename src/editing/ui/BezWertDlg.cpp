@@ -282,6 +282,7 @@ bool TBezWertDlg::fill(ObjectList &objects, bool onBoard, uint16_t under, const 
     (centre == 1 ? silkscreen_ : centre == 2 ? both_ : copper_)->setChecked(true);
     enablePlacement();
     dissolve_->setEnabled(onBoard_ && component_ != 0);
+    backup_ = CopyObjectList(objects);
     filling_ = false;
     return !onBoard || component_ != 0;
 }
@@ -296,6 +297,20 @@ int TBezWertDlg::run()
     QWidget *f = focusWidget();
     if (f && !qobject_cast<QPushButton *>(f)) lastFocus_ = f;
     return r;
+}
+
+void TBezWertDlg::restoreBackup()
+{
+    if (!objects_) return;
+    *objects_ = std::move(backup_);
+    backup_.clear();
+    emit objectsChanged();
+}
+
+void TBezWertDlg::setVisibility(bool id, bool value)
+{
+    idVisible_->setChecked(id);
+    valueVisible_->setChecked(value);
 }
 
 bool TBezWertDlg::idVisible() const { return idVisible_->isChecked(); }

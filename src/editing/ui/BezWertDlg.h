@@ -40,6 +40,10 @@ public:
     void applyTexts();
     // Shows the dialog; Accepted, Cancelled or Dissolved.
     int run();
+    // Puts the edited list back as it was when the dialog was filled (for callers that hold
+    // no transaction of their own).
+    void restoreBackup();
+    void setVisibility(bool id, bool value);
 
     bool idVisible() const;
     bool valueVisible() const;
@@ -67,6 +71,7 @@ private:
     bool question(const QString &q, bool yesNo);
 
     ObjectList *objects_ = nullptr;
+    ObjectList backup_;
     bool onBoard_ = true;
     uint16_t component_ = 0;
     bool several_ = false;

@@ -280,6 +280,27 @@ void EditActions::editComponent(ObjectId under)
     emit historyChanged();
 }
 
+void EditActions::editDroppedComponent(bool idVisible, bool valueVisible)
+{
+    Board *b = project_.active();
+    if (!b) return;
+    TBezWertDlg &dialog = componentDialog();
+    if (!dialog.fill(b->objects, true, 0, renderer_.colours())) return;
+    dialog.setVisibility(idVisible, valueVisible);
+    const int outcome = dialog.run();
+    if (outcome == TBezWertDlg::Cancelled) {
+        dialog.restoreBackup();
+    } else {
+        if (outcome == TBezWertDlg::Accepted && storeLabelDefaults_)
+            storeLabelDefaults_(dialog.idVisible(), dialog.valueVisible());
+        project_.modified = true;
+    }
+    b->touch();
+    view_.refresh();
+    emit boardChanged();
+    emit historyChanged();
+}
+
 void EditActions::nameSelection()
 {
     Board *b = project_.active();

@@ -75,6 +75,9 @@ public:
     // when there is none; the whole run is one undo step, and nothing stays unless it ends
     // with OK or by dissolving.
     void editComponent(ObjectId under);
+    // The component dialog after a macro was dropped as a component: the drop is the undo
+    // step; Cancel leaves the component as dropped. The boxes start at the given visibility.
+    void editDroppedComponent(bool idVisible, bool valueVisible);
     // The context menu of the drawing area, as it shows for the object `under` the pointer.
     QMenu *contextMenu() const { return context_; }
     void prepareContextMenu(ObjectId under);

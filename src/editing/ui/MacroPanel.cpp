@@ -34,6 +34,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <QTimer>
+#include <set>
+
 namespace tracora {
 
 namespace {
@@ -475,7 +478,15 @@ bool MacroPanel::dropAt(DPoint at)
     });
     if (result == MacroDropResult::TooManyComponents) warn(kPasteTooManyComponents.str());
     edit_.refreshCommands();
-    return result == MacroDropResult::Placed;
+    if (result != MacroDropResult::Placed) return false;
+    // One component made of the drop: its dialog follows once the drop has ended.
+    std::set<uint16_t> components;
+    if (const Board *b = project_.active())
+        for (const auto &o : b->objects)
+            if (o->Selected) components.insert(o->ComponentNo);
+    if (opt.asComponent && components.size() == 1 && *components.begin() != 0)
+        QTimer::singleShot(0, this, [this, opt] { edit_.editDroppedComponent(opt.idVisible, opt.valueVisible); });
+    return true;
 }
 
 bool MacroPanel::eventFilter(QObject *watched, QEvent *e)

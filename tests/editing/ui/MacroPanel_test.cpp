@@ -1,7 +1,9 @@
 // The macro panel in the main window: saving, the tree, renaming, a damaged file, dropping
 // onto the board as one undo step, deleting.
 #include "editing/Texts.h"
+#include "editing/ui/BezWertDlg.h"
 #include "editing/ui/EditActions.h"
+#include "model/Component.h"
 #include "editing/ui/MacroPanel.h"
 #include "model/MacroFile.h"
 #include "model/Undo.h"
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QDir>
+#include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -122,7 +126,20 @@ private slots:
 
         QVERIFY(!CanUndo(t.w.project()));
         QVERIFY(t.panel().dropAt({254000, -254000}));
+        // The component dialog follows the drop and names the component.
+        bool named = false;
+        QTimer::singleShot(0, [&named] {
+            auto *d = qobject_cast<TBezWertDlg *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QVERIFY(d->findChild<QCheckBox *>(QStringLiteral("CB_Bez"))->isChecked());  // the defaults
+            QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("E_Bez")), QStringLiteral("R5"));
+            d->findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+            named = true;
+        });
+        QTRY_VERIFY(named);
         Board &b = t.board();
+        QCOMPARE(ComponentIdText(b.objects, 1)->Text, QStringLiteral("R5"));
+        QCOMPARE(b.undo.size(), size_t(1));
         QCOMPARE(b.objects.size(), size_t(4));  // two pads, ID and value text
         QCOMPARE(b.objects[0]->X, 254000.f);
         QCOMPARE(b.objects[0]->ThroughPad, uint8_t(1));
