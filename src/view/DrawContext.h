@@ -3,6 +3,7 @@
 #include "model/Polygon.h"
 #include "view/ColorTable.h"
 #include "view/LayerRules.h"
+#include "view/PhotoView.h"
 
 #include <QPointF>
 #include <QRect>
@@ -66,7 +67,10 @@ struct DrawContext {
     int drillColour = 0;         // "BohrlochFarbe": 0 background, 1 white, 2 black
     int editMode = ModeStandard;
     bool transparent = false;    // TB_Transparent: overlapping layers mix
+    // The photo view paints the board as manufactured with the colours of `photo` (the user's
+    // table in `colours` is left as it is); the bottom side comes with a mirrored mapping.
     bool photoView = false;
+    PhotoSettings photo;
 
     // Grid (main view and macro preview).
     bool gridVisible = true;
