@@ -47,6 +47,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     switch (m) {
     case EditMode::Standard: return std::make_unique<StandardTool>();
     case EditMode::Zoom: return std::make_unique<ZoomTool>();
+    case EditMode::PhotoView: return std::make_unique<ZoomTool>(EditMode::PhotoView);
     case EditMode::Track: return std::make_unique<TrackTool>(false);
     case EditMode::Zone: return std::make_unique<TrackTool>(true);
     case EditMode::Pad: return std::make_unique<PlaceTool>(false);

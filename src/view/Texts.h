@@ -117,6 +117,23 @@ inline constexpr Text3 kHintTransparent{"Transparent|Überlappende Lagen durchsc
                                          "Transparent|Draw overlapping layers see-through",
                                          "Transparent|Dessiner les couches superposées en transparence"};
 
+// The photo view bar.
+inline constexpr Text3 kPhotoCaption{"Fotoansicht", "Photo view", "Vue photo"};
+inline constexpr Text3 kPhotoTop{"Oberseite K1/B1", "Top side C1/S1", "Face dessus C1/S1"};
+inline constexpr Text3 kPhotoBottom{"Unterseite K2/B2 (gespiegelt)", "Bottom side C2/S2 (mirrored)",
+                                    "Face dessous C2/S2 (miroir)"};
+inline constexpr Text3 kPhotoSilkscreen{"Mit Bestückung", "With silkscreen", "Avec sérigraphie"};
+inline constexpr Text3 kPhotoXRay{"Durchscheinend", "X-Ray", "Rayon-X"};
+inline constexpr Text3 kPhotoBoard{"Platine:", "Board:", "Carte:"};
+inline constexpr Text3 kPhotoGreen{"Grün", "Green", "Vert"};
+inline constexpr Text3 kPhotoBlue{"Blau", "Blue", "Bleu"};
+inline constexpr Text3 kPhotoCopper{"Kupfer", "Copper", "Cuivre"};
+inline constexpr Text3 kPhotoFinish{"Lötstopp:", "Soldermask:", "Masque soudure:"};
+inline constexpr Text3 kPhotoGold{"Gold", "Gold", "Or"};
+inline constexpr Text3 kPhotoSilver{"Silber", "Silver", "Argent"};
+inline constexpr Text3 kPhotoNoFinish{"---", "---", "---"};
+inline constexpr Text3 kPhotoClose{"Fotoansicht beenden", "Close the photo view", "Quitter la vue photo"};
+
 inline constexpr std::array kViewTexts{
     &kWheelHelp,       &kWheelDragHelp,    &kFineAdjustment,   &kHalfGridKey,       &kCaptureOffKey,
     &kMetric,          &kDefineGrid,       &kRemoveGrid,       &kGridHotkeys,       &kGridType,
@@ -128,6 +145,8 @@ inline constexpr std::array kViewTexts{
     &kHintClearance, &kHintCutoutPolygon, &kHintCutoutRect, &kHintLayerVisible, &kHintLayerActive,
     &kHintUnit, &kHintSnap, &kHintRubberBand, &kHintTransparent,
     &kMenuView, &kMenuGrid, &kMenuZoom,
+    &kPhotoCaption, &kPhotoTop, &kPhotoBottom, &kPhotoSilkscreen, &kPhotoXRay, &kPhotoBoard, &kPhotoGreen,
+    &kPhotoBlue, &kPhotoCopper, &kPhotoFinish, &kPhotoGold, &kPhotoSilver, &kPhotoNoFinish, &kPhotoClose,
 };
 
 // The layer information window.

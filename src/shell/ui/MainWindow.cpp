@@ -12,6 +12,7 @@
 #include "editing/ui/SelectionIcons.h"
 #include "automation/Texts.h"
 #include "automation/ui/AutoRouterPanel.h"
+#include "view/ui/RealAnsichtDlg.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/MacroPanel.h"
 #include "editing/ui/SelectorPanel.h"
@@ -31,6 +32,7 @@
 #include "shell/Hotkeys.h"
 #include "shell/QtTranslations.h"
 #include "shell/WindowTexts.h"
+#include "view/Texts.h"
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/MillingActions.h"
@@ -57,6 +59,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -184,6 +188,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     createSelector();
     createMacroPanel();
     createAutoRouter();
+    createPhotoView();
     createDrcPanel();
     // 13. Origin of the default board.
     SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
@@ -556,21 +561,89 @@ void TForm1::createAutoRouter()
     connect(&host, &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
         auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
         if (m == EditMode::Autoroute) {
-            // The column widens while the panel is docked, as far as its captions need.
-            toolWidth_ = toolPanel_->width();
             autoRouter_->setParent(toolPanel_);
             column->insertWidget(1, autoRouter_);
             autoRouter_->show();
             autoRouterWindow_->hide();
-            toolPanel_->setFixedWidth(std::max(toolWidth_, autoRouter_->sizeHint().width() + 4));
         } else if (autoRouter_->parent() != autoRouterWindow_) {
             column->removeWidget(autoRouter_);
             autoRouter_->setParent(autoRouterWindow_);
             autoRouterWindow_->layout()->addWidget(autoRouter_);
             autoRouter_->show();
-            toolPanel_->setFixedWidth(toolWidth_);
         }
+        fitToolColumn();
     });
+}
+
+// The column widens while a panel is docked in it, as far as the panel's captions need.
+void TForm1::fitToolColumn()
+{
+    int width = toolWidth_;
+    for (QWidget *panel : {static_cast<QWidget *>(autoRouter_), static_cast<QWidget *>(photo_)})
+        if (panel && panel->parent() == toolPanel_) width = std::max(width, panel->sizeHint().width() + 4);
+    toolPanel_->setFixedWidth(width);
+}
+
+// The photo view (mode button SB_RealAnsicht): its bar is docked in the tool column while the
+// mode is on, the layer and plane controls rest, and the view paints the board as
+// manufactured with the bar's colours. The user's colour table is never touched: the photo
+// colours live in the drawing context only. F7 and F8 turn the board over.
+void TForm1::createPhotoView()
+{
+    photoWindow_ = new QWidget(this, Qt::Tool);
+    photoWindow_->setObjectName(QStringLiteral("RealAnsichtWindow"));
+    photoWindow_->setWindowTitle(kPhotoCaption.str());
+    auto *holder = new QVBoxLayout(photoWindow_);
+    holder->setContentsMargins(4, 4, 4, 4);
+    photo_ = new TRealAnsichtDlg(photoWindow_);
+    holder->addWidget(photo_);
+    photo_->readSettings(ini_);
+    connect(photo_, &TRealAnsichtDlg::changed, this, &TForm1::applyPhotoView);
+    connect(photo_, &TRealAnsichtDlg::closeRequested, this, [this] { edit_->controller().setMode(EditMode::Standard); });
+    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F8}) {
+        auto *side = new QShortcut(QKeySequence(key), this);
+        side->setContext(Qt::WindowShortcut);
+        connect(side, &QShortcut::activated, this, [this] {
+            if (settings_.view.photoView) photo_->toggleSide();
+        });
+    }
+    connect(&edit_->host(), &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
+        const bool on = m == EditMode::PhotoView;
+        if (on == settings_.view.photoView) return;
+        auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
+        if (on) {
+            photo_->setParent(toolPanel_);
+            column->insertWidget(1, photo_);
+            photo_->show();
+            photoWindow_->hide();
+        } else {
+            column->removeWidget(photo_);
+            photo_->setParent(photoWindow_);
+            photoWindow_->layout()->addWidget(photo_);
+            photo_->show();
+            photo_->writeSettings(ini_);
+        }
+        settings_.view.photoView = on;
+        viewActions_->layerBar()->setEnabled(!on);
+        viewActions_->planePanel()->setEnabled(!on);
+        fitToolColumn();
+        applyPhotoView();
+    });
+}
+
+// The bar's choices into the view. Turning the board over keeps the same part of it in view:
+// the mirrored surface runs from the right, so the scroll position becomes range − position −
+// client width.
+void TForm1::applyPhotoView()
+{
+    ViewOptions &o = settings_.view;
+    o.photo = photo_->settings();
+    const bool mirror = o.photoView && o.photo.bottom;
+    if (mirror != o.mirrored) {
+        o.mirrored = mirror;
+        view_->scrollTo(view_->horizontalScrollBar()->maximum() - state_.board.ScrollX, state_.board.ScrollY);
+    }
+    view_->refresh();
 }
 
 // The design rule check panel at the right (TB_DRC, "DRC-Panel" in the Functions menu, its own
@@ -686,6 +759,7 @@ void TForm1::writeSettings()
     milling_->writeSettings(ini_);
     selector_->writeSettings(ini_);
     autoRouter_->writeSettings(ini_);
+    photo_->writeSettings(ini_);
     drc_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }

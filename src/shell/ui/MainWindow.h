@@ -38,6 +38,7 @@ class TOptionsDlg;
 class TSelector;
 class MacroPanel;
 class TAutoRouter;
+class TRealAnsichtDlg;
 class UndoActions;
 class ViewActions;
 
@@ -104,6 +105,9 @@ private:
     void createSelector();
     void createMacroPanel();
     void createAutoRouter();
+    void createPhotoView();
+    void applyPhotoView();
+    void fitToolColumn();
     void createDrcPanel();
     void showProjectInfo();
     void showDrcMarkers();
@@ -145,7 +149,9 @@ private:
     QString macroRootShown_;
     TAutoRouter *autoRouter_ = nullptr;
     QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
-    int toolWidth_ = 101;                  // the tool column's width without the panel
+    int toolWidth_ = 101;                  // the tool column's width without a docked panel
+    TRealAnsichtDlg *photo_ = nullptr;
+    QWidget *photoWindow_ = nullptr;       // the photo view bar's window while not docked
     TDRC_Dlg *drc_ = nullptr;
     QDockWidget *drcDock_ = nullptr, *macroDock_ = nullptr;
 };

@@ -137,6 +137,7 @@ DrawContext BoardRenderer::context() const
     c.gridMark = view_.options().gridMark;
     c.grid = view_.effectiveGrid();
     c.photoView = view_.options().photoView;
+    c.photo = view_.options().photo;
     c.transparent = view_.options().transparent;
     c.hidden = hiddenWhileMoving();
     c.millingOutlines = millingOutlines_;
