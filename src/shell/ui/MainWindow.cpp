@@ -256,7 +256,8 @@ void TForm1::createGroups()
     QWidget *modes = edit_->createModePanel(toolPanel_, keyOf);
     tools->addWidget(modes);
     // The panel keeps its width unless a language's captions need more.
-    toolPanel_->setFixedWidth(std::max(101, modes->sizeHint().width() + 4));
+    toolWidth_ = std::max(101, modes->sizeHint().width() + 4);
+    toolPanel_->setFixedWidth(toolWidth_);
     ToolFields *fields = edit_->createToolFields(toolPanel_);
     fields->setFavourites({&settings_.trackPresets, &settings_.padPresets, &settings_.smdPresets});
     tools->addWidget(fields);
@@ -561,6 +562,7 @@ void TForm1::createAutoRouter()
     connect(&host, &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
         auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
         if (m == EditMode::Autoroute) {
+            keepToolWidth();
             autoRouter_->setParent(toolPanel_);
             column->insertWidget(1, autoRouter_);
             autoRouter_->show();
@@ -573,6 +575,12 @@ void TForm1::createAutoRouter()
         }
         fitToolColumn();
     });
+}
+
+// The column's own width, taken while no panel is docked in it.
+void TForm1::keepToolWidth()
+{
+    if (autoRouter_->parent() != toolPanel_ && (!photo_ || photo_->parent() != toolPanel_)) toolWidth_ = toolPanel_->width();
 }
 
 // The column widens while a panel is docked in it, as far as the panel's captions need.
@@ -612,6 +620,7 @@ void TForm1::createPhotoView()
         if (on == settings_.view.photoView) return;
         auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
         if (on) {
+            keepToolWidth();
             photo_->setParent(toolPanel_);
             column->insertWidget(1, photo_);
             photo_->show();

@@ -107,6 +107,7 @@ private:
     void createAutoRouter();
     void createPhotoView();
     void applyPhotoView();
+    void keepToolWidth();
     void fitToolColumn();
     void createDrcPanel();
     void showProjectInfo();

@@ -375,6 +375,7 @@ private slots:
             const int scrollX = w.state().board.ScrollX;
             QVERIFY(scrollX > 0);
             const DrawContext before = w.renderer()->context();
+            const int toolWidth = tools->width();
 
             w.findChild<QToolButton *>(QStringLiteral("SB_RealAnsicht"))->click();
             QCOMPARE(w.edit()->controller().mode(), EditMode::PhotoView);
@@ -419,6 +420,7 @@ private slots:
             QVERIFY(!after.photoView && !after.map.mirrored);
             QVERIFY(after.colours == before.colours);
             QCOMPARE(w.state().board.ScrollX, scrollX);
+            QCOMPARE(tools->width(), toolWidth);
             QVERIFY(w.close());
         }
         const QByteArray ini = test::readFile(dir.file(QStringLiteral("TRACORA60.INI")));
