@@ -225,7 +225,7 @@ bool EditController::key(const KeyEvent &e)
 }
 
 // SPACE held: Zoom mode until it is released, except where a zoom would disturb (Zoom itself,
-// the dialog modes, a left drag in progress). Repeats of the key are ignored.
+// the photo view, whose pointer zooms already, the dialog modes, a left drag in progress). Repeats of the key are ignored.
 bool EditController::spaceKey(const KeyEvent &e)
 {
     if (e.autoRepeat) return true;
@@ -235,8 +235,8 @@ bool EditController::spaceKey(const KeyEvent &e)
         setMode(back);
         return true;
     }
-    if (spaceReturn_ || leftHeld_ || mode_ == EditMode::Zoom || mode_ == EditMode::SpecialShape ||
-        mode_ == EditMode::TextPlacement)
+    if (spaceReturn_ || leftHeld_ || mode_ == EditMode::Zoom || mode_ == EditMode::PhotoView ||
+        mode_ == EditMode::SpecialShape || mode_ == EditMode::TextPlacement)
         return false;
     const EditMode back = mode_;
     if (!setMode(EditMode::Zoom)) return false;
