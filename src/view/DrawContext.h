@@ -3,6 +3,7 @@
 #include "model/Polygon.h"
 #include "view/ColorTable.h"
 #include "view/LayerRules.h"
+#include "view/Template.h"
 
 #include <QPointF>
 #include <QRect>
@@ -95,6 +96,8 @@ struct DrawContext {
     // Hatched markers (main view only, not in the photo view). Shared, so that the frame cache
     // compares one pointer.
     std::shared_ptr<const std::vector<HatchMarker>> hatchMarkers;
+    // The scanned-copy template of the active side when it is shown (main view only).
+    std::shared_ptr<const TemplatePicture> templatePicture;
 
     // Objects left out of the picture: the originals of a selection being moved and the tracks
     // its rubber band stretches (the overlay shows them moved). Shared, so that the frame cache
