@@ -138,7 +138,8 @@ inline constexpr Text3 kTemplateRemove{"Vorlage entfernen", "Delete bitmap", "Ef
 inline constexpr Text3 kTemplateShown{"Vorlage anzeigen", "&Show bitmap", "&Montrer bitmap"};
 inline constexpr Text3 kTemplateResolution{"Auflösung:", "Resolution:", "Résolution:"};
 inline constexpr Text3 kTemplateColour{"Farbe:", "Color:", "Couleur:"};
-inline constexpr Text3 kTemplateMenu{"&Vorlage...", "&Scanned copy...", "&Copie scannée..."};
+// The View menu's Selector and Macros items hold S and C: the English and French items take A.
+inline constexpr Text3 kTemplateMenu{"&Vorlage...", "Sc&anned copy...", "Copie sc&année..."};
 inline constexpr Text3 kTemplateToolHint{"Vorlage|Ruft den Dialog zum Einstellen einer Layout-Vorlage auf",
                                          "Scanned copy...", "Copie scannée..."};
 inline constexpr Text3 kTemplateExclusive{"Exklusiv", "Exclusive", "Exclusif"};
