@@ -32,7 +32,7 @@ bool SameDrawingOptions(const DrawContext &a, const DrawContext &b)
            a.placeMarkers == b.placeMarkers && a.millingOutlines == b.millingOutlines &&
            a.millingWidth == b.millingWidth && a.map.mirrored == b.map.mirrored &&
            a.map.boardWidth == b.map.boardWidth && a.hidden == b.hidden && a.hatchMarkers == b.hatchMarkers &&
-           a.templatePicture == b.templatePicture;
+           a.templatePicture == b.templatePicture && a.templateOnly == b.templateOnly;
 }
 
 bool FrameCache::showsBoard(const Board &board) const

@@ -146,6 +146,7 @@ DrawContext BoardRenderer::context() const
     if (templateExclusive_) {
         c.layers.visible.fill(0);
         c.layers.planeOn.fill(0);
+        c.templateOnly = true;
     }
     return c;
 }

@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tracora {
 
 namespace {
@@ -354,7 +356,8 @@ void TemplateActions::updateTemplateButtons()
     const bool show = side != 0 && !picture(side).isNull();
     hide_->setVisible(show);
     exclusive_->setVisible(show);
-    panel_->setFixedWidth(show ? kPanelWidth : 0);
+    // 92 pixels, or what the language's captions need.
+    panel_->setFixedWidth(show ? std::max(kPanelWidth, panel_->layout()->sizeHint().width() + 2) : 0);
     panel_->setFrameShape(show ? QFrame::StyledPanel : QFrame::NoFrame);
     if (!show) hideHeld_ = exclusiveHeld_ = false;
     pushToView();
