@@ -579,7 +579,13 @@ void drawArea(QImage &image, const Board &board, const DrawContext &whole, const
         drawPlanesAntialiased(image, objs, r, ctx, planeLayers);
     else if (!ctx.antialias)
         drawPlaneDirect(*cv, objs, ctx);
+    if (ctx.templatePicture) DrawTemplate(*cv, ctx, r);
     if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx, r);
+    if (ctx.templateOnly) {
+        cv.reset();
+        if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
+        return;
+    }
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);

@@ -4,6 +4,7 @@
 #include "view/ColorTable.h"
 #include "view/LayerRules.h"
 #include "view/PhotoView.h"
+#include "view/Template.h"
 
 #include <QPointF>
 #include <QRect>
@@ -99,6 +100,10 @@ struct DrawContext {
     // Hatched markers (main view only, not in the photo view). Shared, so that the frame cache
     // compares one pointer.
     std::shared_ptr<const std::vector<HatchMarker>> hatchMarkers;
+    // The scanned-copy template of the active side when it is shown (main view only).
+    std::shared_ptr<const TemplatePicture> templatePicture;
+    // Only the background, the grid and the template (the template's "Exclusive" button).
+    bool templateOnly = false;
 
     // Objects left out of the picture: the originals of a selection being moved and the tracks
     // its rubber band stretches (the overlay shows them moved). Shared, so that the frame cache

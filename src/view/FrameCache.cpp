@@ -31,7 +31,8 @@ bool SameDrawingOptions(const DrawContext &a, const DrawContext &b)
            a.showMarks == b.showMarks && a.blinkDim == b.blinkDim && a.overrideColour == b.overrideColour &&
            a.placeMarkers == b.placeMarkers && a.millingOutlines == b.millingOutlines &&
            a.millingWidth == b.millingWidth && a.map.mirrored == b.map.mirrored &&
-           a.map.boardWidth == b.map.boardWidth && a.hidden == b.hidden && a.hatchMarkers == b.hatchMarkers;
+           a.map.boardWidth == b.map.boardWidth && a.hidden == b.hidden && a.hatchMarkers == b.hatchMarkers &&
+           a.templatePicture == b.templatePicture && a.templateOnly == b.templateOnly;
 }
 
 bool FrameCache::showsBoard(const Board &board) const

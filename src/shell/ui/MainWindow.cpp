@@ -45,6 +45,7 @@
 #include "view/ui/GridMenu.h"
 #include "view/ui/GroundPlanePanel.h"
 #include "view/ui/LayerBar.h"
+#include "view/ui/TemplateActions.h"
 #include "view/ui/ViewActions.h"
 
 #include <QApplication>
@@ -240,6 +241,7 @@ void TForm1::createGroups()
     edit_->setLabelsReadable([this] { return settings_.bezWertFlip; });
     edit_->setBlinkTest([this] { return settings_.blinkTest; });
     viewActions_ = new ViewActions(this, *view_, *renderer_, project_, state_);
+    templates_ = new TemplateActions(this, *renderer_, project_, state_, message);
     viewActions_->setTestMode([this] { return edit_->controller().mode() == EditMode::Test; });
     renderer_->setEditModeSource([this] { return ModeNumber(edit_->controller().mode()); });
     edit_->attachPlanePanel(*viewActions_->planePanel());
@@ -281,7 +283,10 @@ void TForm1::buildMenus()
 
     menuBar()->addMenu(edit_->createEditMenu(this));
     menuBar()->addMenu(boards_->createMenu(this, edit_->createOriginMenu(this)));
-    menuBar()->addMenu(viewActions_->createViewMenu(this));
+    QMenu *viewMenu = viewActions_->createViewMenu(this);
+    viewMenu->addSeparator();
+    viewMenu->addAction(templates_->action());
+    menuBar()->addMenu(viewMenu);
     menuBar()->addMenu(edit_->createFunctionsMenu(this));
     QMenu *extrasMenu = extras_->createExtrasMenu(this);
     menuBar()->addMenu(extrasMenu);
@@ -310,6 +315,8 @@ void TForm1::buildMenus()
     bar->addSeparator();
     bar->addAction(info);
     bar->widgetForAction(info)->setObjectName(QStringLiteral("TB_Info"));
+    bar->addAction(templates_->action());
+    bar->widgetForAction(templates_->action())->setObjectName(QStringLiteral("TB_Vorlage"));
 }
 
 // OK marks the layout modified, changed or not; the closing box keeps the old texts.
@@ -338,6 +345,8 @@ void TForm1::buildStatusBar()
     statusBar()->addWidget(viewActions_->snapButton());
     statusBar()->addWidget(viewActions_->rubberBandButton());
     statusBar()->addWidget(viewActions_->transparentButton());
+    statusBar()->addWidget(templates_->speedButton());
+    statusBar()->addWidget(templates_->statusPanel());
     statusBar()->addWidget(helpLine_, 1);
     statusBar()->addPermanentWidget(boardInfo_);
 }
@@ -357,6 +366,11 @@ void TForm1::connectGroups()
     connect(boards_, &BoardActions::status, this, showStatus);
     connect(boards_, &BoardActions::boardSwitched, this, &TForm1::boardSwitched);
     connect(boards_, &BoardActions::boardsChanged, this, &TForm1::refreshTabs);
+    connect(viewActions_, &ViewActions::layersShown, templates_, &TemplateActions::updateTemplateButtons);
+    connect(templates_, &TemplateActions::modified, this, [this] {
+        project_.modified = true;
+        updateTitle();
+    });
     connect(edit_, &EditActions::boardChanged, this, [this] {
         viewActions_->layersChanged();
         updateTitle();
@@ -800,6 +814,7 @@ void TForm1::boardSwitched()
 {
     // The grid travels with the board: the grid button must show the new board's grid.
     viewActions_->grid().refreshCaptions();
+    templates_->boardActivated();
     viewActions_->layersChanged();
     refreshTabs();
     view_->boardChanged();

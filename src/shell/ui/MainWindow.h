@@ -41,6 +41,7 @@ class TAutoRouter;
 class TRealAnsichtDlg;
 class UndoActions;
 class ViewActions;
+class TemplateActions;
 
 // The main window. It owns the project, the editing state and the settings, builds the
 // drawing area and the action groups of the subsystems (file, board, edit, view, output,
@@ -133,6 +134,7 @@ private:
     BoardActions *boards_ = nullptr;
     EditActions *edit_ = nullptr;
     ViewActions *viewActions_ = nullptr;
+    TemplateActions *templates_ = nullptr;
     OutputActions *output_ = nullptr;
     ImportActions *imports_ = nullptr;
     MillingActions *milling_ = nullptr;

@@ -143,7 +143,20 @@ DrawContext BoardRenderer::context() const
     c.millingOutlines = millingOutlines_;
     c.millingWidth = millingWidth_;
     c.hatchMarkers = hatchMarkers_;
+    c.templatePicture = template_;
+    if (templateExclusive_) {
+        c.layers.visible.fill(0);
+        c.layers.planeOn.fill(0);
+        c.templateOnly = true;
+    }
     return c;
+}
+
+void BoardRenderer::setTemplate(std::shared_ptr<const TemplatePicture> picture, bool exclusive)
+{
+    template_ = std::move(picture);
+    templateExclusive_ = exclusive;
+    update();
 }
 
 void BoardRenderer::setHatchMarkers(std::shared_ptr<const std::vector<HatchMarker>> markers)
