@@ -47,6 +47,7 @@ std::unique_ptr<Tool> MakeTool(EditMode m)
     switch (m) {
     case EditMode::Standard: return std::make_unique<StandardTool>();
     case EditMode::Zoom: return std::make_unique<ZoomTool>();
+    case EditMode::PhotoView: return std::make_unique<ZoomTool>(EditMode::PhotoView);
     case EditMode::Track: return std::make_unique<TrackTool>(false);
     case EditMode::Zone: return std::make_unique<TrackTool>(true);
     case EditMode::Pad: return std::make_unique<PlaceTool>(false);
@@ -224,7 +225,7 @@ bool EditController::key(const KeyEvent &e)
 }
 
 // SPACE held: Zoom mode until it is released, except where a zoom would disturb (Zoom itself,
-// the dialog modes, a left drag in progress). Repeats of the key are ignored.
+// the photo view, whose pointer zooms already, the dialog modes, a left drag in progress). Repeats of the key are ignored.
 bool EditController::spaceKey(const KeyEvent &e)
 {
     if (e.autoRepeat) return true;
@@ -234,8 +235,8 @@ bool EditController::spaceKey(const KeyEvent &e)
         setMode(back);
         return true;
     }
-    if (spaceReturn_ || leftHeld_ || mode_ == EditMode::Zoom || mode_ == EditMode::SpecialShape ||
-        mode_ == EditMode::TextPlacement)
+    if (spaceReturn_ || leftHeld_ || mode_ == EditMode::Zoom || mode_ == EditMode::PhotoView ||
+        mode_ == EditMode::SpecialShape || mode_ == EditMode::TextPlacement)
         return false;
     const EditMode back = mode_;
     if (!setMode(EditMode::Zoom)) return false;

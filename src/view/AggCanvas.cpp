@@ -10,6 +10,9 @@
 #include <agg_rendering_buffer.h>
 #include <agg_scanline_p.h>
 
+#include <QPainter>
+#include <type_traits>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -180,6 +183,20 @@ public:
         render();
         ras_->reset();
         pending_ = false;
+    }
+
+    void drawImage(const QRectF &dst, const QImage &src) override
+    {
+        if constexpr (std::is_same_v<Colour, agg::rgba8>) {
+            flush();
+            QImage target(buf_.buf(), int(buf_.width()), int(buf_.height()), buf_.stride(),
+                          QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&target);
+            p.setClipRect(QRect(base_.xmin(), base_.ymin(), base_.xmax() - base_.xmin() + 1,
+                                base_.ymax() - base_.ymin() + 1));
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+            p.drawImage(dst, src, QRectF(src.rect()));
+        }
     }
 
     void setClip(const QRect &r) override

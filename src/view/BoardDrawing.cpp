@@ -396,6 +396,117 @@ void fillOutsideSurface(QImage &img, const DrawContext &ctx, const QRect &r)
     p.fillRect(img.rect(), QColor(toQRgb(ctx.contrast())));
 }
 
+
+// The photo view's minus composite: what the layer covers is taken away from the picture, by
+// the layer's (premultiplied) colour, channel by channel, never below 0.
+void subtractLayer(QImage &img, const QImage &layer, const QRect &r)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *d = reinterpret_cast<QRgb *>(img.scanLine(y));
+        const auto *s = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = s[x];
+            if (qAlpha(c) == 0) continue;
+            const QRgb o = d[x];
+            d[x] = qRgba(std::max(0, qRed(o) - qRed(c)), std::max(0, qGreen(o) - qGreen(c)),
+                         std::max(0, qBlue(o) - qBlue(c)), qAlpha(o));
+        }
+    }
+}
+
+// The photo view: the board as it comes from manufacturing, from the side `ctx.photo` names,
+// with the photo colours in place of the user's table. Bottom to top: board (or plane of the
+// side seen) with its gaps and spokes, the other side shining through, copper under the mask,
+// exposed copper, silkscreen, outline, drill holes.
+void drawPhotoArea(QImage &image, const ObjectRefs &objs, DrawContext ctx, const QRect &r)
+{
+    const PhotoSettings &ps = ctx.photo;
+    const PhotoPalette pal = MakePhotoPalette(ps);
+    ctx.colours = pal.table;
+    ctx.showMarks = false;
+    ctx.transparent = false;
+    ctx.overrideColour.reset();
+    ctx.editMode = DrawContext::ModeStandard;
+    const int shown = PhotoShownCopper(ps), hidden = PhotoHiddenCopper(ps);
+    const int shownSilk = PhotoShownSilk(ps), hiddenSilk = PhotoHiddenSilk(ps);
+    const bool plane = ctx.layers.hasPlane(shown);
+
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(r, QColor(toQRgb(pal.substrate)));
+    }
+    ObjectRefs seeThrough, covered, coveredVias, exposed, silk, outline, drills;
+    for (const TObjekt *o : objs) {
+        if (!o->Drawable || (ctx.hidden && ctx.isHidden(*o))) continue;
+        if ((o->Cutout && o->Kind != PAD && o->Kind != SMDPAD) || IsSolderMaskCutoutZone(*o)) continue;
+        const bool via = IsVia(*o);
+        if (via || o->Layer == shown) {
+            if (HasOpenSolderMask(*o))
+                exposed.push_back(o);
+            else
+                (via ? coveredVias : covered).push_back(o);
+        } else if (ps.xray && (o->Layer == hidden || o->Layer == I1 || o->Layer == I2 ||
+                               (ps.silkscreen && o->Layer == hiddenSilk))) {
+            seeThrough.push_back(o);
+        } else if (ps.silkscreen && o->Layer == shownSilk) {
+            silk.push_back(o);
+        } else if (o->Layer == O) {
+            outline.push_back(o);
+        }
+        if (o->Kind == PAD && isCopperLayer(o->Layer)) drills.push_back(o);
+    }
+    auto drawIn = [&](Canvas &c, const ObjectRefs &list, uint32_t colour) {
+        for (const TObjekt *o : list) DrawObjectInColour(c, *o, ctx, colour);
+    };
+
+    std::unique_ptr<Canvas> cv = MakeCanvas(image, ctx.antialias);
+    cv->setClip(r);
+    const QPointF a = ctx.map.map(0, 0), b = ctx.map.map(ctx.boardWidth, -double(ctx.boardHeight));
+    cv->setColour(toQRgb(plane ? pal.copper : pal.substrate));
+    cv->fillPolygon({a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y())}, false);
+    if (plane) {
+        const PlaneObjects po = planeObjects(objs, ctx);
+        for (const TObjekt *o : po.gaps[size_t(shown)])
+            if (!ctx.isHidden(*o)) DrawClearance(*cv, *o, ctx, pal.substrate);
+        cv->setColour(toQRgb(pal.copper));
+        drawSpokes(*cv, po, shown, ctx);
+    }
+    if (!ctx.antialias) {
+        drawIn(*cv, seeThrough, pal.seeThrough);
+        drawIn(*cv, covered, pal.copper);
+        drawIn(*cv, coveredVias, pal.copper);
+    } else {
+        drawIn(*cv, covered, pal.copper);
+        if (!seeThrough.empty()) {
+            cv->flush();
+            QImage layer(image.size(), QImage::Format_ARGB32_Premultiplied);
+            layer.fill(Qt::transparent);
+            {
+                std::unique_ptr<Canvas> lc = MakeCanvas(layer, true);
+                lc->setClip(r);
+                drawIn(*lc, seeThrough, pal.hidden);
+            }
+            subtractLayer(image, layer, r);
+        }
+        drawIn(*cv, coveredVias, pal.copper);
+    }
+    drawIn(*cv, exposed, pal.finish);
+    drawIn(*cv, silk, pal.silkscreen);
+    drawIn(*cv, outline, pal.outline);
+    for (const TObjekt *o : drills) {
+        if (o->SizeB <= 0) continue;
+        const QPointF c = ctx.map.map(o->X, o->Y);
+        const double rad = std::max(o->SizeB * ctx.map.zoom, 1.0);
+        cv->setColour(qRgb(0, 0, 0));
+        cv->fillDisc(c, rad);
+        cv->setColour(qRgb(255, 255, 255));
+        cv->fillDisc(c, rad - 1);
+    }
+    cv.reset();
+    if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
+}
+
 }  // namespace
 
 uint32_t ObjectColour(const TObjekt &o, const DrawContext &ctx)
@@ -451,6 +562,10 @@ void drawArea(QImage &image, const Board &board, const DrawContext &whole, const
     band.paintRect = r;
     const DrawContext &ctx = band;
     const ObjectRefs objs = candidates(board.objects, r, ctx);
+    if (ctx.photoView) {
+        drawPhotoArea(image, objs, ctx, r);
+        return;
+    }
     // The anti-aliased planes lay the background themselves, in the same pass.
     const std::vector<int> planeLayers = ctx.antialias ? antialiasedPlaneLayers(ctx) : std::vector<int>();
     if (planeLayers.empty()) {
@@ -464,7 +579,13 @@ void drawArea(QImage &image, const Board &board, const DrawContext &whole, const
         drawPlanesAntialiased(image, objs, r, ctx, planeLayers);
     else if (!ctx.antialias)
         drawPlaneDirect(*cv, objs, ctx);
+    if (ctx.templatePicture) DrawTemplate(*cv, ctx, r);
     if (!ctx.photoView && (ctx.target == DrawTarget::MainView || isPreview(ctx))) DrawGrid(image, ctx, r);
+    if (ctx.templateOnly) {
+        cv.reset();
+        if (ctx.target == DrawTarget::MainView) fillOutsideSurface(image, ctx, r);
+        return;
+    }
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);

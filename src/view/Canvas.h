@@ -35,6 +35,9 @@ public:
     // on by other means. The destructor flushes too.
     virtual void flush() {}
     virtual void setBlend(Blend) {}
+    // A picture stretched onto the pixel rectangle `dst`, nearest pixel (surplus rows and
+    // columns dropped, never blended), within the clip rectangle. Colour canvases only.
+    virtual void drawImage(const QRectF &dst, const QImage &src) = 0;
     // Limits drawing to a pixel rectangle (a partial repaint); flushes first.
     virtual void setClip(const QRect &r) = 0;
 

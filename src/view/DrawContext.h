@@ -3,6 +3,8 @@
 #include "model/Polygon.h"
 #include "view/ColorTable.h"
 #include "view/LayerRules.h"
+#include "view/PhotoView.h"
+#include "view/Template.h"
 
 #include <QPointF>
 #include <QRect>
@@ -66,7 +68,10 @@ struct DrawContext {
     int drillColour = 0;         // "BohrlochFarbe": 0 background, 1 white, 2 black
     int editMode = ModeStandard;
     bool transparent = false;    // TB_Transparent: overlapping layers mix
+    // The photo view paints the board as manufactured with the colours of `photo` (the user's
+    // table in `colours` is left as it is); the bottom side comes with a mirrored mapping.
     bool photoView = false;
+    PhotoSettings photo;
 
     // Grid (main view and macro preview).
     bool gridVisible = true;
@@ -95,6 +100,10 @@ struct DrawContext {
     // Hatched markers (main view only, not in the photo view). Shared, so that the frame cache
     // compares one pointer.
     std::shared_ptr<const std::vector<HatchMarker>> hatchMarkers;
+    // The scanned-copy template of the active side when it is shown (main view only).
+    std::shared_ptr<const TemplatePicture> templatePicture;
+    // Only the background, the grid and the template (the template's "Exclusive" button).
+    bool templateOnly = false;
 
     // Objects left out of the picture: the originals of a selection being moved and the tracks
     // its rubber band stretches (the overlay shows them moved). Shared, so that the frame cache

@@ -26,12 +26,13 @@ bool SameDrawingOptions(const DrawContext &a, const DrawContext &b)
            a.boardHeight == b.boardHeight && a.originX == b.originX && a.originY == b.originY &&
            a.target == b.target && a.antialias == b.antialias && a.darkenPlanes == b.darkenPlanes &&
            a.allPlanes == b.allPlanes && a.drillColour == b.drillColour && a.editMode == b.editMode &&
-           a.transparent == b.transparent && a.photoView == b.photoView && a.gridVisible == b.gridVisible &&
+           a.transparent == b.transparent && a.photoView == b.photoView && a.photo == b.photo && a.gridVisible == b.gridVisible &&
            a.gridPoints == b.gridPoints && a.grid == b.grid && a.gridMark == b.gridMark &&
            a.showMarks == b.showMarks && a.blinkDim == b.blinkDim && a.overrideColour == b.overrideColour &&
            a.placeMarkers == b.placeMarkers && a.millingOutlines == b.millingOutlines &&
            a.millingWidth == b.millingWidth && a.map.mirrored == b.map.mirrored &&
-           a.map.boardWidth == b.map.boardWidth && a.hidden == b.hidden && a.hatchMarkers == b.hatchMarkers;
+           a.map.boardWidth == b.map.boardWidth && a.hidden == b.hidden && a.hatchMarkers == b.hatchMarkers &&
+           a.templatePicture == b.templatePicture && a.templateOnly == b.templateOnly;
 }
 
 bool FrameCache::showsBoard(const Board &board) const

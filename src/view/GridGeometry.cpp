@@ -66,7 +66,7 @@ int majorStep(int e)
 
 }  // namespace
 
-std::vector<RulerTick> RulerTicks(const EditingState &s, bool vertical, int length)
+std::vector<RulerTick> RulerTicks(const EditingState &s, bool vertical, int length, bool mirrored)
 {
     std::vector<RulerTick> out;
     const bool mil = s.unitMil;
@@ -83,9 +83,10 @@ std::vector<RulerTick> RulerTicks(const EditingState &s, bool vertical, int leng
 
     // Client pixel of loop value v: along x from the origin, along y upwards from it.
     const double origin = vertical ? -double(s.board.OriginY) * zoom - s.board.ScrollY
-                                   : double(s.board.OriginX) * zoom - s.board.ScrollX;
+                                   : (mirrored ? double(s.board.Width) - s.board.OriginX : double(s.board.OriginX)) * zoom -
+                                         s.board.ScrollX;
     const double pixelsPerStep = unitsPerStep * zoom;
-    const double sign = vertical ? -1 : 1;
+    const double sign = vertical || mirrored ? -1 : 1;
     double v0 = (0 - origin) / (sign * pixelsPerStep), v1 = (length - origin) / (sign * pixelsPerStep);
     if (v0 > v1) std::swap(v0, v1);
     const int64_t from = int64_t(std::floor(v0 / g)) * g, to = int64_t(std::ceil(v1 / g)) * g;

@@ -33,7 +33,8 @@ struct RulerTick {
 };
 
 // Ticks of a ruler relative to the origin. `vertical` measures y (upwards positive); its
-// labels carry no sign. `length` is the visible extent in client pixels.
-std::vector<RulerTick> RulerTicks(const EditingState &s, bool vertical, int length);
+// labels carry no sign. `length` is the visible extent in client pixels. In the mirrored view
+// (the photo view's bottom side) x runs from the right.
+std::vector<RulerTick> RulerTicks(const EditingState &s, bool vertical, int length, bool mirrored = false);
 
 }  // namespace tracora

@@ -119,6 +119,15 @@ public:
         if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
     }
 
+    void drawImage(const QRectF &dst, const QImage &src) override
+    {
+        p_.save();
+        p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p_.drawImage(dst, src, QRectF(src.rect()));
+        p_.restore();
+    }
+
     void setClip(const QRect &r) override
     {
         p_.setClipRect(r);

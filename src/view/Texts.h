@@ -117,6 +117,57 @@ inline constexpr Text3 kHintTransparent{"Transparent|Überlappende Lagen durchsc
                                          "Transparent|Draw overlapping layers see-through",
                                          "Transparent|Dessiner les couches superposées en transparence"};
 
+// The photo view bar.
+inline constexpr Text3 kPhotoCaption{"Fotoansicht", "Photo view", "Vue photo"};
+inline constexpr Text3 kPhotoTop{"Oberseite K1/B1", "Top side C1/S1", "Face dessus C1/S1"};
+inline constexpr Text3 kPhotoBottom{"Unterseite K2/B2 (gespiegelt)", "Bottom side C2/S2 (mirrored)",
+                                    "Face dessous C2/S2 (miroir)"};
+inline constexpr Text3 kPhotoSilkscreen{"Mit Bestückung", "With silkscreen", "Avec sérigraphie"};
+inline constexpr Text3 kPhotoXRay{"Durchscheinend", "X-Ray", "Rayon-X"};
+inline constexpr Text3 kPhotoBoard{"Platine:", "Board:", "Carte:"};
+inline constexpr Text3 kPhotoGreen{"Grün", "Green", "Vert"};
+inline constexpr Text3 kPhotoBlue{"Blau", "Blue", "Bleu"};
+inline constexpr Text3 kPhotoCopper{"Kupfer", "Copper", "Cuivre"};
+inline constexpr Text3 kPhotoFinish{"Lötstopp:", "Soldermask:", "Masque soudure:"};
+inline constexpr Text3 kPhotoGold{"Gold", "Gold", "Or"};
+inline constexpr Text3 kPhotoSilver{"Silber", "Silver", "Argent"};
+inline constexpr Text3 kPhotoNoFinish{"---", "---", "---"};
+inline constexpr Text3 kPhotoClose{"Fotoansicht beenden", "Close the photo view", "Quitter la vue photo"};
+
+// The scanned-copy template: messages of loading, the dialog and the status bar buttons.
+// %1 is the path of the picture.
+inline constexpr Text3 kTemplateMissing{"Die Vorlagen-Datei \"%1\" existiert nicht.", "Can not find the scanned-copy-bitmap: %1",
+                                        "Erreur de chargement de l'image de la copie scannée: %1"};
+inline constexpr Text3 kTemplateBad{"Die Vorlagen-Datei \"%1\" kann nicht geladen werden.",
+                                    "Error loading scanned-copy-bitmap: %1",
+                                    "Erreur de chargement de l'image de la copie scannée: %1"};
+inline constexpr Text3 kTemplatePathTooLong{"Der Pfad der Vorlagen-Datei ist länger als 200 Zeichen: %1",
+                                            "The path of the scanned-copy-bitmap is longer than 200 characters: %1",
+                                            "Le chemin de l'image de la copie scannée dépasse 200 caractères : %1"};
+inline constexpr Text3 kTemplateTitle{"Vorlage", "Scanned copy", "Copie scannée"};
+inline constexpr Text3 kTemplateIntro{"Lädt eine Vorlage zum Abzeichnen in den Hintergrund.",
+                                      "Load a scanned copy to the background to trace it.",
+                                      "Charger une copie scannée comme image de fond."};
+inline constexpr Text3 kTemplatePage1{"Seite 1 (Oberseite)", "Board side 1 (Top)", "Carte face 1"};
+inline constexpr Text3 kTemplatePage2{"Seite 2 (Unterseite)", "Board side 2 (Bottom)", "Carte face 2"};
+inline constexpr Text3 kTemplateLoad{"&Vorlage laden...", "&Load bitmap...", "&Charger bitmap..."};
+inline constexpr Text3 kTemplateRemove{"Vorlage entfernen", "Delete bitmap", "Effacer bitmap"};
+inline constexpr Text3 kTemplateShown{"Vorlage anzeigen", "&Show bitmap", "&Montrer bitmap"};
+inline constexpr Text3 kTemplateResolution{"Auflösung:", "Resolution:", "Résolution:"};
+inline constexpr Text3 kTemplateColour{"Farbe:", "Color:", "Couleur:"};
+// The View menu's Selector and Macros items hold S and C: the English and French items take A.
+inline constexpr Text3 kTemplateMenu{"&Vorlage...", "Sc&anned copy...", "Copie sc&année..."};
+inline constexpr Text3 kTemplateToolHint{"Vorlage|Ruft den Dialog zum Einstellen einer Layout-Vorlage auf",
+                                         "Scanned copy...", "Copie scannée..."};
+inline constexpr Text3 kTemplateExclusive{"Exklusiv", "Exclusive", "Exclusif"};
+inline constexpr Text3 kTemplateExclusiveHint{"Vorlage exklusiv anzeigen|Blendet alle Elemente bis auf die Vorlage aus",
+                                              "Show exclusive|Display only the scanned copy",
+                                              "Montrer exclusivement|Montrer exclusivement la copie scannée"};
+inline constexpr Text3 kTemplateHide{"Ausblenden", "Hide", "Cacher"};
+inline constexpr Text3 kTemplateHideHint{"Vorlage verbergen|Blendet die Vorlage aus",
+                                         "Hide scanned copy|Show the layout without the scanned copy",
+                                         "Cacher|Cacher la copie scannée"};
+
 inline constexpr std::array kViewTexts{
     &kWheelHelp,       &kWheelDragHelp,    &kFineAdjustment,   &kHalfGridKey,       &kCaptureOffKey,
     &kMetric,          &kDefineGrid,       &kRemoveGrid,       &kGridHotkeys,       &kGridType,
@@ -128,6 +179,13 @@ inline constexpr std::array kViewTexts{
     &kHintClearance, &kHintCutoutPolygon, &kHintCutoutRect, &kHintLayerVisible, &kHintLayerActive,
     &kHintUnit, &kHintSnap, &kHintRubberBand, &kHintTransparent,
     &kMenuView, &kMenuGrid, &kMenuZoom,
+    &kPhotoCaption, &kPhotoTop, &kPhotoBottom, &kPhotoSilkscreen, &kPhotoXRay, &kPhotoBoard, &kPhotoGreen,
+    &kPhotoBlue, &kPhotoCopper, &kPhotoFinish, &kPhotoGold, &kPhotoSilver, &kPhotoNoFinish, &kPhotoClose,
+
+    &kTemplateMissing, &kTemplateBad, &kTemplatePathTooLong,
+    &kTemplateTitle, &kTemplateIntro, &kTemplatePage1, &kTemplatePage2, &kTemplateLoad, &kTemplateRemove,
+    &kTemplateShown, &kTemplateResolution, &kTemplateColour, &kTemplateMenu, &kTemplateToolHint,
+    &kTemplateExclusive, &kTemplateExclusiveHint, &kTemplateHide, &kTemplateHideHint,
 };
 
 // The layer information window.

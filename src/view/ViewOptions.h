@@ -1,5 +1,6 @@
 #pragma once
 #include "view/GridCode.h"
+#include "view/PhotoView.h"
 
 #include <array>
 #include <vector>
@@ -22,8 +23,9 @@ struct ViewOptions {
 
     // Not kept in the settings.
     int pointerScale = 100;      // percent applied when the pointer is warped
-    bool photoView = false;      // the grid is not drawn in the photo view
-    bool mirrored = false;       // bottom side in the photo view without anti-aliasing
+    bool photoView = false;      // the board as manufactured; no grid
+    PhotoSettings photo;         // what the photo view shows
+    bool mirrored = false;       // bottom side in the photo view
 };
 
 }  // namespace tracora

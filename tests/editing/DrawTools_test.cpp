@@ -255,6 +255,11 @@ TEST_F(Draw, SpaceHoldsZoomModeUntilReleased)
     c.pointer(at(T::Press, {10, -10}, PointerButton::Left));
     press(Qt::Key_Space);
     EXPECT_EQ(c.mode(), EditMode::Ring);
+
+    // Not in the photo view, whose pointer zooms already (leaving it would restore the view).
+    ASSERT_TRUE(c.setMode(EditMode::PhotoView));
+    press(Qt::Key_Space);
+    EXPECT_EQ(c.mode(), EditMode::PhotoView);
 }
 
 TEST_F(Draw, ModeChangesRestoreDefaultsAndDeselect)

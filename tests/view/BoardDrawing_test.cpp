@@ -553,3 +553,76 @@ TEST_P(BothBackEnds, RoutedTracksShowTheirCentreLineOnlyInAutorouteMode)
     EXPECT_EQ(at(img, 200, 100), wire);
     EXPECT_EQ(at(img, 200, 200), layer);
 }
+
+namespace {
+
+// A two-colour picture at 25 dpi (one pixel = 1.016 mm = 10.16 screen pixels), 10 mm right of
+// and 5 mm below the board's top-left corner; ink (value 0) at picture pixels (0, 0) and (3, 1).
+std::shared_ptr<const TemplatePicture> monoTemplate()
+{
+    auto t = std::make_shared<TemplatePicture>();
+    t->image = QImage(4, 2, QImage::Format_Mono);
+    t->image.fill(1);
+    t->image.setPixel(0, 0, 0);
+    t->image.setPixel(3, 1, 0);
+    t->dpi = 25;
+    t->offsetX = 100;
+    t->offsetY = 50;
+    t->colour = 0x0000FF;  // red ink
+    return t;
+}
+
+}  // namespace
+
+TEST_P(BothBackEnds, TemplateLiesUnderTheObjectsInTheInkColour)
+{
+    Board b;
+    b.add(track(C1, 0, -6.5, 40, -6.5, 0.4));  // crosses picture row 1 at y = 63 … 67 px
+    DrawContext c = context(GetParam());
+    c.templatePicture = monoTemplate();
+    const QImage img = render(b, c);
+    EXPECT_EQ(at(img, 105, 55), rgb(255, 0, 0));  // ink of pixel (0, 0)
+    EXPECT_EQ(at(img, 115, 55), rgb(0, 0, 0));    // value 1: background
+    EXPECT_EQ(at(img, 95, 55), rgb(0, 0, 0));     // left of the picture
+    EXPECT_EQ(at(img, 105, 45), rgb(0, 0, 0));    // above it
+    EXPECT_EQ(at(img, 136, 69), rgb(255, 0, 0));  // pixel (3, 1): 30.5 … 40.6 px in
+    EXPECT_EQ(at(img, 146, 69), rgb(0, 0, 0));    // past the right edge (40.6 px wide)
+    EXPECT_EQ(at(img, 136, 65), rgb(30, 106, 249)) << "the track is drawn over the template";
+
+    // Not on the inner layers or the outline, not in prints, not in the photo view.
+    for (int layer : {int(I1), int(I2), int(O)}) {
+        DrawContext inner = c;
+        inner.layers.activeLayer = layer;
+        EXPECT_EQ(at(render(b, inner), 105, 55), rgb(0, 0, 0)) << layer;
+    }
+    DrawContext print = c;
+    print.target = DrawTarget::Print;
+    EXPECT_NE(at(render(b, print), 105, 55), rgb(255, 0, 0));
+    DrawContext photo = c;
+    photo.photoView = true;
+    EXPECT_NE(at(render(b, photo), 105, 55), rgb(255, 0, 0));
+}
+
+TEST_P(BothBackEnds, TemplateScrolledFarInShowsTheRightPixels)
+{
+    // 2000 columns, each of its own colour; 127 dpi at zoom 0.005: 10 screen pixels each.
+    auto t = std::make_shared<TemplatePicture>();
+    t->image = QImage(2000, 3, QImage::Format_RGB32);
+    for (int x = 0; x < 2000; ++x)
+        for (int y = 0; y < 3; ++y) t->image.setPixel(x, y, qRgb(x % 256, x / 256 * 30, 100));
+    t->dpi = 127;
+    Board b;
+    DrawContext c = context(GetParam());
+    c.boardWidth = 5000000;
+    c.map.zoom = 0.005;
+    c.map.offsetX = 15000;  // column 1500 starts at the left edge of the view
+    c.templatePicture = t;
+    for (const bool banded : {false, true}) {
+        c.threads = banded ? 0 : 1;
+        const QImage img = render(b, c);
+        EXPECT_EQ(at(img, 5, 5), rgb(1500 % 256, 1500 / 256 * 30, 100));
+        EXPECT_EQ(at(img, 15, 25), rgb(1501 % 256, 1501 / 256 * 30, 100));
+        EXPECT_EQ(at(img, 395, 5), rgb(1539 % 256, 1539 / 256 * 30, 100));
+        EXPECT_EQ(at(img, 5, 35), rgb(0, 0, 0));  // below the three rows
+    }
+}

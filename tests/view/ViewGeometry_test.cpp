@@ -216,4 +216,15 @@ TEST(GridGeometry, RulerStepsFollowTheZoom)
     const auto at100 = std::find_if(vertical.begin(), vertical.end(), [](const RulerTick &t) { return t.pos == 100; });
     ASSERT_NE(at100, vertical.end());
     EXPECT_EQ(at100->label, QStringLiteral("10"));  // 10 mm below a top origin, no sign
+
+    // Mirrored (bottom side in the photo view): x runs from the right edge of the work area.
+    const auto mirrored = RulerTicks(s, false, 400, true);
+    const double w = s.board.Width / 10000.0;
+    std::vector<QString> mirroredLabels;
+    for (const RulerTick &t : mirrored) {
+        if (t.label.isEmpty()) continue;
+        mirroredLabels.push_back(t.label);
+        EXPECT_NEAR(t.label.toDouble(), w - t.pos / 10.0, 1e-9) << t.pos;
+    }
+    EXPECT_EQ(mirroredLabels, (std::vector<QString>{"120", "130", "140", "150", "160"}));
 }

@@ -7,9 +7,11 @@ namespace tracora {
 
 // Zoom mode: a left click zooms in at the point, a left drag zooms to the rectangle drawn,
 // a right click zooms out. Nothing of the board changes.
+// The photo view's pointer works the same way (`mode` PhotoView).
 class ZoomTool : public Tool {
 public:
-    EditMode mode() const override { return EditMode::Zoom; }
+    explicit ZoomTool(EditMode mode = EditMode::Zoom) : mode_(mode) {}
+    EditMode mode() const override { return mode_; }
     ToolResponse begin(ToolContext &c) override;
     ToolResponse pointer(ToolContext &c, const PointerEvent &e) override;
     ToolResponse end(ToolContext &c, EndReason why) override;
@@ -17,6 +19,7 @@ public:
     QString helpText() const override;
 
 private:
+    EditMode mode_;
     std::optional<QPointF> start_;  // pixel where the left button went down
 };
 

@@ -116,6 +116,22 @@ const ModeButton kButtons[] = {
          p.setBrush(QColor(200, 170, 60));
          p.drawEllipse(QRectF(7, 7, 10, 10));
      }},
+    // A small green board with a gold pad and a white print, as the photo view shows it.
+    {EditMode::PhotoView, "SB_RealAnsicht", &kButtonPhotoView, &kHelpZoom,
+     [](QPainter &p) {
+         p.setPen(QPen(QColor(10, 10, 10), 1));
+         p.setBrush(QColor(22, 117, 22));
+         p.drawRect(QRectF(2.5, 4.5, 19, 15));
+         p.setPen(QPen(QColor(0, 190, 0), 2, Qt::SolidLine, Qt::RoundCap));
+         p.drawLine(QPointF(6, 15), QPointF(16, 15));
+         p.setPen(Qt::NoPen);
+         p.setBrush(QColor(220, 170, 20));
+         p.drawEllipse(QRectF(14, 7, 6, 6));
+         p.setBrush(Qt::white);
+         p.drawEllipse(QRectF(16, 9, 2, 2));
+         p.setPen(QPen(QColor(230, 230, 230), 1));
+         p.drawRect(QRectF(5.5, 7.5, 6, 4));
+     }},
     {EditMode::Measure, "SB_Messen", &kButtonMeasure, &kHelpMeasure,
      [](QPainter &p) {
          pen(p, 1.5);

@@ -12,6 +12,7 @@
 #include "editing/ui/SelectionIcons.h"
 #include "automation/Texts.h"
 #include "automation/ui/AutoRouterPanel.h"
+#include "view/ui/RealAnsichtDlg.h"
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/MacroPanel.h"
 #include "editing/ui/SelectorPanel.h"
@@ -31,6 +32,7 @@
 #include "shell/Hotkeys.h"
 #include "shell/QtTranslations.h"
 #include "shell/WindowTexts.h"
+#include "view/Texts.h"
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/MillingActions.h"
@@ -43,6 +45,7 @@
 #include "view/ui/GridMenu.h"
 #include "view/ui/GroundPlanePanel.h"
 #include "view/ui/LayerBar.h"
+#include "view/ui/TemplateActions.h"
 #include "view/ui/ViewActions.h"
 
 #include <QApplication>
@@ -57,6 +60,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -184,6 +189,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     createSelector();
     createMacroPanel();
     createAutoRouter();
+    createPhotoView();
     createDrcPanel();
     // 13. Origin of the default board.
     SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
@@ -239,6 +245,7 @@ void TForm1::createGroups()
     });
     edit_->setBlinkTest([this] { return settings_.blinkTest; });
     viewActions_ = new ViewActions(this, *view_, *renderer_, project_, state_);
+    templates_ = new TemplateActions(this, *renderer_, project_, state_, message);
     viewActions_->setTestMode([this] { return edit_->controller().mode() == EditMode::Test; });
     renderer_->setEditModeSource([this] { return ModeNumber(edit_->controller().mode()); });
     edit_->attachPlanePanel(*viewActions_->planePanel());
@@ -255,7 +262,8 @@ void TForm1::createGroups()
     QWidget *modes = edit_->createModePanel(toolPanel_, keyOf);
     tools->addWidget(modes);
     // The panel keeps its width unless a language's captions need more.
-    toolPanel_->setFixedWidth(std::max(101, modes->sizeHint().width() + 4));
+    toolWidth_ = std::max(101, modes->sizeHint().width() + 4);
+    toolPanel_->setFixedWidth(toolWidth_);
     ToolFields *fields = edit_->createToolFields(toolPanel_);
     fields->setFavourites({&settings_.trackPresets, &settings_.padPresets, &settings_.smdPresets});
     tools->addWidget(fields);
@@ -279,7 +287,10 @@ void TForm1::buildMenus()
 
     menuBar()->addMenu(edit_->createEditMenu(this));
     menuBar()->addMenu(boards_->createMenu(this, edit_->createOriginMenu(this)));
-    menuBar()->addMenu(viewActions_->createViewMenu(this));
+    QMenu *viewMenu = viewActions_->createViewMenu(this);
+    viewMenu->addSeparator();
+    viewMenu->addAction(templates_->action());
+    menuBar()->addMenu(viewMenu);
     menuBar()->addMenu(edit_->createFunctionsMenu(this));
     QMenu *extrasMenu = extras_->createExtrasMenu(this);
     menuBar()->addMenu(extrasMenu);
@@ -308,6 +319,8 @@ void TForm1::buildMenus()
     bar->addSeparator();
     bar->addAction(info);
     bar->widgetForAction(info)->setObjectName(QStringLiteral("TB_Info"));
+    bar->addAction(templates_->action());
+    bar->widgetForAction(templates_->action())->setObjectName(QStringLiteral("TB_Vorlage"));
 }
 
 // OK marks the layout modified, changed or not; the closing box keeps the old texts.
@@ -336,6 +349,8 @@ void TForm1::buildStatusBar()
     statusBar()->addWidget(viewActions_->snapButton());
     statusBar()->addWidget(viewActions_->rubberBandButton());
     statusBar()->addWidget(viewActions_->transparentButton());
+    statusBar()->addWidget(templates_->speedButton());
+    statusBar()->addWidget(templates_->statusPanel());
     statusBar()->addWidget(helpLine_, 1);
     statusBar()->addPermanentWidget(boardInfo_);
 }
@@ -355,6 +370,11 @@ void TForm1::connectGroups()
     connect(boards_, &BoardActions::status, this, showStatus);
     connect(boards_, &BoardActions::boardSwitched, this, &TForm1::boardSwitched);
     connect(boards_, &BoardActions::boardsChanged, this, &TForm1::refreshTabs);
+    connect(viewActions_, &ViewActions::layersShown, templates_, &TemplateActions::updateTemplateButtons);
+    connect(templates_, &TemplateActions::modified, this, [this] {
+        project_.modified = true;
+        updateTitle();
+    });
     connect(edit_, &EditActions::boardChanged, this, [this] {
         viewActions_->layersChanged();
         updateTitle();
@@ -560,21 +580,97 @@ void TForm1::createAutoRouter()
     connect(&host, &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
         auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
         if (m == EditMode::Autoroute) {
-            // The column widens while the panel is docked, as far as its captions need.
-            toolWidth_ = toolPanel_->width();
+            keepToolWidth();
             autoRouter_->setParent(toolPanel_);
             column->insertWidget(1, autoRouter_);
             autoRouter_->show();
             autoRouterWindow_->hide();
-            toolPanel_->setFixedWidth(std::max(toolWidth_, autoRouter_->sizeHint().width() + 4));
         } else if (autoRouter_->parent() != autoRouterWindow_) {
             column->removeWidget(autoRouter_);
             autoRouter_->setParent(autoRouterWindow_);
             autoRouterWindow_->layout()->addWidget(autoRouter_);
             autoRouter_->show();
-            toolPanel_->setFixedWidth(toolWidth_);
         }
+        fitToolColumn();
     });
+}
+
+// The column's own width, taken while no panel is docked in it.
+void TForm1::keepToolWidth()
+{
+    if (autoRouter_->parent() != toolPanel_ && (!photo_ || photo_->parent() != toolPanel_)) toolWidth_ = toolPanel_->width();
+}
+
+// The column widens while a panel is docked in it, as far as the panel's captions need.
+void TForm1::fitToolColumn()
+{
+    int width = toolWidth_;
+    for (QWidget *panel : {static_cast<QWidget *>(autoRouter_), static_cast<QWidget *>(photo_)})
+        if (panel && panel->parent() == toolPanel_) width = std::max(width, panel->sizeHint().width() + 4);
+    toolPanel_->setFixedWidth(width);
+}
+
+// The photo view (mode button SB_RealAnsicht): its bar is docked in the tool column while the
+// mode is on, the layer and plane controls rest, and the view paints the board as
+// manufactured with the bar's colours. The user's colour table is never touched: the photo
+// colours live in the drawing context only. F7 and F8 turn the board over.
+void TForm1::createPhotoView()
+{
+    photoWindow_ = new QWidget(this, Qt::Tool);
+    photoWindow_->setObjectName(QStringLiteral("RealAnsichtWindow"));
+    photoWindow_->setWindowTitle(kPhotoCaption.str());
+    auto *holder = new QVBoxLayout(photoWindow_);
+    holder->setContentsMargins(4, 4, 4, 4);
+    photo_ = new TRealAnsichtDlg(photoWindow_);
+    holder->addWidget(photo_);
+    photo_->readSettings(ini_);
+    connect(photo_, &TRealAnsichtDlg::changed, this, &TForm1::applyPhotoView);
+    connect(photo_, &TRealAnsichtDlg::closeRequested, this, [this] { edit_->controller().setMode(EditMode::Standard); });
+    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F8}) {
+        auto *side = new QShortcut(QKeySequence(key), this);
+        side->setContext(Qt::WindowShortcut);
+        connect(side, &QShortcut::activated, this, [this] {
+            if (settings_.view.photoView) photo_->toggleSide();
+        });
+    }
+    connect(&edit_->host(), &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
+        const bool on = m == EditMode::PhotoView;
+        if (on == settings_.view.photoView) return;
+        auto *column = static_cast<QVBoxLayout *>(toolPanel_->layout());
+        if (on) {
+            keepToolWidth();
+            photo_->setParent(toolPanel_);
+            column->insertWidget(1, photo_);
+            photo_->show();
+            photoWindow_->hide();
+        } else {
+            column->removeWidget(photo_);
+            photo_->setParent(photoWindow_);
+            photoWindow_->layout()->addWidget(photo_);
+            photo_->show();
+            photo_->writeSettings(ini_);
+        }
+        settings_.view.photoView = on;
+        viewActions_->layerBar()->setEnabled(!on);
+        viewActions_->planePanel()->setEnabled(!on);
+        fitToolColumn();
+        applyPhotoView();
+    });
+}
+
+// The bar's choices into the view. Turning the board over keeps the same part of it in view:
+// the mirrored surface runs from the right, so the scroll position becomes range − position −
+// client width.
+void TForm1::applyPhotoView()
+{
+    ViewOptions &o = settings_.view;
+    o.photo = photo_->settings();
+    const bool mirror = o.photoView && o.photo.bottom;
+    if (mirror != o.mirrored) {
+        o.mirrored = mirror;
+        view_->scrollTo(view_->horizontalScrollBar()->maximum() - state_.board.ScrollX, state_.board.ScrollY);
+    }
+    view_->refresh();
 }
 
 // The design rule check panel at the right (TB_DRC, "DRC-Panel" in the Functions menu, its own
@@ -690,6 +786,7 @@ void TForm1::writeSettings()
     milling_->writeSettings(ini_);
     selector_->writeSettings(ini_);
     autoRouter_->writeSettings(ini_);
+    photo_->writeSettings(ini_);
     drc_->writeSettings(ini_);
     ini_.save();  // a failure here is not worth a message while quitting
 }
@@ -721,6 +818,7 @@ void TForm1::boardSwitched()
 {
     // The grid travels with the board: the grid button must show the new board's grid.
     viewActions_->grid().refreshCaptions();
+    templates_->boardActivated();
     viewActions_->layersChanged();
     refreshTabs();
     view_->boardChanged();

@@ -38,8 +38,10 @@ class TOptionsDlg;
 class TSelector;
 class MacroPanel;
 class TAutoRouter;
+class TRealAnsichtDlg;
 class UndoActions;
 class ViewActions;
+class TemplateActions;
 
 // The main window. It owns the project, the editing state and the settings, builds the
 // drawing area and the action groups of the subsystems (file, board, edit, view, output,
@@ -104,6 +106,10 @@ private:
     void createSelector();
     void createMacroPanel();
     void createAutoRouter();
+    void createPhotoView();
+    void applyPhotoView();
+    void keepToolWidth();
+    void fitToolColumn();
     void createDrcPanel();
     void showProjectInfo();
     void showDrcMarkers();
@@ -128,6 +134,7 @@ private:
     BoardActions *boards_ = nullptr;
     EditActions *edit_ = nullptr;
     ViewActions *viewActions_ = nullptr;
+    TemplateActions *templates_ = nullptr;
     OutputActions *output_ = nullptr;
     ImportActions *imports_ = nullptr;
     MillingActions *milling_ = nullptr;
@@ -145,7 +152,9 @@ private:
     QString macroRootShown_;
     TAutoRouter *autoRouter_ = nullptr;
     QWidget *autoRouterWindow_ = nullptr;  // its own tool window while not docked
-    int toolWidth_ = 101;                  // the tool column's width without the panel
+    int toolWidth_ = 101;                  // the tool column's width without a docked panel
+    TRealAnsichtDlg *photo_ = nullptr;
+    QWidget *photoWindow_ = nullptr;       // the photo view bar's window while not docked
     TDRC_Dlg *drc_ = nullptr;
     QDockWidget *drcDock_ = nullptr, *macroDock_ = nullptr;
 };

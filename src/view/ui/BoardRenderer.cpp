@@ -137,12 +137,26 @@ DrawContext BoardRenderer::context() const
     c.gridMark = view_.options().gridMark;
     c.grid = view_.effectiveGrid();
     c.photoView = view_.options().photoView;
+    c.photo = view_.options().photo;
     c.transparent = view_.options().transparent;
     c.hidden = hiddenWhileMoving();
     c.millingOutlines = millingOutlines_;
     c.millingWidth = millingWidth_;
     c.hatchMarkers = hatchMarkers_;
+    c.templatePicture = template_;
+    if (templateExclusive_) {
+        c.layers.visible.fill(0);
+        c.layers.planeOn.fill(0);
+        c.templateOnly = true;
+    }
     return c;
+}
+
+void BoardRenderer::setTemplate(std::shared_ptr<const TemplatePicture> picture, bool exclusive)
+{
+    template_ = std::move(picture);
+    templateExclusive_ = exclusive;
+    update();
 }
 
 void BoardRenderer::setHatchMarkers(std::shared_ptr<const std::vector<HatchMarker>> markers)

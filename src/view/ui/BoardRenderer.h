@@ -61,6 +61,9 @@ public:
 
     // Hatched markers drawn on the board (the design-rule findings); nullptr for none.
     void setHatchMarkers(std::shared_ptr<const std::vector<HatchMarker>> markers);
+    // The template picture of the active side (null: none) and the exclusive view, in which
+    // only the template and the background are drawn. Neither touches the board's record.
+    void setTemplate(std::shared_ptr<const TemplatePicture> picture, bool exclusive);
 
     // The context the next paint uses (for previews and tests).
     DrawContext context() const;
@@ -94,6 +97,8 @@ private:
     QTimer blink_;
     std::function<int()> editMode_;
     std::shared_ptr<const std::vector<HatchMarker>> hatchMarkers_;
+    std::shared_ptr<const TemplatePicture> template_;
+    bool templateExclusive_ = false;
 };
 
 }  // namespace tracora

@@ -60,7 +60,7 @@ private:
         const int offset = kRulerWidth;  // ruler x of client x 0
         const int bottom = height() - 1;
         p.setClipRect(QRect(kRulerWidth, 0, width() - kRulerWidth, height()));
-        for (const RulerTick &t : RulerTicks(state_, false, view_.clientSize().width())) {
+        for (const RulerTick &t : RulerTicks(state_, false, view_.clientSize().width(), view_.mapping().mirrored)) {
             const int x = t.pos + offset;
             p.drawLine(x, bottom, x, bottom - t.length);
             if (!t.label.isEmpty() && x >= 23) p.drawText(x + 4, bottom - 6, t.label);

@@ -180,6 +180,7 @@ void ViewActions::layersChanged()
     plane_->setLayerState(active, active >= 1 && active <= 7 && state_.board.PlaneOn[size_t(active - 1)]);
     renderer_.invalidate();
     view_.refresh();
+    emit layersShown();
 }
 
 }  // namespace tracora

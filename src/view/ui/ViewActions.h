@@ -49,6 +49,8 @@ signals:
     void modified();
     // The unit of lengths changed: fields and captions elsewhere follow.
     void unitChanged(bool mil);
+    // The layer buttons show the active board anew (after a change of the active layer too).
+    void layersShown();
 
 private:
     BoardView &view_;

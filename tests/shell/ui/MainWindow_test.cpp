@@ -22,11 +22,15 @@
 #include "view/ui/BoardRenderer.h"
 #include "view/ui/BoardView.h"
 #include "view/ui/GridMenu.h"
+#include "view/ui/RealAnsichtDlg.h"
+#include "view/ui/LayerBar.h"
+#include "view/ui/GroundPlanePanel.h"
 #include "view/ui/ValueSpinEdit.h"
 #include "view/ui/ViewActions.h"
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QMenu>
@@ -352,6 +356,80 @@ private slots:
 
         w.findChild<QToolButton *>(QStringLiteral("SB_Standard"))->click();
         QVERIFY(!tools->isAncestorOf(panel));
+    }
+
+    void photoViewLeavesColoursAndViewAsTheyWereAndKeepsItsSettings()
+    {
+        test::ScopedDataDir dir;
+        {
+            TForm1 w({});
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            auto *view = w.findChild<BoardView *>();
+            auto *panel = w.findChild<TRealAnsichtDlg *>();
+            QWidget *tools = w.findChild<QWidget *>(QStringLiteral("P_Werkzeug"));
+            QVERIFY(view && panel && tools);
+            // Zoomed in so far that the view scrolls, looking at the left part of the board.
+            view->setZoom(400000, -500000, 0.004);
+            view->scrollTo(300, w.state().board.ScrollY);
+            const int scrollX = w.state().board.ScrollX;
+            QVERIFY(scrollX > 0);
+            const DrawContext before = w.renderer()->context();
+            const int toolWidth = tools->width();
+
+            w.findChild<QToolButton *>(QStringLiteral("SB_RealAnsicht"))->click();
+            QCOMPARE(w.edit()->controller().mode(), EditMode::PhotoView);
+            QVERIFY(tools->isAncestorOf(panel) && panel->isVisible());
+            QVERIFY(!w.layerBar()->isEnabled());
+            QVERIFY(!w.planePanel()->isEnabled());
+            QVERIFY(w.renderer()->context().photoView);
+            // The board shows in the photo colours; the user's table stays as it was.
+            QCOMPARE(view->viewport()->grab().toImage().pixelColor(view->viewport()->rect().center()),
+                     QColor(22, 117, 22));
+            QVERIFY(w.renderer()->context().colours == before.colours);
+
+            panel->findChild<QComboBox *>(QStringLiteral("CB_Platine"))->setCurrentIndex(1);
+            QCOMPARE(w.renderer()->context().photo.boardColour, 1);
+            QCOMPARE(view->viewport()->grab().toImage().pixelColor(view->viewport()->rect().center()),
+                     QColor(36, 82, 200));
+
+            // The bottom side: mirrored, and the same part of the board in view (measured with the
+            // bar docked, which narrows the view).
+            const DRect area = VisibleBoardArea(w.state(), view->clientSize(), false);
+            panel->findChild<QRadioButton *>(QStringLiteral("RB_K2"))->click();
+            QVERIFY(w.renderer()->context().map.mirrored);
+            QVERIFY(w.state().board.ScrollX != scrollX);
+            const DRect flipped = VisibleBoardArea(w.state(), view->clientSize(), true);
+            QVERIFY(std::abs(flipped.left - area.left) <= 1 / 0.004 && std::abs(flipped.right - area.right) <= 1 / 0.004);
+            QTest::keyClick(&w, Qt::Key_F7);
+            QVERIFY(!w.renderer()->context().map.mirrored);
+            QCOMPARE(w.state().board.ScrollX, scrollX);
+            QTest::keyClick(&w, Qt::Key_F8);
+            QVERIFY(w.renderer()->context().map.mirrored);
+
+            panel->findChild<QCheckBox *>(QStringLiteral("CB_XRay"))->click();
+            panel->findChild<QCheckBox *>(QStringLiteral("CB_Bestueckung"))->click();
+            panel->findChild<QComboBox *>(QStringLiteral("CB_LS"))->setCurrentIndex(2);
+            QVERIFY(!w.renderer()->context().photo.xray);
+
+            panel->findChild<QToolButton *>(QStringLiteral("SB_Close"))->click();
+            QCOMPARE(w.edit()->controller().mode(), EditMode::Standard);
+            QVERIFY(!tools->isAncestorOf(panel));
+            QVERIFY(w.layerBar()->isEnabled() && w.planePanel()->isEnabled());
+            const DrawContext after = w.renderer()->context();
+            QVERIFY(!after.photoView && !after.map.mirrored);
+            QVERIFY(after.colours == before.colours);
+            QCOMPARE(w.state().board.ScrollX, scrollX);
+            QCOMPARE(tools->width(), toolWidth);
+            QVERIFY(w.close());
+        }
+        const QByteArray ini = test::readFile(dir.file(QStringLiteral("TRACORA60.INI")));
+        QVERIFY(ini.contains("[RealAnsicht]\r\nBest=0\r\nXRay=0\r\nPL_Color=1\r\nLS_Color=2\r\n"));
+        TForm1 again({});
+        const PhotoSettings s = again.findChild<TRealAnsichtDlg *>()->settings();
+        QVERIFY(!s.silkscreen && !s.xray && !s.bottom);
+        QCOMPARE(s.boardColour, 1);
+        QCOMPARE(s.finish, 2);
     }
 
     void thumbnailAndCrosshairFollowTheOptions()
