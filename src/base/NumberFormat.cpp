@@ -1,5 +1,8 @@
 #include "base/NumberFormat.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace tracora {
 namespace {
 NumberFormat &current()
@@ -17,5 +20,16 @@ NumberFormat distinctSeparators(QChar decimal, QChar thousands)
 
 const NumberFormat &numberFormat() { return current(); }
 void setNumberFormat(const NumberFormat &f) { current() = f; }
+
+std::optional<double> ParseDecimal(QString t)
+{
+    t = t.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    t.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 }  // namespace tracora

@@ -1,6 +1,7 @@
 #pragma once
 #include <QChar>
 #include <QString>
+#include <optional>
 
 namespace tracora {
 
@@ -14,5 +15,9 @@ struct NumberFormat {
 NumberFormat distinctSeparators(QChar decimal, QChar thousands);
 const NumberFormat &numberFormat();
 void setNumberFormat(const NumberFormat &f);
+
+// A number typed by the user: "," and the locale's separator both mean the decimal point;
+// nothing for text that is no number.
+std::optional<double> ParseDecimal(QString text);
 
 }  // namespace tracora

@@ -1,5 +1,7 @@
 #include "editing/ui/BezWertDlg.h"
 
+#include "base/ui/DecimalSpinBox.h"
+
 #include "base/Language.h"
 #include "base/ui/HelpButton.h"
 #include "editing/Texts.h"
@@ -42,7 +44,7 @@ template <class W> W *named(W *w, const char *name)
 
 QDoubleSpinBox *number(QWidget *parent, const char *name, double min, double max, double step)
 {
-    auto *e = named(new QDoubleSpinBox(parent), name);
+    auto *e = named(new DecimalSpinBox(parent), name);
     e->setRange(min, max);
     e->setSingleStep(step);
     e->setDecimals(1);

@@ -1,6 +1,7 @@
 #include "model/ui/NeuDlg.h"
 
 #include "base/HelpRequest.h"
+#include "base/ui/DecimalSpinBox.h"
 #include "model/Texts.h"
 
 #include <QDialogButtonBox>
@@ -117,7 +118,7 @@ TNeuDlg::TNeuDlg(bool unitMil, QWidget *parent) : QDialog(parent), mil_(unitMil)
 
 QDoubleSpinBox *TNeuDlg::lengthField(const char *name, double minMm, double maxMm, double valueMm)
 {
-    auto *b = new QDoubleSpinBox;
+    auto *b = new DecimalSpinBox;
     b->setObjectName(QLatin1String(name));
     if (mil_) {
         b->setDecimals(1);

@@ -1,5 +1,7 @@
 #include "view/ui/ValueSpinEdit.h"
 
+#include "base/NumberFormat.h"
+
 #include "base/Rounding.h"
 #include "view/Texts.h"
 
@@ -28,18 +30,9 @@ constexpr int kDragPixels = 8;
 double round4(double v) { return roundEven(v * 10000.0) / 10000.0; }
 double roundToMultiple(double v, double m) { return m > 0 ? roundEven(v / m) * m : v; }
 
-// "," and the locale's separator both mean the decimal point; nothing for unparsable text.
-std::optional<double> parseNumber(QString t)
-{
-    t = t.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    t.replace(QLocale().decimalPoint(), QStringLiteral("."));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+std::optional<double> parseNumber(const QString &t) { return ParseDecimal(t); }
 }  // namespace
+
 
 SpinDragState &SpinDragState::instance()
 {

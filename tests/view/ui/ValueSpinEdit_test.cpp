@@ -1,3 +1,4 @@
+#include "base/ui/DecimalSpinBox.h"
 #include "view/ui/ValueSpinEdit.h"
 
 #include <QDialog>
@@ -148,6 +149,23 @@ private slots:
         QTest::keyClick(edit->edit(), Qt::Key_Return);
         QCOMPARE(edit->value(), 1.23);
         QCOMPARE(changes.count(), 0);
+    }
+
+    void spinBoxesTakeCommaAndPointAlike()
+    {
+        DecimalSpinBox box;
+        box.setRange(0, 10);
+        box.setDecimals(2);
+        box.setSuffix(QStringLiteral(" mm"));
+        auto *line = box.findChild<QLineEdit *>();
+        for (const auto &[typed, value] : {std::pair{"0,5", 0.5}, std::pair{"1.25", 1.25}, std::pair{"7,5 mm", 7.5}}) {
+            line->setText(QString::fromLatin1(typed));
+            box.interpretText();
+            QCOMPARE(box.value(), value);
+        }
+        QString bad = QStringLiteral("1x");
+        int pos = 0;
+        QCOMPARE(box.validate(bad, pos), QValidator::Invalid);
     }
 
     void textThatIsNoNumberKeepsTheValue()
