@@ -143,6 +143,7 @@ QImage RenderPrintImage(const Board &board, const PrintSettings &s, int image, d
     c.darkenPlanes = false;
     c.allPlanes = true;
     c.layers.activeLayer = secondSide ? C2 : C1;
+    if (s.scannedCopy) c.templatePicture = s.templates[secondSide ? 1 : 0];
     c.layers.innerLayers = r.InnerLayers != 0;
     c.layers.visible.fill(0);
     for (int l : layers) c.layers.visible[size_t(l - 1)] = 1;

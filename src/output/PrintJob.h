@@ -1,6 +1,7 @@
 #pragma once
 #include "base/IniFile.h"
 #include "model/Board.h"
+#include "view/Template.h"
 #include "view/ColorTable.h"
 
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -33,6 +35,9 @@ struct PrintSettings {
     bool mirrorSide2 = true;
     bool blackWhite = false, mirror = false, targets = false, outline = false, scannedCopy = false, invert = false;
     bool grid = true, infoLine = true;
+    // The scanned-copy pictures of side 1 and side 2 (not stored; "Scanned copy" draws them
+    // under the copper of their side).
+    std::array<std::shared_ptr<const TemplatePicture>, 2> templates;
     bool freeScale = false;
     int slider = 20;  // 2..40: the print is slider × 5 % of true size
     bool landscape = false;

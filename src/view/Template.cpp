@@ -198,7 +198,11 @@ TemplateArea TemplatePlacement(QSize pixels, int dpi, int offsetX, int offsetY)
 
 void DrawTemplate(Canvas &cv, const DrawContext &ctx, const QRect &r)
 {
-    if (ctx.target != DrawTarget::MainView || ctx.photoView || !ctx.templatePicture) return;
+    // The main view shows it; a print shows it when it was asked for ("Scanned copy"), not
+    // on a mirrored side.
+    if ((ctx.target != DrawTarget::MainView && ctx.target != DrawTarget::Print) || ctx.photoView || !ctx.templatePicture)
+        return;
+    if (ctx.map.mirrored) return;
     if (TemplateSide(ctx.layers.activeLayer) == 0) return;
     const TemplatePicture &t = *ctx.templatePicture;
     if (t.image.isNull() || t.dpi <= 0) return;

@@ -80,7 +80,7 @@ struct TemplatePicture {
     uint32_t colour = 65280;
 };
 
-// Draws the template of the context (main view only, not in the photo view, not on I1, I2
+// Draws the template of the context (main view and print, not in the photo view, not on I1, I2
 // or O) into the rectangle r of the canvas (empty: all of it): only the visible part of the picture, one pixel
 // more on each side, is scaled, nearest pixel, without blending. A two-colour picture shows
 // its pixels of value 0 in the ink colour and those of value 1 in the background colour.

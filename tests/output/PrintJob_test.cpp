@@ -131,6 +131,30 @@ TEST(PrintJob, InvertPrintsADarkBoardWithWhiteCopper)
     EXPECT_EQ(qGray(plain.pixel(100, 20)), 255);
 }
 
+TEST(PrintJob, ScannedCopyLiesUnderItsSideWhenAskedFor)
+{
+    auto b = emptyBoard(20, 10);
+    addTrack(*b, C1, 2, 5, 18, 5, 2);
+    PrintSettings s = c1Only();
+    auto picture = std::make_shared<TemplatePicture>();
+    picture->image = QImage(100, 50, QImage::Format_RGB32);  // 10 × 5 mm at 254 dpi
+    picture->image.fill(QColor(255, 0, 0));
+    picture->dpi = 254;
+    s.templates[0] = picture;
+    const QImage without = RenderPrintImage(*b, s, 0, 10);
+    EXPECT_EQ(QColor(without.pixel(20, 20)), QColor(Qt::white));
+    s.scannedCopy = true;
+    const QImage with = RenderPrintImage(*b, s, 0, 10);
+    EXPECT_EQ(QColor(with.pixel(20, 20)), QColor(255, 0, 0));   // the picture
+    EXPECT_EQ(qGray(with.pixel(50, 50)), 0);                     // the copper on top of it
+    EXPECT_EQ(QColor(with.pixel(150, 20)), QColor(Qt::white));  // beyond the picture
+    // Side 2 has no picture: nothing.
+    s.arrangement = PrintArrangement::Side2;
+    s.on[C2] = true;
+    const QImage other = RenderPrintImage(*b, s, 0, 10);
+    EXPECT_EQ(QColor(other.pixel(20, 20)), QColor(Qt::white));
+}
+
 TEST(PrintJob, LayersColoursMirrorAndHoles)
 {
     auto b = emptyBoard(20, 10);

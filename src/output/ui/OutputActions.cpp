@@ -179,6 +179,7 @@ void OutputActions::printBoard()
     if (!b) return;
     if (toStandardMode) toStandardMode();
     printDlg_->settings().unitMil = state_.unitMil;
+    printDlg_->settings().templates = templatePictures ? templatePictures() : decltype(templatePictures())();
     printDlg_->prepare(b, project_.fileName, dataFolder);
     printDlg_->exec();
 }

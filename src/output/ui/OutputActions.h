@@ -56,6 +56,8 @@ public:
 
     // The main view's drawing state, which pictures start from (they never change it).
     std::function<ViewPicture()> viewPicture;
+    // The scanned-copy pictures of both sides, for "Scanned copy" in the print.
+    std::function<std::array<std::shared_ptr<const TemplatePicture>, 2>()> templatePictures;
     // The save-file question: start folder, filter in "text|pattern" form, default suffix.
     std::function<QString(const QString &folder, const QString &filter, const QString &suffix)> askSaveFile;
 

@@ -586,8 +586,10 @@ void TPrint_Dlg::toControls()
     mirror_->setChecked(settings_.mirror);
     targets_->setChecked(settings_.targets);
     outline_->setChecked(settings_.outline);
-    scanned_->setChecked(false);
-    scanned_->setEnabled(false);  // no scanned copy to print yet
+    // "Scanned copy" only with a template picture of either side.
+    const bool pictures = settings_.templates[0] || settings_.templates[1];
+    scanned_->setEnabled(pictures);
+    scanned_->setChecked(pictures && settings_.scannedCopy);
     invert_->setChecked(settings_.invert);
     grid_->setChecked(settings_.grid);
     infoLine_->setChecked(settings_.infoLine);
@@ -609,6 +611,7 @@ void TPrint_Dlg::fromControls()
     settings_.mirror = mirror_->isChecked();
     settings_.targets = targets_->isChecked();
     settings_.outline = outline_->isChecked();
+    settings_.scannedCopy = scanned_->isEnabled() && scanned_->isChecked();
     settings_.invert = invert_->isChecked();
     settings_.grid = grid_->isChecked();
     settings_.infoLine = infoLine_->isChecked();

@@ -156,6 +156,9 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     }
     output_ = new OutputActions(this, project_, state_, places_, ini_, colors_, message);
     output_->viewPicture = [this] { return ViewPicture{renderer_->context(), view_->clientSize()}; };
+    output_->templatePictures = [this] {
+        return std::array<std::shared_ptr<const TemplatePicture>, 2>{templates_->drawable(1), templates_->drawable(2)};
+    };
     output_->dataFolder = paths_.dataFolder;
     output_->toStandardMode = [this] { edit_->controller().setMode(EditMode::Standard); };
     fileMenu_->insertAction(exitAction_, output_->printAction());

@@ -371,20 +371,22 @@ void TemplateActions::pushToView()
     exclusiveHeld_ = exclusiveHeld_ && exclusive_->isDown();
     const int side = TemplateSide(state_.board.ActiveLayer);
     std::shared_ptr<const TemplatePicture> shown;
-    if (side != 0 && !picture(side).isNull()) {
-        const TemplateSettings s = TemplateOf(state_.board, side);
-        // Held down, "Hide" turns the boxes over for the drawing: a hidden template shows.
-        if (s.shown != hideHeld_ || exclusiveHeld_) {
-            auto t = std::make_shared<TemplatePicture>();
-            t->image = picture(side);
-            t->dpi = s.dpi;
-            t->offsetX = s.offsetX;
-            t->offsetY = s.offsetY;
-            t->colour = s.colour;
-            shown = std::move(t);
-        }
-    }
+    // Held down, "Hide" turns the boxes over for the drawing: a hidden template shows.
+    if (side != 0 && (TemplateOf(state_.board, side).shown != hideHeld_ || exclusiveHeld_)) shown = drawable(side);
     renderer_.setTemplate(std::move(shown), exclusiveHeld_);
+}
+
+std::shared_ptr<const TemplatePicture> TemplateActions::drawable(int side) const
+{
+    if (side == 0 || picture(side).isNull()) return nullptr;
+    const TemplateSettings s = TemplateOf(state_.board, side);
+    auto t = std::make_shared<TemplatePicture>();
+    t->image = picture(side);
+    t->dpi = s.dpi;
+    t->offsetX = s.offsetX;
+    t->offsetY = s.offsetY;
+    t->colour = s.colour;
+    return t;
 }
 
 }  // namespace tracora

@@ -81,6 +81,9 @@ public:
     bool loadPicture(int side, const QString &file);
     void removeTemplate(int side);
     const QImage &picture(int side) const { return pictures_[side == 2 ? 1 : 0]; }
+    // The picture of side 1 or 2 with its placement, as the drawing takes it; nullptr when
+    // that side has none.
+    std::shared_ptr<const TemplatePicture> drawable(int side) const;
     BoardRecord &record() { return state_.board; }
     // Repaints when `side` is the active layer's side.
     void sideChanged(int side);

@@ -206,6 +206,16 @@ private slots:
         d.prepare(drilled.get(), "/x/two.trc6", {});
         QVERIFY(child<QCheckBox>(d, "CB_K2")->isChecked());
         QVERIFY(child<QCheckBox>(d, "CB_BP")->isChecked());
+
+        // "Scanned copy" only with a template picture, and then it reaches the print.
+        QVERIFY(!child<QCheckBox>(d, "CB_Vorlage")->isEnabled());
+        auto picture = std::make_shared<TemplatePicture>();
+        picture->image = QImage(10, 10, QImage::Format_RGB32);
+        d.settings().templates[1] = picture;
+        d.prepare(drilled.get(), "/x/two.trc6", {});
+        QVERIFY(child<QCheckBox>(d, "CB_Vorlage")->isEnabled());
+        child<QCheckBox>(d, "CB_Vorlage")->setChecked(true);
+        QVERIFY(d.settings().scannedCopy);
     }
 
     // Dragging the preview moves the board on the page; the sub-dialogs and the colour squares
