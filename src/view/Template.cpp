@@ -198,26 +198,27 @@ TemplateArea TemplatePlacement(QSize pixels, int dpi, int offsetX, int offsetY)
 
 void DrawTemplate(Canvas &cv, const DrawContext &ctx, const QRect &r)
 {
-    // The main view shows it; a print shows it when it was asked for ("Scanned copy"), not
-    // on a mirrored side.
+    // The main view shows it; a print shows it when it was asked for ("Scanned copy").
     if ((ctx.target != DrawTarget::MainView && ctx.target != DrawTarget::Print) || ctx.photoView || !ctx.templatePicture)
         return;
-    if (ctx.map.mirrored) return;
     if (TemplateSide(ctx.layers.activeLayer) == 0) return;
     const TemplatePicture &t = *ctx.templatePicture;
     if (t.image.isNull() || t.dpi <= 0) return;
     const TemplateArea a = TemplatePlacement(t.image.size(), t.dpi, t.offsetX, t.offsetY);
-    const QPointF tl = ctx.map.map(a.left, a.top);
+    // A mirrored print side shows the picture turned over, from its right edge on.
+    QImage flipped;
+    const QImage &image = ctx.map.mirrored ? (flipped = t.image.mirrored(true, false)) : t.image;
+    const QPointF tl = ctx.map.map(ctx.map.mirrored ? a.right : a.left, a.top);
     const double f = 254000.0 / t.dpi * ctx.map.zoom;  // screen pixels per picture pixel
     if (!(f > 0) || !std::isfinite(tl.x()) || !std::isfinite(tl.y())) return;
     const QRect clip = (r.isEmpty() ? cv.area().toAlignedRect() : r).intersected(cv.area().toAlignedRect());
     // The picture pixels under the painted rectangle, one more on each side.
     const int x0 = std::max(0, int(std::floor((clip.left() - tl.x()) / f)) - 1);
     const int y0 = std::max(0, int(std::floor((clip.top() - tl.y()) / f)) - 1);
-    const int x1 = std::min(t.image.width(), int(std::ceil((clip.right() + 1 - tl.x()) / f)) + 1);
-    const int y1 = std::min(t.image.height(), int(std::ceil((clip.bottom() + 1 - tl.y()) / f)) + 1);
+    const int x1 = std::min(image.width(), int(std::ceil((clip.right() + 1 - tl.x()) / f)) + 1);
+    const int y1 = std::min(image.height(), int(std::ceil((clip.bottom() + 1 - tl.y()) / f)) + 1);
     if (x0 >= x1 || y0 >= y1) return;
-    QImage part = t.image.copy(x0, y0, x1 - x0, y1 - y0);
+    QImage part = image.copy(x0, y0, x1 - x0, y1 - y0);
     if (part.format() == QImage::Format_Mono || part.format() == QImage::Format_MonoLSB) {
         part.setColorCount(2);
         part.setColor(0, toQRgb(t.colour));

@@ -148,6 +148,12 @@ TEST(PrintJob, ScannedCopyLiesUnderItsSideWhenAskedFor)
     EXPECT_EQ(QColor(with.pixel(20, 20)), QColor(255, 0, 0));   // the picture
     EXPECT_EQ(qGray(with.pixel(50, 50)), 0);                     // the copper on top of it
     EXPECT_EQ(QColor(with.pixel(150, 20)), QColor(Qt::white));  // beyond the picture
+    // Mirrored, the picture lies at the other end, turned over.
+    s.mirror = true;
+    const QImage mirrored = RenderPrintImage(*b, s, 0, 10);
+    EXPECT_EQ(QColor(mirrored.pixel(180, 20)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(mirrored.pixel(20, 20)), QColor(Qt::white));
+    s.mirror = false;
     // Side 2 has no picture: nothing.
     s.arrangement = PrintArrangement::Side2;
     s.on[C2] = true;

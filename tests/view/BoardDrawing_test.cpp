@@ -589,8 +589,8 @@ TEST_P(BothBackEnds, TemplateLiesUnderTheObjectsInTheInkColour)
     EXPECT_EQ(at(img, 146, 69), rgb(0, 0, 0));    // past the right edge (40.6 px wide)
     EXPECT_EQ(at(img, 136, 65), rgb(30, 106, 249)) << "the track is drawn over the template";
 
-    // Not on the inner layers or the outline, not on a mirrored print, not in the photo view; a
-    // print shows the picture it was given ("Scanned copy").
+    // Not on the inner layers or the outline, not in the photo view; a print shows the picture
+    // it was given ("Scanned copy").
     for (int layer : {int(I1), int(I2), int(O)}) {
         DrawContext inner = c;
         inner.layers.activeLayer = layer;
@@ -599,8 +599,6 @@ TEST_P(BothBackEnds, TemplateLiesUnderTheObjectsInTheInkColour)
     DrawContext print = c;
     print.target = DrawTarget::Print;
     EXPECT_EQ(at(render(b, print), 105, 55), rgb(255, 0, 0));
-    print.map.mirrored = true;
-    EXPECT_NE(at(render(b, print), 105, 55), rgb(255, 0, 0));
     DrawContext photo = c;
     photo.photoView = true;
     EXPECT_NE(at(render(b, photo), 105, 55), rgb(255, 0, 0));

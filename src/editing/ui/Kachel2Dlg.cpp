@@ -14,11 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <vector>
 
 namespace tracora {
 
@@ -43,6 +47,41 @@ TMySpinEdit *number(QWidget *parent, const char *name, double min, double max, d
     return e;
 }
 
+// The small pictures of the two modes: twelve squares in a grid or four on a circle, the first
+// one filled; navy while their mode is chosen, grey otherwise.
+class TilePictogram : public QWidget {
+public:
+    TilePictogram(bool circle, QWidget *parent) : QWidget(parent), circle_(circle) { setFixedSize(44, 36); }
+    void setActive(bool on)
+    {
+        active_ = on;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = active_ ? QColor(0, 0, 128) : QColor(160, 160, 160);
+        p.setPen(ink);
+        std::vector<QPointF> at;
+        if (circle_)
+            for (int i = 0; i < 4; ++i)
+                at.push_back({22 + 13 * std::sin(i * M_PI / 2), 18 - 13 * std::cos(i * M_PI / 2)});
+        else
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 4; ++c) at.push_back({7.0 + c * 10, 8.0 + r * 10});
+        for (size_t i = 0; i < at.size(); ++i) {
+            p.setBrush(i == 0 ? QBrush(ink) : Qt::NoBrush);
+            p.drawRect(QRectF(at[i].x() - 3.5, at[i].y() - 3.5, 7, 7));
+        }
+    }
+
+private:
+    bool circle_, active_ = false;
+};
+
 }  // namespace
 
 TKachel2Dlg::TKachel2Dlg(QWidget *parent) : QDialog(parent)
@@ -56,6 +95,7 @@ TKachel2Dlg::TKachel2Dlg(QWidget *parent) : QDialog(parent)
     maximum_->setAlignment(Qt::AlignCenter);
 
     tile_ = named(new QRadioButton(kTilingCaption.str(), this), "RB_Kacheln");
+    tilePicture_ = named(new TilePictogram(false, this), "Image_Kacheln");
     tileBox_ = named(new QGroupBox(this), "GB_Kacheln");
     auto *tg = new QGridLayout(tileBox_);
     columns_ = named(new QSpinBox(tileBox_), "SE_X");
@@ -82,6 +122,7 @@ TKachel2Dlg::TKachel2Dlg(QWidget *parent) : QDialog(parent)
     tg->addWidget(dy_, 2, 2);
 
     circle_ = named(new QRadioButton(kTileCircular.str(), this), "RB_Kreisfoermig");
+    circlePicture_ = named(new TilePictogram(true, this), "Image_Kreis");
     circleBox_ = named(new QGroupBox(this), "GB_Kreisfoermig");
     auto *cg = new QGridLayout(circleBox_);
     count_ = named(new QSpinBox(circleBox_), "SE_Anzahl");
@@ -142,9 +183,16 @@ TKachel2Dlg::TKachel2Dlg(QWidget *parent) : QDialog(parent)
 
     auto *left = new QVBoxLayout;
     left->addWidget(maximum_);
-    left->addWidget(tile_);
+    const auto modeRow = [&](QWidget *radio, QWidget *picture) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(radio);
+        row->addStretch();
+        row->addWidget(picture);
+        left->addLayout(row);
+    };
+    modeRow(tile_, tilePicture_);
     left->addWidget(tileBox_);
-    left->addWidget(circle_);
+    modeRow(circle_, circlePicture_);
     left->addWidget(circleBox_);
     left->addStretch();
     left->addWidget(buttons);
@@ -230,6 +278,8 @@ TileValues TKachel2Dlg::values() const
 void TKachel2Dlg::enable()
 {
     const bool tiles = tile_->isChecked();
+    static_cast<TilePictogram *>(tilePicture_)->setActive(tiles);
+    static_cast<TilePictogram *>(circlePicture_)->setActive(!tiles);
     tileBox_->setEnabled(tiles);
     circleBox_->setEnabled(!tiles);
     dx_->setEnabled(tiles && columns_->value() > 1);

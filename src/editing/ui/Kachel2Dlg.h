@@ -46,6 +46,7 @@ private:
 
     QRadioButton *tile_, *circle_;
     QGroupBox *tileBox_, *circleBox_;
+    QWidget *tilePicture_, *circlePicture_;
     QSpinBox *columns_, *rows_, *count_;
     ValueSpinEdit *dx_, *dy_;
     TMySpinEdit *angle_, *radius_, *offsetX_, *offsetY_;

@@ -100,6 +100,11 @@ private slots:
         child<QSpinBox>(d, "SE_X")->setValue(2);
         QVERIFY(child<QWidget>(d, "SE_dX")->isEnabled());
         QVERIFY(!child<QWidget>(d, "P_Winkel")->isVisibleTo(&d));
+        // The chosen mode's picture is navy, the other grey (their first square is filled).
+        const QImage tiles = child<QWidget>(d, "Image_Kacheln")->grab().toImage();
+        const QImage circle = child<QWidget>(d, "Image_Kreis")->grab().toImage();
+        QCOMPARE(QColor(tiles.pixel(7, 8)), QColor(0, 0, 128));
+        QCOMPARE(QColor(circle.pixel(22, 5)), QColor(160, 160, 160));
         // The dialog never touches the board.
         QCOMPARE(b.objects.size(), size_t(3));
     }
