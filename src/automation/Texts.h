@@ -144,7 +144,6 @@ inline constexpr Text3 kDrcBoxMaskOutsidePads{"Lötstoppmaske außerhalb Pads", 
 inline constexpr Text3 kDrcComplete{"Komplett...", "Complete...", "Complet..."};
 inline constexpr Text3 kDrcWindow{"Fenster...", "Window...", "Fenêtre..."};
 inline constexpr Text3 kDrcSelectAll{"Alle markieren", "Select all", "Sélectionner tout"};
-inline constexpr Text3 kDrcCancel{"Abbrechen", "Cancel", "Annuler"};
 inline constexpr Text3 kDrcRunning{"DRC läuft...", "DRC running...", "DRC progrès..."};
 inline constexpr Text3 kDrcEntries{" Einträge", " Entries", " Entrées"};
 inline constexpr Text3 kDrcClose{"DRC-Panel schließen", "Close the DRC panel", "Fermer le panneau DRC"};
@@ -184,6 +183,6 @@ inline constexpr std::array kDrcPanelTexts{
     kDrcBoxDrillings, kDrcGroupMinMax,  kDrcBoxDrillMin,       kDrcBoxDrillMax,        kDrcBoxTrackMin,
     kDrcBoxRingMin,  kDrcBoxSilkMin,    kDrcGroupMisc,         kDrcBoxSilkOnPad,       kDrcBoxHoleOnSmd,
     kDrcBoxPadWithoutMask, kDrcBoxMaskOutsidePads, kDrcComplete, kDrcWindow,            kDrcSelectAll,
-    kDrcCancel,      kDrcRunning,       kDrcEntries,           kDrcClose};
+    kDrcRunning,       kDrcEntries,           kDrcClose};
 
 }  // namespace tracora

@@ -408,7 +408,6 @@ inline constexpr Text3 kTileStartPoint{"Startpunkt des Kreisbogens:", "Startpoin
                                        "Point de départ du segment circulaire:"};
 inline constexpr Text3 kTileCenter{"Zentriert\n(0/0)", "Center\n(0/0)", "Centre\n(0/0)"};
 inline constexpr Text3 kTilePadChoice{"Wähle Pad-Mittelpunkt:", "Select pad center:", "Sélection pastille centre:"};
-inline constexpr Text3 kTileCancel{"Abbrechen", "Cancel", "Annuler"};
 // %1 is the limit.
 inline constexpr Text3 kTileMaximum{"Maximal %1 Kacheln", "Maximal %1 tiles", "%1 tuiles maximales"};
 // %1 is the angle range.
@@ -417,7 +416,7 @@ inline constexpr Text3 kTileAngleRange{"Winkelbereich: %1 °", "Angle range: %1 
 inline constexpr std::array kTileTexts{&kTileMenu,     &kTileContextMenu, &kTilingCaption,    &kTileHorizontal,
                                        &kTileVertical, &kTileDistance,    &kTileNumber,     &kTileCircular,
                                        &kTileTotal,    &kTileAngle,       &kTileRadius,     &kTileTurn,
-                                       &kTileStartPoint, &kTileCenter,    &kTilePadChoice,  &kTileCancel,
+                                       &kTileStartPoint, &kTileCenter,    &kTilePadChoice,
                                        &kTileMaximum,  &kTileAngleRange};
 
 // The component dialog and its command.

@@ -3,6 +3,7 @@
 #include "automation/Texts.h"
 #include "base/Rounding.h"
 #include "base/ui/ActionHelpers.h"
+#include "model/Texts.h"
 #include "view/ui/ValueSpinEdit.h"
 
 #include <QApplication>
@@ -173,7 +174,7 @@ TDRC_Dlg::TDRC_Dlg(Project &project, const IniFile &ini, QWidget *parent) : QWid
     progress_->setTextVisible(true);
     progress_->setFormat(QString());
     progress_->setValue(0);
-    cancel_ = new QPushButton(kDrcCancel.str(), this);
+    cancel_ = new QPushButton(kCancel.str(), this);
     cancel_->setObjectName(QStringLiteral("B_Abbrechen"));
     cancel_->setEnabled(false);
     connect(cancel_, &QPushButton::clicked, this, &TDRC_Dlg::cancel);

@@ -1,10 +1,10 @@
 #include "editing/ui/BezWertDlg.h"
 
-#include "base/ui/DecimalSpinBox.h"
-
 #include "base/Language.h"
+#include "base/ui/DecimalSpinBox.h"
 #include "base/ui/HelpButton.h"
 #include "editing/Texts.h"
+#include "model/Texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,7 +169,7 @@ TBezWertDlg::TBezWertDlg(QWidget *parent) : QDialog(parent)
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
-    buttons->addButton(kTileCancel.str(), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelBtn"));
+    buttons->addButton(kCancel.str(), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelBtn"));
     addHelpButton(buttons, this, kHelpTopic);
     connect(buttons, &QDialogButtonBox::accepted, this, &TBezWertDlg::finishOk);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

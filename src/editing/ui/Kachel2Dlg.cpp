@@ -3,6 +3,7 @@
 #include "base/ui/HelpButton.h"
 #include "editing/SpecialShapes.h"
 #include "editing/Texts.h"
+#include "model/Texts.h"
 #include "view/ui/ObjectPreview.h"
 #include "view/ui/ValueSpinEdit.h"
 
@@ -176,7 +177,7 @@ TKachel2Dlg::TKachel2Dlg(QWidget *parent) : QDialog(parent)
     QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OKBtn"));
     ok->setDefault(true);
-    buttons->addButton(kTileCancel.str(), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelBtn"));
+    buttons->addButton(kCancel.str(), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("CancelBtn"));
     addHelpButton(buttons, this, kHelpTopic);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

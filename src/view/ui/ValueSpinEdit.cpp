@@ -30,9 +30,7 @@ constexpr int kDragPixels = 8;
 double round4(double v) { return roundEven(v * 10000.0) / 10000.0; }
 double roundToMultiple(double v, double m) { return m > 0 ? roundEven(v / m) * m : v; }
 
-std::optional<double> parseNumber(const QString &t) { return ParseDecimal(t); }
 }  // namespace
-
 
 SpinDragState &SpinDragState::instance()
 {
@@ -257,7 +255,7 @@ bool ValueSpinEdit::isCoarse() const
     return true;
 }
 
-double ValueSpinEdit::textNumber() const { return parseNumber(edit_->text()).value_or(display_); }
+double ValueSpinEdit::textNumber() const { return ParseDecimal(edit_->text()).value_or(display_); }
 
 void ValueSpinEdit::showStatus(const QString &text)
 {
@@ -322,7 +320,7 @@ void ValueSpinEdit::commitTyping()
 {
     const QString t = edit_->text();
     if (t.trimmed().isEmpty()) return;  // still "no value": nothing was entered
-    const auto v = parseNumber(t);
+    const auto v = ParseDecimal(t);
     if (!v) {
         showValue(true);  // text that is no number keeps the value that was there
         return;
@@ -404,7 +402,7 @@ void TMySpinEdit::setNachkommaStellen(int n)
     setValue(value());
 }
 
-double TMySpinEdit::value() const { return parseNumber(edit_->text()).value_or(0.0); }
+double TMySpinEdit::value() const { return ParseDecimal(edit_->text()).value_or(0.0); }
 
 double TMySpinEdit::clamp(double v) const { return min_ == max_ ? v : std::clamp(v, min_, max_); }
 
