@@ -92,7 +92,7 @@ bool PluginRun::start(const QString &program, const Board &board, const BoardRec
     }
     QFile::setPermissions(dir_->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     {
-        QTemporaryFile name(QDir(dir_->path()).filePath(QStringLiteral("~tmXXXX.tmp")));
+        QTemporaryFile name(QDir(dir_->path()).filePath(QStringLiteral("~tmXXXXXX.tmp")));
         name.setAutoRemove(false);
         if (!name.open()) {
             error_ = kPluginWriteFailed.str() + name.errorString();

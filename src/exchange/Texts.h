@@ -123,8 +123,8 @@ inline constexpr Text3 kSaveFailed{"Speichern fehlgeschlagen: ", "Saving failed:
 // Text exchange and plug-ins.
 inline constexpr Text3 kMenuTextExport{"&Text-IO: Elemente exportieren...", "&Text-IO: Export elements...",
                                        "&Text-IO : Exporter des éléments..."};
-inline constexpr Text3 kMenuTextImport{"Text-IO: Elemente i&mportieren...", "Text-IO: I&mport elements...",
-                                       "Text-IO : I&mporter des éléments..."};
+inline constexpr Text3 kMenuTextImport{"Text-IO: Elemente im&portieren...", "Text-IO: Impo&rt elements...",
+                                       "Text-IO : Importer &des éléments..."};
 inline constexpr Text3 kOnlySelected{"Nur die markierten Elemente (%1) werden exportiert.",
                                      "Only the selected elements (%1) will be exported.",
                                      "Seuls les éléments sélectionnés (%1) seront exportés."};
