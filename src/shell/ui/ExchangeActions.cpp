@@ -142,24 +142,34 @@ void ExchangeActions::runPlugin()
     if (!b) return;
     emit aboutToChange();
     StoreBoardState(project_, state_);
-    PluginRun run;
-    if (run.start(settings_.pluginExe, *b, state_.board, LanguageIndex, importDefaults())) waitForRun(run);
+    // The run (and its private folder) ends before anything is shown or changed.
+    PluginOutcome outcome;
+    int code;
+    QString error;
+    ObjectList answer;
+    {
+        PluginRun run;
+        if (run.start(settings_.pluginExe, *b, state_.board, LanguageIndex, importDefaults())) waitForRun(run);
+        outcome = run.outcome();
+        code = run.code();
+        error = run.error();
+        answer = run.takeAnswer();
+    }
     const auto tell = [this](QMessageBox::Icon icon, const QString &text) {
         message_(icon, QStringLiteral("Tracora"), BoxText(text), QMessageBox::Ok);
     };
-    switch (run.outcome()) {
-    case PluginOutcome::NotStarted: tell(QMessageBox::Warning, kPluginNotStarted.str() + run.error()); return;
+    switch (outcome) {
+    case PluginOutcome::NotStarted: tell(QMessageBox::Warning, kPluginNotStarted.str() + error); return;
     case PluginOutcome::Crashed: tell(QMessageBox::Warning, kPluginCrashed.str()); return;
     case PluginOutcome::Cancelled: tell(QMessageBox::Information, kPluginCancelled.str()); return;
-    case PluginOutcome::ErrorCode: tell(QMessageBox::Warning, kPluginExitCode.str() + QString::number(run.code())); return;
+    case PluginOutcome::ErrorCode: tell(QMessageBox::Warning, kPluginExitCode.str() + QString::number(code)); return;
     case PluginOutcome::Unchanged:
-        if (!run.error().isEmpty()) tell(QMessageBox::Warning, run.error());
+        if (!error.isEmpty()) tell(QMessageBox::Warning, error);
         return;
     case PluginOutcome::Apply: break;
     }
-    const int code = run.code();
     Clipboard &clip = edit_.controller().clipboard();
-    clip.objects = run.takeAnswer();
+    clip.objects = std::move(answer);
     clip.reference.reset();
     if (!edit_.runOrRevert([&](Board &board) { return ApplyPluginAnswer(board, code, clip); })) {
         tell(QMessageBox::Warning, kPasteTooManyComponents.str());

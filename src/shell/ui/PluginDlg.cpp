@@ -34,11 +34,13 @@ TPluginDlg::TPluginDlg(QWidget *parent) : QDialog(parent)
     row->addWidget(label_, 1);
     auto *change = new QPushButton(kPluginChange.str());
     change->setObjectName(QStringLiteral("B_Change"));
+    change->setAutoDefault(false);  // Enter means OK
     connect(change, &QPushButton::clicked, this, &TPluginDlg::change);
     row->addWidget(change);
     column->addWidget(group);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("B_OK"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     column->addWidget(buttons);
     askFile = [this](const QString &current) {

@@ -254,7 +254,14 @@ private slots:
             });
             wait.exec();
         };
+        bool folderAtMessage = true;  // the private folder is gone before anything is said
+        w.message = [&](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            m.texts << text;
+            folderAtMessage = QFileInfo::exists(QFileInfo(logOf(sleeper).value(0)).path());
+            return QMessageBox::Ok;
+        };
         run(w, sleeper);
+        QVERIFY(!folderAtMessage);
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(label, exchangetexts::kPluginRunning.str().arg(1));
         QCOMPARE(m.texts, QStringList{exchangetexts::kPluginCancelled.str()});
