@@ -84,6 +84,11 @@ bool PluginRun::start(const QString &program, const Board &board, const BoardRec
                       const TextImportDefaults &defaults)
 {
     defaults_ = defaults;
+    if (const QString e = PluginPathProblem(program); !e.isEmpty()) {
+        error_ = e;
+        finish(PluginOutcome::NotStarted);
+        return false;
+    }
     dir_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(QStringLiteral("tracora-plugin-XXXXXX")));
     if (!dir_->isValid()) {
         error_ = kPluginWriteFailed.str() + dir_->errorString();
@@ -106,11 +111,6 @@ bool PluginRun::start(const QString &program, const Board &board, const BoardRec
     const PluginBoardInfo info = DescribeBoard(board, record);
     if (const QString e = ExportTextFile(exchange_, board.objects, anySelected); !e.isEmpty()) {
         error_ = kPluginWriteFailed.str() + e;
-        finish(PluginOutcome::NotStarted);
-        return false;
-    }
-    if (const QString e = PluginPathProblem(program); !e.isEmpty()) {
-        error_ = e;
         finish(PluginOutcome::NotStarted);
         return false;
     }

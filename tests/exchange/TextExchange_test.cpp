@@ -4,7 +4,10 @@
 #include "model/LayoutFile.h"
 #include "model/StrokeFont.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tracora {
 namespace {
@@ -330,6 +333,31 @@ TEST(TextExchangeRead, EveryCutOfAFileIsReadOrRefused)
     EXPECT_GT(refused, 0);
     const TObjekt &t = only(ImportTextBytes(QByteArray("TEXT,POS=0/0,HEIGHT=100,TEXT=|\xe4\x80|;"), defaults()));
     EXPECT_EQ(t.Text, QString::fromUtf8("ä€"));
+}
+
+// A file from anywhere: too large, not a plain file (a pipe would block a reader for ever) or
+// missing is refused before a byte is parsed.
+TEST(TextExchangeRead, FilesTooLargeOrNotPlainAreRefused)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(kMaxTextExchangeBytes + 1));  // sparse: costs no disk
+    }
+    const QString pipe = dir.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString &path : {big, pipe, dir.filePath(QStringLiteral("missing.txt")), dir.path()}) {
+        const TextImportResult r = ImportTextFile(path, defaults());
+        EXPECT_FALSE(r.ok()) << path.toStdString();
+        EXPECT_TRUE(r.objects.empty());
+    }
+    const QString good = dir.filePath(QStringLiteral("good.txt"));
+    ASSERT_TRUE(ExportTextFile(good, sampleBoard().objects, false).isEmpty());
+    const TextImportResult r = ImportTextFile(good, defaults());
+    EXPECT_TRUE(r.ok());
+    EXPECT_EQ(r.objects.size(), 8u);
 }
 
 }  // namespace
