@@ -124,6 +124,13 @@ void ExchangeActions::importText()
     clip.objects = std::move(r.objects);
     clip.reference.reset();
     edit_.refreshCommands();
+    startPaste();
+}
+
+// Paste placement with the new clipboard, afresh when it was already running.
+void ExchangeActions::startPaste()
+{
+    if (edit_.controller().mode() == EditMode::PastePlacement) edit_.setMode(EditMode::Standard);
     edit_.setMode(EditMode::PastePlacement);
 }
 
@@ -176,7 +183,7 @@ void ExchangeActions::runPlugin()
         return;
     }
     edit_.refreshCommands();
-    if ((code == 3 || code == 4) && !clip.empty()) edit_.setMode(EditMode::PastePlacement);
+    if ((code == 3 || code == 4) && !clip.empty()) startPaste();
 }
 
 }  // namespace tracora

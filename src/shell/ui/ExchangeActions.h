@@ -52,6 +52,7 @@ signals:
 
 private:
     TextImportDefaults importDefaults() const;
+    void startPaste();
     QString textFolder() const;
 
     QWidget *window_;

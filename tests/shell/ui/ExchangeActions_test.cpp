@@ -220,7 +220,7 @@ private slots:
     }
 
     // The answer may come up to 5 s after the plug-in ended; a later one is missing. A
-    // plug-in that never ends is ended by Cancel. Slow: about 12 s.
+    // plug-in that never ends is ended by Cancel, killed when it will not end. Slow: about 16 s.
     void lateAnswersAndCancel()
     {
         test::ScopedDataDir data;
@@ -267,6 +267,20 @@ private slots:
         QCOMPARE(m.texts, QStringList{exchangetexts::kPluginCancelled.str()});
         QCOMPARE(b.objects.size(), size_t(4));
         QVERIFY(!QFileInfo::exists(QFileInfo(logOf(sleeper).value(0)).path()));
+
+        // One that ignores the request to end is killed after the grace.
+        m.texts.clear();
+        const QString stubborn =
+            makePlugin(dir, QStringLiteral("stubborn.sh"), QStringLiteral("trap '' TERM; while :; do sleep 1; done"));
+        w.message = [&](QMessageBox::Icon, const QString &, const QString &text, QMessageBox::StandardButtons) {
+            m.texts << text;
+            return QMessageBox::Ok;
+        };
+        clock.restart();
+        run(w, stubborn);
+        QVERIFY2(clock.elapsed() >= 3000 && clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m.texts, QStringList{exchangetexts::kPluginCancelled.str()});
+        QVERIFY(!QFileInfo::exists(QFileInfo(logOf(stubborn).value(0)).path()));
     }
 
     // Text-IO: the selection question, the file, and the import placed as Paste places.
