@@ -142,6 +142,13 @@ void repair(TObjekt &o)
 
 }  // namespace
 
+namespace layoutio {
+void RepairObject(TObjekt &o)
+{
+    if (!removedByClean(o) && needsRepair(o)) repair(o);
+}
+}  // namespace layoutio
+
 CleanResult CleanBoardReport(ObjectList &objects)
 {
     CleanResult res;
@@ -178,19 +185,22 @@ void repairReferences(ObjectList &objects, Valid valid)
     size_t references = 0;
     for (const auto &o : objects) references += o->Connections.size();
     FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(2 * references);
+    std::vector<TObjekt *> linked;  // the pads with connections, in list order
     for (auto &o : objects) {
         if (!o->isPadLike()) {
             o->Connections.clear();
         } else {
             std::erase_if(o->Connections, [&](TObjekt *c) { return !(valid(o.get(), c) && pairs.insert({o.get(), c})); });
+            if (!o->Connections.empty()) linked.push_back(o.get());
         }
         if (!valid(o.get(), o->RouteStart)) o->RouteStart = nullptr;
         if (!valid(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
     }
-    for (auto &o : objects)
+    // A pad that had no connections gets only back-references here, whose pairs are known.
+    for (TObjekt *o : linked)
         for (size_t i = 0; i < o->Connections.size(); ++i) {
             TObjekt *c = o->Connections[i];
-            if (pairs.insert({c, o.get()})) c->Connections.push_back(o.get());
+            if (pairs.insert({c, o})) c->Connections.push_back(o);
         }
 }
 
