@@ -15,7 +15,6 @@
 
 #include <QDockWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QToolBar>
 
 namespace tracora {
@@ -47,7 +46,7 @@ void TForm1::createPropertiesPanel()
     connect(toggle, &QAction::toggled, this, [this](bool on) { settings_.eigenschaften = on; });
     if (auto *bar = findChild<QToolBar *>(QStringLiteral("ToolBar1"))) bar->addAction(toggle);
 
-    if (auto *board = menuBar()->findChild<QMenu *>(QStringLiteral("Platine1"))) {
+    if (auto *board = findChild<QMenu *>(QStringLiteral("Platine1"))) {
         auto *setup = new QAction(kPropBoardSetup.str(), board);
         setup->setObjectName(QStringLiteral("PlatineEinrichten1"));
         connect(setup, &QAction::triggered, this, &TForm1::boardSetup);
