@@ -35,15 +35,15 @@ public:
         if (!seen_) {
             value_ = v;
             seen_ = true;
-        } else if (value_ && !(*value_ == v)) {
-            value_.reset();
+        } else if (!(value_ == v)) {
+            mixed_ = true;
         }
     }
-    std::optional<T> get() const { return value_; }
+    std::optional<T> get() const { return seen_ && !mixed_ ? std::optional<T>(value_) : std::nullopt; }
 
 private:
-    std::optional<T> value_;
-    bool seen_ = false;
+    T value_{};
+    bool seen_ = false, mixed_ = false;
 };
 
 // Millimetres of board units at the precision a field shows (4 decimals), so that values of
