@@ -98,7 +98,11 @@ TEigenschaftenDlg::TEigenschaftenDlg(Project &project, EditingState &state, Edit
     page_[CatTrack] = buildTrackPage();
     page_[CatZone] = buildZonePage();
     page_[kPropertyCategories] = buildBoardPage();
-    for (QWidget *p : page_) pages_->addWidget(p);
+    for (QWidget *p : page_) {
+        // Controls keep their height; the space below the last one stays empty.
+        if (auto *column = qobject_cast<QVBoxLayout *>(p->layout())) column->addStretch(1);
+        pages_->addWidget(p);
+    }
     v->addWidget(pages_);
     v->addStretch(1);
     // The panel is as narrow as its captions allow, 108 pixels at least.
@@ -429,10 +433,14 @@ void TEigenschaftenDlg::fillPad()
     const bool perLayer = p.plated && p.individual.value_or(false);
     QPalette pal = padSpokeFrame_->palette();
     pal.setColor(QPalette::WindowText, perLayer && layerColour_ ? layerColour_(layer) : palette().color(QPalette::Mid));
-    padSpokeFrame_->setPalette(pal);
     padSpokeFrame_->setLineWidth(perLayer ? 2 : 1);
     const bool planeOn = layer >= 1 && layer <= 7 && state_.board.PlaneOn[size_t(layer - 1)];
-    for (QToolButton *t : padSpokes_) t->setEnabled(!perLayer || (isCopperLayer(layer) && planeOn));
+    const bool settable = !perLayer || (isCopperLayer(layer) && planeOn);
+    for (QToolButton *t : padSpokes_) t->setEnabled(settable);
+    // Positions that cannot be set are hatched.
+    padSpokeFrame_->setAutoFillBackground(!settable);
+    pal.setBrush(QPalette::Window, settable ? palette().window() : QBrush(Qt::gray, Qt::BDiagPattern));
+    padSpokeFrame_->setPalette(pal);
 }
 
 void TEigenschaftenDlg::fillSmd()

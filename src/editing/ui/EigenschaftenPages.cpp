@@ -64,7 +64,8 @@ QIcon endIcon(bool flat, bool atStart)
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(QColor(40, 90, 200), 9, Qt::SolidLine, flat ? Qt::FlatCap : Qt::RoundCap);
     p.setPen(pen);
-    p.drawLine(atStart ? QPointF(6, 7) : QPointF(14, 7), atStart ? QPointF(26, 7) : QPointF(2, 7));
+    // The line runs out of the picture on the other side: only the end in question shows.
+    p.drawLine(atStart ? QPointF(8, 7) : QPointF(-12, 7), atStart ? QPointF(40, 7) : QPointF(20, 7));
     return QIcon(pm);
 }
 
@@ -504,6 +505,7 @@ QWidget *TEigenschaftenDlg::buildRingPage()
     auto *note = caption(kPropRingNote, w);
     note->setObjectName(QStringLiteral("L_RingHinweis"));
     note->setWordWrap(true);
+    note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);  // wraps to the panel's width
     QFont small = note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     note->setFont(small);

@@ -119,6 +119,12 @@ private slots:
         child<QToolButton>(*panel, "SB_EndFlat")->click();
         QCOMPARE(board().find(a)->Form, uint8_t(2));
         QCOMPARE(board().undo.size(), size_t(2));
+
+        // The unit follows the window's.
+        s.unitMil = true;
+        panel->setMil(true);
+        QCOMPARE(field("SE_Breite1")->text(), QStringLiteral("39.4"));
+        QCOMPARE(label("L_Laenge"), QStringLiteral("275.6 mil"));
     }
 
     void linesPerCategoryAndTheChosenPage()
