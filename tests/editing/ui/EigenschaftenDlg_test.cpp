@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -109,6 +110,16 @@ private slots:
         QCOMPARE(board().undo.size(), size_t(1));
         QCOMPARE(field("SE_Breite1")->text(), QStringLiteral("0.50"));
 
+        // A width typed into the emptied field applies even when it is the number the field
+        // showed before.
+        board().find(b)->ParamA = 4000;
+        panel->refreshNow();
+        QVERIFY(field("SE_Breite1")->text().isEmpty());
+        typeInto(field("SE_Breite1"), "0.5");
+        controller->finishFieldSession();
+        QCOMPARE(board().find(b)->ParamA, 5000);
+        QCOMPARE(board().undo.size(), size_t(2));
+
         // One track: its length, nodes and current estimate.
         board().find(b)->Selected = 0;
         board().find(a)->ParamA = 10000;
@@ -118,7 +129,7 @@ private slots:
         QCOMPARE(label("L_IMax"), QStringLiteral("3.13 A"));
         child<QToolButton>(*panel, "SB_EndFlat")->click();
         QCOMPARE(board().find(a)->Form, uint8_t(2));
-        QCOMPARE(board().undo.size(), size_t(2));
+        QCOMPARE(board().undo.size(), size_t(3));
 
         // The unit follows the window's.
         s.unitMil = true;
@@ -188,6 +199,20 @@ private slots:
         QCOMPARE(field("SE_LA_X")->text(), QStringLiteral("10.000"));
         typeInto(field("SE_LA_X"), "12.5");
         QCOMPARE(board().find(id)->X, 125000.f);
+
+        // The form menu and the favourites set every selected pad.
+        QMenu *forms = child<QToolButton>(*panel, "SB_LAForm")->menu();
+        forms->actions()[2]->trigger();
+        QCOMPARE(board().find(id)->Form, uint8_t(3));
+        std::vector<Favourite> favourites{{20000, 10000}};
+        panel->setFavourites(&favourites, nullptr);
+        QMenu *menu = child<QToolButton>(*panel, "SB_LoetaugenContainer")->menu();
+        emit menu->aboutToShow();
+        QCOMPARE(menu->actions().size(), 1);
+        menu->actions()[0]->trigger();
+        QCOMPARE(board().find(id)->SizeA, 10000.f);
+        QCOMPARE(board().find(id)->SizeB, 5000.f);
+        QCOMPARE(field("SE_Innen")->text(), QStringLiteral("1.00"));
 
         // A pad on the silkscreen: no via or thermal switch.
         board().find(id)->Selected = 0;
