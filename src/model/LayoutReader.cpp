@@ -178,8 +178,7 @@ void finishNewObjects(ObjectList &objects)
     for (auto &o : objects)
         if (o->isPadLike() && o->ThermalMagic != kThermalMagic) applyThermalDefaults(*o);
     applyCircleAngleRule(objects);
-    CleanBoard(objects);
-    RepairBoardReferences(objects);  // a Connection stored at one end only gets its other end
+    CleanBoard(objects);  // also drops the references to what it removes
 }
 
 void fixPadsAfterRead(ObjectList &objects)
