@@ -878,6 +878,17 @@ private slots:
         auto *type = panel->findChild<QLabel *>(QStringLiteral("L_Typ"));
         QTRY_COMPARE(type->text(), QStringLiteral("1; Leiterbahn"));
 
+        // "SB_Imax" opens the options on the current estimate's page; OK shows the new values.
+        QTimer::singleShot(0, &w, [&w] {
+            QCOMPARE(w.optionsDialog()->page(), int(TOptionsDlg::PageImax));
+            w.optionsDialog()->findChild<QSpinBox *>(QStringLiteral("SE_ImaxCU"))->setValue(70);
+            w.optionsDialog()->accept();
+        });
+        auto *imax = panel->findChild<QToolButton *>(QStringLiteral("SB_Imax"));
+        imax->click();
+        QCOMPARE(w.settings().imaxCu, 70);
+        QCOMPARE(imax->text(), QStringLiteral(" * (70µ / 20°)"));
+
         // Board setup: nothing selected, the board page; its size field is one undo step.
         w.findChild<QAction *>(QStringLiteral("PlatineEinrichten1"))->trigger();
         QVERIFY(!b.objects[0]->Selected);
