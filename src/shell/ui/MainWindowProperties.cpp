@@ -34,6 +34,8 @@ void TForm1::createPropertiesPanel()
     propertiesDock_->setFeatures(QDockWidget::DockWidgetClosable);
     propertiesDock_->setWidget(properties_);
     addDockWidget(Qt::RightDockWidgetArea, propertiesDock_);
+    // At the right edge, beside the macro panel rather than below it.
+    if (macroDock_) splitDockWidget(macroDock_, propertiesDock_, Qt::Horizontal);
     propertiesDock_->setVisible(settings_.eigenschaften);
 
     QAction *toggle = propertiesDock_->toggleViewAction();
