@@ -142,6 +142,13 @@ void repair(TObjekt &o)
 
 }  // namespace
 
+namespace layoutio {
+void RepairObject(TObjekt &o)
+{
+    if (!removedByClean(o) && needsRepair(o)) repair(o);
+}
+}  // namespace layoutio
+
 CleanResult CleanBoardReport(ObjectList &objects)
 {
     CleanResult res;
