@@ -206,6 +206,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     createAutoRouter();
     createPhotoView();
     createDrcPanel();
+    createPropertiesPanel();
     // 13. Origin of the default board.
     SetOrigin(state_, 0, state_.originTop ? 0 : -state_.board.Height);
     StoreBoardState(project_, state_);

@@ -37,6 +37,7 @@ class ImportActions;
 class ExchangeActions;
 class TOptionsDlg;
 class TSelector;
+class TEigenschaftenDlg;
 class MacroPanel;
 class TAutoRouter;
 class TRealAnsichtDlg;
@@ -80,6 +81,7 @@ public:
     TOptionsDlg *optionsDialog() const;
     TSelector *selector() const { return selector_; }
     MacroPanel *macroPanel() const { return macroPanel_; }
+    TEigenschaftenDlg *properties() const { return properties_; }
 
     // The prompts of the whole window; tests replace them.
     MessageFn message;
@@ -113,6 +115,8 @@ private:
     void keepToolWidth();
     void fitToolColumn();
     void createDrcPanel();
+    void createPropertiesPanel();
+    void boardSetup();
     void showProjectInfo();
     void showDrcMarkers();
     void boardSwitched();
@@ -160,6 +164,8 @@ private:
     QWidget *photoWindow_ = nullptr;       // the photo view bar's window while not docked
     TDRC_Dlg *drc_ = nullptr;
     QDockWidget *drcDock_ = nullptr, *macroDock_ = nullptr;
+    TEigenschaftenDlg *properties_ = nullptr;
+    QDockWidget *propertiesDock_ = nullptr;
 };
 
 }  // namespace tracora
