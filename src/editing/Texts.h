@@ -504,12 +504,19 @@ inline constexpr Text3 kWizardTotal{"Pads gesamt: %1", "Total pads: %1", "Total 
 inline constexpr Text3 kWizardDefault{"Vorgabe", "Default", "Défaut"};
 inline constexpr Text3 kWizardPreview{"Vorschau", "Preview", "Aperçu"};
 
+// The component data of a macro are edited for one component only.
+inline constexpr Text3 kMacroSeveralComponents{
+    "Das Makro besteht aus mehreren Bauteilen.\rEine getrennte Bearbeitung der Bauteile ist hier nicht möglich.",
+    "The macro consists of more than 1 component.\rA separate editing of the components is not possible.",
+    "La macro doit être constituée de plus d’ 1 élément.\rUne modification séparée des composants n’est pas possible."};
+
 inline constexpr std::array kWizardTexts{
     &kWizardMenu,        &kWizardCaption,     &kWizardSingleRow,      &kWizardDualRow,     &kWizardQuad,
     &kWizardCircle,      &kWizardDualCircle,  &kWizardArrangement,    &kWizardRound,       &kWizardRoundHint,
     &kWizardSmd,         &kWizardSmdHint,     &kWizardPads,           &kWizardPadDiameter, &kWizardDrill,
     &kWizardSmdWidth,    &kWizardSmdHeight,   &kWizardParameters,     &kWizardRowCount,    &kWizardRingCount,
     &kWizardColumnCount, &kWizardPitch,       &kWizardDiameter,       &kWizardRowDistance, &kWizardRingDistance,
-    &kWizardColumnDistance, &kWizardTotal,    &kWizardDefault,        &kWizardPreview};
+    &kWizardColumnDistance, &kWizardTotal,    &kWizardDefault,        &kWizardPreview,
+    &kMacroSeveralComponents};
 
 }  // namespace tracora
