@@ -155,7 +155,7 @@ QPixmap WizardSketch(int arrangement, QSize size)
     case WizardValues::DualCircle: {
         const bool dual = arrangement == WizardValues::DualCircle;
         const double r2 = std::min(w, h) / 2 - 10, r = dual ? r2 - 20 : r2;
-        const int n = 12;
+        const int n = dual ? 8 : 12;
         for (int a = 0; a < n; ++a) {
             const double t = a * 2 * std::numbers::pi / n;
             padAt(p, {cx + r * std::cos(t), cy - r * std::sin(t)});
@@ -164,7 +164,7 @@ QPixmap WizardSketch(int arrangement, QSize size)
         const double t = std::numbers::pi / n;  // between two pads
         const QPointF u(std::cos(t), -std::sin(t));
         dimension(p, QPointF(cx, cy) - u * r, QPointF(cx, cy) + u * r, d, {0, -12});
-        if (dual) dimension(p, QPointF(cx, cy) - u * r, QPointF(cx, cy) - u * r2, y, {-4, 14});
+        if (dual) dimension(p, QPointF(cx, cy) - u * r, QPointF(cx, cy) - u * r2, y, {-12, -8});
         break;
     }
     default: break;
