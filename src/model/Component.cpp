@@ -162,7 +162,7 @@ DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool who
     return placementOf(members, id);
 }
 
-std::vector<DPoint> PlacementMarkers(const ObjectList &objects)
+std::vector<std::pair<uint16_t, DPoint>> PlacementPositions(const ObjectList &objects, bool onlyInUse)
 {
     // One pass sorts the members by component; the positions follow per component.
     std::vector<std::vector<const TObjekt *>> members;
@@ -179,10 +179,20 @@ std::vector<DPoint> PlacementMarkers(const ObjectList &objects)
         members[size_t(slot[n])].push_back(o.get());
         if (IsIdText(*o)) ids[size_t(slot[n])] = o.get();
     }
+    std::vector<std::pair<uint16_t, DPoint>> positions;
+    for (size_t n = 1; n < slot.size(); ++n) {
+        if (slot[n] < 0) continue;
+        const TObjekt *id = ids[size_t(slot[n])];
+        if (id && (!onlyInUse || id->UsePickPlace == 1))
+            positions.emplace_back(uint16_t(n), placementOf(members[size_t(slot[n])], id));
+    }
+    return positions;
+}
+
+std::vector<DPoint> PlacementMarkers(const ObjectList &objects)
+{
     std::vector<DPoint> markers;
-    for (int32_t i : slot)  // by component number
-        if (i >= 0 && ids[size_t(i)] && ids[size_t(i)]->UsePickPlace == 1)
-            markers.push_back(placementOf(members[size_t(i)], ids[size_t(i)]));
+    for (const auto &[n, p] : PlacementPositions(objects, true)) markers.push_back(p);
     return markers;
 }
 
