@@ -553,5 +553,51 @@ inline constexpr std::array kPropertyTexts{
     &kPropStyle, &kPropStroke, &kPropSmdSize, &kPropRingWidth, &kPropStart, &kPropStop, &kPropDiameter,
     &kPropFilled, &kPropRingNote, &kPropBoardWidth, &kPropBoardHeight, &kPropArea, &kPropName,
     &kPropMultilayer, &kPropInnerDelete};
+// The footprint wizard.
+inline constexpr Text3 kWizardMenu{"&Bauteil-Assistent...", "&Footprint-Wizard...", "&Empreintes simplifiées..."};
+inline constexpr Text3 kWizardCaption{"Bauteilassistent", "Footprint-Wizard", "Empreintes simplifiées"};
+inline constexpr Text3 kWizardSingleRow{"Einzelne Reihe (SIP)", "Single row (SIP)", "Rangée simple (SIP)"};
+inline constexpr Text3 kWizardDualRow{"Doppelte Reihe (DIP)", "Dual row (DIP)", "Rangée double (DIP)"};
+inline constexpr Text3 kWizardQuad{"Quadratisch (QUAD)", "Square (QUAD)", "Carré (QUAD)"};
+inline constexpr Text3 kWizardCircle{"Kreisform", "Single circular", "Circulaire simple"};
+inline constexpr Text3 kWizardDualCircle{"Kreisform 2-Reihig", "Dual circular", "Circulaire double"};
+inline constexpr Text3 kWizardArrangement{"Anordnung:", "Arrangement:", "Disposition:"};
+inline constexpr Text3 kWizardRound{"Rund", "Round", "Rond"};
+inline constexpr Text3 kWizardRoundHint{"Runde Pads mit Bohrung", "Round pads with drill hole",
+                                        "Pastilles rondes percées"};
+inline constexpr Text3 kWizardSmd{"SMD", "SMD", "CMS"};
+inline constexpr Text3 kWizardSmdHint{"SMD-Pads", "SMD pads", "Pastilles CMS"};
+inline constexpr Text3 kWizardPads{"Pads", "Pads", "Pastilles"};
+inline constexpr Text3 kWizardPadDiameter{"Durchmesser:", "Diameter:", "Diamètre:"};
+inline constexpr Text3 kWizardDrill{"Bohrung:", "Drill:", "Perçage:"};
+inline constexpr Text3 kWizardSmdWidth{"SMD Breite:", "SMD width:", "Largeur CMS:"};
+inline constexpr Text3 kWizardSmdHeight{"SMD Höhe:", "SMD height:", "Hauteur CMS:"};
+inline constexpr Text3 kWizardParameters{"Parameter", "Parameters", "Paramètres"};
+inline constexpr Text3 kWizardRowCount{"Anzahl pro Reihe:", "Pads per row:", "Pastilles par rangée:"};
+inline constexpr Text3 kWizardRingCount{"Anzahl pro Ring:", "Pads per ring:", "Pastilles par anneau:"};
+inline constexpr Text3 kWizardColumnCount{"Anzahl pro Spalte:", "Pads per column:", "Pastilles par colonne:"};
+inline constexpr Text3 kWizardPitch{"Rastermaß d:", "Pitch d:", "Pas d:"};
+inline constexpr Text3 kWizardDiameter{"Durchmesser d:", "Diameter d:", "Diamètre d:"};
+inline constexpr Text3 kWizardRowDistance{"Reihenabstand Y:", "Row distance Y:", "Distance des rangées Y:"};
+inline constexpr Text3 kWizardRingDistance{"Ringabstand Y:", "Ring distance Y:", "Distance des anneaux Y:"};
+inline constexpr Text3 kWizardColumnDistance{"Spaltenabstand X:", "Column distance X:", "Distance des colonnes X:"};
+inline constexpr Text3 kWizardTotal{"Pads gesamt: %1", "Total pads: %1", "Total pastilles: %1"};
+inline constexpr Text3 kWizardDefault{"Vorgabe", "Default", "Défaut"};
+inline constexpr Text3 kWizardPreview{"Vorschau", "Preview", "Aperçu"};
+
+// The component data of a macro are edited for one component only.
+inline constexpr Text3 kMacroSeveralComponents{
+    "Das Makro besteht aus mehreren Bauteilen.\rEine getrennte Bearbeitung der Bauteile ist hier nicht möglich.",
+    "The macro consists of more than 1 component.\rA separate editing of the components is not possible.",
+    "La macro doit être constituée de plus d’ 1 élément.\rUne modification séparée des composants n’est pas possible."};
+
+inline constexpr std::array kWizardTexts{
+    &kWizardMenu,        &kWizardCaption,     &kWizardSingleRow,      &kWizardDualRow,     &kWizardQuad,
+    &kWizardCircle,      &kWizardDualCircle,  &kWizardArrangement,    &kWizardRound,       &kWizardRoundHint,
+    &kWizardSmd,         &kWizardSmdHint,     &kWizardPads,           &kWizardPadDiameter, &kWizardDrill,
+    &kWizardSmdWidth,    &kWizardSmdHeight,   &kWizardParameters,     &kWizardRowCount,    &kWizardRingCount,
+    &kWizardColumnCount, &kWizardPitch,       &kWizardDiameter,       &kWizardRowDistance, &kWizardRingDistance,
+    &kWizardColumnDistance, &kWizardTotal,    &kWizardDefault,        &kWizardPreview,
+    &kMacroSeveralComponents};
 
 }  // namespace tracora

@@ -96,16 +96,12 @@ bool DissolveComponent(ObjectList &objects, uint16_t component)
     return true;
 }
 
-DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool wholeList)
+namespace {
+
+// The placement position of the members (in list order) with `id` their last ID text; without
+// ID text every member counts and no offset applies.
+DPoint placementOf(const std::vector<const TObjekt *> &members, const TObjekt *id)
 {
-    std::vector<const TObjekt *> members;
-    const TObjekt *id = nullptr;
-    for (const auto &o : objects)
-        if (wholeList || (component != 0 && o->ComponentNo == component)) {
-            members.push_back(o.get());
-            if (IsIdText(*o)) id = o.get();
-        }
-    if (!id && !wholeList) return {0, 0};
     auto onChosenLayers = [centre = id ? id->PlaceCentre : 0](const TObjekt &o) {
         switch (centre) {
         case 1: return o.Layer == S1 || o.Layer == S2;
@@ -149,6 +145,55 @@ DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool who
         p.y -= id->PlaceOffsetY;
     }
     return p;
+}
+
+}  // namespace
+
+DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool wholeList)
+{
+    std::vector<const TObjekt *> members;
+    const TObjekt *id = nullptr;
+    for (const auto &o : objects)
+        if (wholeList || (component != 0 && o->ComponentNo == component)) {
+            members.push_back(o.get());
+            if (IsIdText(*o)) id = o.get();
+        }
+    if (!id && !wholeList) return {0, 0};
+    return placementOf(members, id);
+}
+
+std::vector<std::pair<uint16_t, DPoint>> PlacementPositions(const ObjectList &objects, bool onlyInUse)
+{
+    // One pass sorts the members by component; the positions follow per component.
+    std::vector<std::vector<const TObjekt *>> members;
+    std::vector<const TObjekt *> ids;
+    std::vector<int32_t> slot(65536, -1);
+    for (const auto &o : objects) {
+        const uint16_t n = o->ComponentNo;
+        if (n == 0) continue;
+        if (slot[n] < 0) {
+            slot[n] = int32_t(members.size());
+            members.emplace_back();
+            ids.push_back(nullptr);
+        }
+        members[size_t(slot[n])].push_back(o.get());
+        if (IsIdText(*o)) ids[size_t(slot[n])] = o.get();
+    }
+    std::vector<std::pair<uint16_t, DPoint>> positions;
+    for (size_t n = 1; n < slot.size(); ++n) {
+        if (slot[n] < 0) continue;
+        const TObjekt *id = ids[size_t(slot[n])];
+        if (id && (!onlyInUse || id->UsePickPlace == 1))
+            positions.emplace_back(uint16_t(n), placementOf(members[size_t(slot[n])], id));
+    }
+    return positions;
+}
+
+std::vector<DPoint> PlacementMarkers(const ObjectList &objects)
+{
+    std::vector<DPoint> markers;
+    for (const auto &[n, p] : PlacementPositions(objects, true)) markers.push_back(p);
+    return markers;
 }
 
 int NextComponentNumber(const ObjectList &objects)

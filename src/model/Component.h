@@ -47,6 +47,12 @@ bool DissolveComponent(ObjectList &objects, uint16_t component);
 // PlaceRotation mod 90, plus the offsets (a positive y offset points down on the screen). On
 // the board a component without ID text stands at (0, 0). The members are not changed.
 DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool wholeList = false);
+// The placement positions of every component with an ID text (with `onlyInUse`, only those
+// whose ID text has its placement data in use), by component number, from one pass over the list.
+std::vector<std::pair<uint16_t, DPoint>> PlacementPositions(const ObjectList &objects, bool onlyInUse);
+// The pick-and-place markers: the positions of the components that use their placement data
+// (the drawing leaves out those at (0, 0)).
+std::vector<DPoint> PlacementMarkers(const ObjectList &objects);
 
 // The union of the bounds of the component's members other than its ID and value texts, in
 // board units with y growing upwards; nothing when there are no such members. Component 0 with

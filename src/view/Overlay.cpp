@@ -160,9 +160,11 @@ void drawMovePreview(QImage &img, const OverlayState &s, const Board &board, con
         }
     }
     cv->setColour(toQRgb(ctx.contrast()));
-    for (const auto &[from, to] : s.placementLines)
-        cv->strokePolyline({ctx.map.map(from.x() + s.moveDx, from.y() + s.moveDy), ctx.map.map(to.x(), to.y())}, 1,
+    for (const OverlayState::PlacementLine &l : s.placementLines) {
+        const QPointF shift(s.moveDx, s.moveDy), to = l.centreMoves ? l.centre + shift : l.centre;
+        cv->strokePolyline({ctx.map.map(l.text.x() + s.moveDx, l.text.y() + s.moveDy), ctx.map.map(to.x(), to.y())}, 1,
                            false, false);
+    }
 }
 
 // The name of the object under the pointer in a light yellow box beside it, kept on screen.

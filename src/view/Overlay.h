@@ -45,7 +45,13 @@ struct OverlayState {
     // Rubber band: nodes of unselected tracks (track id, node index) that move along, so
     // their tracks are shown stretched.
     std::vector<std::pair<ObjectId, size_t>> stretched;
-    std::vector<std::pair<QPointF, QPointF>> placementLines;
+    // From a moving ID or value text to its component's placement centre, which moves along
+    // when the whole component does.
+    struct PlacementLine {
+        QPointF text, centre;
+        bool centreMoves = false;
+    };
+    std::vector<PlacementLine> placementLines;
 
     // Objects shown in the highlight colour while the pointer rests on them (a pad and its
     // air-wire partners in Track mode).

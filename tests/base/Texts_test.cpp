@@ -46,7 +46,7 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
                          checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts) +
                          checkTable("kTileTexts", kTileTexts) + checkTable("kComponentTexts", kComponentTexts) +
-                         checkTable("kPropertyTexts", kPropertyTexts);
+                         checkTable("kPropertyTexts", kPropertyTexts) + checkTable("kWizardTexts", kWizardTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
                             checkTable("kDrcPanelTexts", kDrcPanelTexts);

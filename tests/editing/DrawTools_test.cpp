@@ -13,6 +13,8 @@
 #include "editing/tools/SpecialShapeTool.h"
 #include "editing/TrackEditing.h"
 #include "model/BoardList.h"
+#include "model/Component.h"
+#include "model/StrokeFont.h"
 #include "model/LayoutFile.h"
 #include "model/Outline.h"
 #include "view/Snap.h"
@@ -717,6 +719,63 @@ TEST(Favourites, CaptionsMatchesAndInsertion)
     EditingState s;
     ApplyFavourite(s, FavouriteKind::Smd, {5000, 6000});
     EXPECT_EQ((std::tuple{s.smdX, s.smdY, s.defaultSmdX, s.defaultSmdY}), (std::tuple{5000, 6000, 5000, 6000}));
+}
+
+// While a selection moves, each selected ID or value text shows a line to its component's
+// placement centre; the centre moves along only when the whole component does.
+TEST_F(Draw, MovingComponentTextsShowLinesToThePlacementCentre)
+{
+    std::vector<ObjectId> pads;
+    for (float x : {100000.f, 200000.f}) {
+        TObjekt pad = NewObject();
+        InitPad(pad, {x, -300000}, C1, 1, 9000, 3000);
+        pad.ComponentNo = 1;
+        pads.push_back(board().add(pad).Id);
+    }
+    const auto text = [&](uint8_t role, uint16_t component, float y) {
+        TObjekt t = NewObject();
+        InitText(t, {100000, y}, QStringLiteral("R1"), S1, 13000, 1, 1, false, false, 0);
+        t.Form = role;
+        t.ComponentNo = component;
+        GenerateStrokes(t, false);
+        return board().add(t).Id;
+    };
+    const ObjectId id = text(1, 1, -200000);
+    const ObjectId lone = text(2, 2, -150000);  // a value text of a component without ID text
+    TObjekt other = NewObject();
+    InitPad(other, {600000, -300000}, C1, 1, 9000, 3000);
+    other.ComponentNo = 2;
+    board().add(other);
+
+    const auto moveFrom = [&](QPointF px) {
+        c.pointer(at(T::Press, px, PointerButton::Left));
+        c.pointer(at(T::Move, px + QPointF(30, 0), PointerButton::Left));
+    };
+    board().find(id)->Selected = 1;
+    board().find(lone)->Selected = 1;
+    board().find(pads[0])->Selected = 1;
+    moveFrom({100, 300});
+    const auto &lines = host.overlayState.placementLines;
+    ASSERT_EQ(lines.size(), 1u);  // the value text without ID text has no centre
+    const FPoint t = GetCentre(*board().find(id));
+    EXPECT_EQ(lines[0].text, QPointF(t.x, t.y));
+    EXPECT_NEAR(lines[0].centre.x(), 150000, 1);
+    EXPECT_NEAR(lines[0].centre.y(), -300000, 1);
+    EXPECT_FALSE(lines[0].centreMoves);  // the second pad stays
+    c.pointer(at(T::Release, {130, 300}, PointerButton::Left));
+    EXPECT_TRUE(host.overlayState.placementLines.empty());
+
+    board().find(pads[1])->Selected = 1;
+    moveFrom({130, 300});
+    ASSERT_EQ(host.overlayState.placementLines.size(), 1u);
+    EXPECT_TRUE(host.overlayState.placementLines[0].centreMoves);
+    c.pointer(at(T::Release, {160, 300}, PointerButton::Left));
+
+    board().find(id)->Selected = 0;  // no text moves: no lines
+    moveFrom({160, 300});
+    EXPECT_TRUE(host.overlayState.placementLines.empty());
+    EXPECT_FALSE(host.overlayState.moving.empty());
+    c.pointer(at(T::Release, {190, 300}, PointerButton::Left));
 }
 
 TEST_F(Draw, RectanglesSelectWhatTheyMeetAndDragsMoveInsideTheBoard)

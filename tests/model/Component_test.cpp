@@ -229,6 +229,32 @@ TEST(Component, PlacementPositionWithoutIdText)
     EXPECT_NEAR(preview.y, 20000, 1);
 }
 
+// The markers of a board come from one pass over it and agree with PlacementPosition; only
+// components whose ID text uses its placement data have one.
+TEST(Component, PlacementMarkersListTheComponentsThatUseTheirPlacementData)
+{
+    ObjectList l;
+    pad(l, 0, 0, C1, 3);
+    pad(l, 100000, 0, C2, 1);
+    pad(l, 40000, 20000, C1, 2);
+    label(l, 1, {700000, 0}, 3).UsePickPlace = 1;
+    pad(l, 300000, -60000, C1, 3);                 // members need not stand together
+    label(l, 1, {0, 900000}, 1).UsePickPlace = 1;
+    TObjekt &off = label(l, 1, {0, 0}, 2);           // data not in use: no marker
+    off.UsePickPlace = 0;
+    pad(l, 500000, 0, C1, 4);                        // no ID text: no marker
+    track(l, {{0, 0}, {10, 0}}, C1, 0);
+    l.back()->ComponentNo = 0;
+
+    const std::vector<DPoint> m = PlacementMarkers(l);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0], PlacementPosition(l, 1));  // by component number
+    EXPECT_EQ(m[1], PlacementPosition(l, 3));
+    EXPECT_NEAR(m[1].x, 150000, 1);
+    EXPECT_NEAR(m[1].y, -30000, 1);
+    EXPECT_TRUE(PlacementMarkers(ObjectList{}).empty());
+}
+
 TEST(Component, NewLabelsAreCreatedAlignedAndFollowHeightsOnlyWhileAligned)
 {
     struct Case {

@@ -218,6 +218,46 @@ TEST_P(BothBackEnds, MillingOutlinesInCutterWidthOrAsHairlines)
     EXPECT_EQ(at(img, 200, 100), rgb(0, 0, 0));
 }
 
+// Pick-and-place markers: thin crosses of ±0.5 mm in the contrast colour, none at (0, 0),
+// the main view only.
+TEST_P(BothBackEnds, PlaceMarkersAreThinContrastCrossesOnTheMainViewOnly)
+{
+    Board b;
+    DrawContext c = context(GetParam());
+    c.map.offsetX = c.map.offsetY = -150;  // the board point (0, 0) at pixel (150, 150)
+    c.placeMarkers = {QPointF(mm(10), mm(-5)), QPointF(0, 0)};
+    // The brightest pixel within a pixel of the point: a one-pixel line may fall between rows.
+    auto brightest = [](const QImage &img, int x, int y) {
+        int v = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) v = std::max(v, at(img, x + dx, y + dy).lightness());
+        return v;
+    };
+    QImage img = render(b, c);
+    EXPECT_GT(brightest(img, 250 + 3, 200), 100);   // the arms of the cross at (250, 200)
+    EXPECT_GT(brightest(img, 250 - 4, 200), 100);
+    EXPECT_GT(brightest(img, 250, 200 - 4), 100);
+    EXPECT_GT(brightest(img, 250, 200 + 3), 100);
+    EXPECT_EQ(at(img, 250 + 3, 203), rgb(0, 0, 0));  // thin: nothing beside the arms
+    EXPECT_EQ(brightest(img, 250 + 8, 200), 0);      // ends 5 pixels out
+    DrawContext without = c;
+    without.placeMarkers.pop_back();
+    EXPECT_EQ(render(b, without), img);  // no cross at (0, 0), the board's corner
+    without.placeMarkers.push_back(QPointF(mm(0.1), 0));
+    EXPECT_NE(render(b, without), img);  // but beside it
+
+    c.colours.set(ColBackground, 0xFFFFFF);  // the contrast colour of a white background is black
+    img = render(b, c);
+    EXPECT_LT(at(img, 250, 200).lightness(), 160);
+    EXPECT_EQ(at(img, 250 + 3, 203), rgb(255, 255, 255));
+
+    c.colours.set(ColBackground, 0);
+    for (DrawTarget t : {DrawTarget::Print, DrawTarget::ImageExport, DrawTarget::MacroPreview}) {
+        c.target = t;
+        EXPECT_EQ(brightest(render(b, c), 250 + 3, 200), 0) << int(t);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(View, BothBackEnds, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "Agg" : "Plain"; });
 

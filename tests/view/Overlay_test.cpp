@@ -140,6 +140,31 @@ TEST_F(OverlayFixture, MovePreviewAndBlinkDrawOverTheFrame)
     EXPECT_EQ(at(out, 200, 100), QColor(204, 136, 204));
 }
 
+// The line from a moving component text to its placement centre: in the contrast colour, its
+// text end moved, its centre end moved too only when the whole component moves.
+TEST_F(OverlayFixture, PlacementLinesFollowTheMove)
+{
+    const auto brightest = [](const QImage &img, int x, int y) {
+        int v = 0;
+        for (int dy = -1; dy <= 1; ++dy) v = std::max(v, at(img, x, y + dy).lightness());
+        return v;
+    };
+    OverlayState s;
+    s.moving = {board.objects[0]->Id};
+    s.moveDy = 20000;  // 2 mm up
+    s.placementLines = {{QPointF(50000, -270000), QPointF(350000, -250000), false}};
+    QImage out = overlay.compose(s, board, ctx);
+    EXPECT_GT(brightest(out, 200, 250), 100);  // from (5, −25) to (35, −25) mm once moved
+    EXPECT_EQ(brightest(out, 200, 270), 0);
+    EXPECT_EQ(brightest(out, 340, 231), 0);
+
+    s.placementLines[0].centreMoves = true;
+    out = overlay.compose(s, board, ctx);
+    EXPECT_GT(brightest(out, 340, 231), 100);  // the centre end went up with the move
+    EXPECT_GT(brightest(out, 200, 240), 100);
+    EXPECT_EQ(brightest(out, 340, 250), 0);
+}
+
 TEST(NameLabel, SitsBesideThePointerAndStaysOnScreen)
 {
     const QSize area(400, 300);

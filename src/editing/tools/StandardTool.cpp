@@ -11,6 +11,7 @@
 #include "editing/tools/NameLabel.h"
 #include "editing/tools/TextTool.h"
 #include "model/Board.h"
+#include "model/Component.h"
 #include "model/EditingState.h"
 #include "view/Overlay.h"
 
@@ -22,6 +23,35 @@ namespace tracora {
 namespace {
 constexpr double kOriginGrip = 8;     // pixels around the origin marker that grab it
 constexpr double kNewNodeHold = 10;   // pixels a new midpoint node stays put
+
+// Lines from the selected ID and value texts to their components' placement centres (for
+// components with an ID text); the centre moves along when every other member is selected.
+std::vector<OverlayState::PlacementLine> PlacementLinesOfSelection(const ObjectList &objects)
+{
+    std::vector<uint8_t> labelSelected(65536, 0), memberLeft(65536, 0);
+    bool any = false;
+    for (const auto &o : objects) {
+        if (o->ComponentNo == 0) continue;
+        if (IsLabelText(*o)) {
+            labelSelected[o->ComponentNo] |= o->Selected ? 1 : 0;
+            any = any || o->Selected;
+        } else if (!o->Selected) {
+            memberLeft[o->ComponentNo] = 1;
+        }
+    }
+    std::vector<OverlayState::PlacementLine> lines;
+    if (!any) return lines;
+    std::vector<std::optional<DPoint>> centre(65536);
+    for (const auto &[n, p] : PlacementPositions(objects, false))
+        if (labelSelected[n]) centre[n] = p;
+    for (const auto &o : objects) {
+        if (o->ComponentNo == 0 || !o->Selected || !IsLabelText(*o) || !centre[o->ComponentNo]) continue;
+        const FPoint t = GetCentre(*o);
+        const DPoint p = *centre[o->ComponentNo];
+        lines.push_back({QPointF(t.x, t.y), QPointF(p.x, p.y), memberLeft[o->ComponentNo] == 0});
+    }
+    return lines;
+}
 }  // namespace
 
 QString StandardTool::helpText() const { return (overNode_ ? kHelpNode : kHelpStandard).str(); }
@@ -281,6 +311,7 @@ ToolResponse StandardTool::dragSelection(ToolContext &c, const PointerEvent &e)
         ov.moving.clear();
         for (const auto &o : b.objects)
             if (o->Selected) ov.moving.push_back(o->Id);
+        ov.placementLines = PlacementLinesOfSelection(b.objects);
         d.rubber = RubberBandNodes(b, c.host.rubberBandLevel());
         ov.stretched.clear();
         for (const RubberNode &n : d.rubber) ov.stretched.emplace_back(n.track, n.node);

@@ -13,6 +13,7 @@
 #include "model/Undo.h"
 #include "editing/Texts.h"
 #include "editing/ui/BezWertDlg.h"
+#include "editing/ui/BTWizardDlg.h"
 #include "editing/ui/Kachel2Dlg.h"
 #include "model/Component.h"
 #include "editing/ui/ModePanel.h"
@@ -278,6 +279,37 @@ void EditActions::editComponent(ObjectId under)
     view_.refresh();
     emit boardChanged();
     emit historyChanged();
+}
+
+QAction *EditActions::wizardAction()
+{
+    if (!wizardAction_) {
+        wizardAction_ = MakeAction(this, "BauteilAssistent1", kWizardMenu.str());
+        connect(wizardAction_, &QAction::triggered, this, &EditActions::runFootprintWizard);
+    }
+    return wizardAction_;
+}
+
+TBTWizardDlg &EditActions::wizardDialog()
+{
+    if (!wizardDialog_) wizardDialog_ = new TBTWizardDlg(view_.window());
+    return *wizardDialog_;
+}
+
+void EditActions::runFootprintWizard()
+{
+    if (!project_.active()) return;
+    setMode(EditMode::Standard);
+    TBTWizardDlg &dialog = wizardDialog();
+    dialog.setSetting({state_.board.ActiveLayer, renderer_.colours(), state_.unitMil});
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    view_.refresh();
+    if (!ok) return;
+    Clipboard &clip = controller_->clipboard();
+    clip.objects = dialog.pads();
+    clip.reference.reset();  // placed like pasted objects: by the upper left pad
+    refreshCommands();
+    setMode(EditMode::PastePlacement);
 }
 
 void EditActions::editDroppedComponent(bool idVisible, bool valueVisible)

@@ -23,6 +23,7 @@ class ModePanel;
 class ToolFields;
 class UndoActions;
 class TBezWertDlg;
+class TBTWizardDlg;
 class ViewToolHost;
 
 // The edit side of the main window: the pointer state machine with its tools, undo and redo,
@@ -78,6 +79,11 @@ public:
     // The component dialog after a macro was dropped as a component: the drop is the undo
     // step; Cancel leaves the component as dropped. The boxes start at the given visibility.
     void editDroppedComponent(bool idVisible, bool valueVisible);
+    // "Bauteil-Assistent...": the footprint wizard; on OK its pads replace the clipboard and
+    // Paste placement drops them.
+    QAction *wizardAction();
+    TBTWizardDlg &wizardDialog();
+    void runFootprintWizard();
     // The context menu of the drawing area, as it shows for the object `under` the pointer.
     QMenu *contextMenu() const { return context_; }
     void prepareContextMenu(ObjectId under);
@@ -140,6 +146,8 @@ private:
     std::function<bool(QString &)> askName_;
     std::function<void(bool, bool)> storeLabelDefaults_;
     TBezWertDlg *componentDialog_ = nullptr;
+    TBTWizardDlg *wizardDialog_ = nullptr;
+    QAction *wizardAction_ = nullptr;
     ObjectId menuUnder_ = ObjectId::None;
     QMap<QString, QAction *> commands_;  // by object name
     QMenu *context_ = nullptr;

@@ -3,8 +3,10 @@
 #include "base/ui/ActionHelpers.h"
 #include "editing/MacroDrop.h"
 #include "editing/Texts.h"
+#include "editing/ui/BezWertDlg.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/ViewToolHost.h"
+#include "model/Component.h"
 #include "model/MacroLibrary.h"
 #include "model/Texts.h"
 #include "editing/SpecialShapes.h"
@@ -116,11 +118,17 @@ public:
         setEmptyBackground(true);
     }
     std::function<bool()> canDrag;
+    std::function<void()> doubleClicked;
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
     {
         if (e->button() == Qt::LeftButton) pressAt_ = e->position().toPoint();
+    }
+    void mouseDoubleClickEvent(QMouseEvent *e) override
+    {
+        pressAt_.reset();
+        if (e->button() == Qt::LeftButton && doubleClicked) doubleClicked();
     }
     void mouseMoveEvent(QMouseEvent *e) override
     {
@@ -153,6 +161,7 @@ MacroPanel::MacroPanel(EditActions &edit, BoardView &view, Project &project, Edi
     previewView_ = new MacroPreviewView(this);
     previewView_->setObjectName(QStringLiteral("PB_Makro"));
     previewView_->canDrag = [this] { return !preview_.objects().empty(); };
+    previewView_->doubleClicked = [this] { editComponentData(); };
 
     auto button = [this](const char *name, const Text3 &hint, const QIcon &icon) {
         auto *b = new QToolButton(this);
@@ -192,6 +201,9 @@ MacroPanel::MacroPanel(EditActions &edit, BoardView &view, Project &project, Edi
     connect(asComponent_, &QCheckBox::toggled, this, &MacroPanel::refreshPreview);
     connect(tree_, &QTreeWidget::currentItemChanged, this, &MacroPanel::selectionChanged);
     connect(tree_, &QTreeWidget::itemChanged, this, &MacroPanel::itemRenamed);
+    connect(tree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        if (item && item->data(0, kFileRole).toBool() && item == tree_->currentItem()) editComponentData();
+    });
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(1);
@@ -443,6 +455,44 @@ void MacroPanel::finish()
     preview_.setLines(line1_->text(), line2_->text());
     QString error;
     if (!preview_.writeBack(&error)) warn(error);
+}
+
+void MacroPanel::editComponentData()
+{
+    edit_.setMode(EditMode::Standard);
+    ObjectList &objects = preview_.objects();
+    if (objects.empty() || preview_.path().isEmpty()) return;
+    std::set<uint16_t> components;
+    for (const auto &o : objects)
+        if (o->ComponentNo != 0) components.insert(o->ComponentNo);
+    if (components.size() > 1) {
+        warn(kMacroSeveralComponents.str());
+        return;
+    }
+    setAsComponent(true);
+    ObjectList before = CopyObjectList(objects);
+    // ID and value texts belong to a component with members (the reader drops them otherwise):
+    // a macro without one becomes component 1, and the new texts join it.
+    const uint16_t k = components.empty() ? 1 : *components.begin();
+    if (components.empty())
+        for (auto &o : objects) o->ComponentNo = k;
+    TBezWertDlg &dialog = edit_.componentDialog();
+    dialog.fill(objects, false, 0, previewView_->colours());
+    dialog.applyTexts();  // the missing ID and value texts
+    for (auto &o : objects)
+        if (IsLabelText(*o) && o->ComponentNo == 0) o->ComponentNo = k;
+    refreshPreview();
+    const QMetaObject::Connection shown = connect(&dialog, &TBezWertDlg::objectsChanged, this, &MacroPanel::refreshPreview);
+    const int outcome = dialog.run();
+    disconnect(shown);
+    if (outcome == TBezWertDlg::Accepted) {
+        preview_.setLines(line1_->text(), line2_->text());
+        QString error;
+        if (!preview_.save(&error)) warn(error);
+    } else {
+        objects = std::move(before);  // the macro as it was, new texts and numbers gone
+    }
+    refreshPreview();
 }
 
 void MacroPanel::dragOver(DPoint pointer)

@@ -68,6 +68,10 @@ public:
     const MacroPreview &preview() const { return preview_; }
     QTreeWidget *tree() const { return tree_; }
 
+    // The component dialog for the macro's ID and value texts and placement data (double click
+    // on the preview or on a macro in the tree); OK writes the macro file.
+    void editComponentData();
+
     // The drop onto the board at the board point `at` (already snapped); public for tests.
     bool dropAt(DPoint at);
     // What dragging over the board shows at the board point (snapped here).

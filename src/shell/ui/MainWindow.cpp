@@ -309,6 +309,8 @@ void TForm1::buildMenus()
     menuBar()->addMenu(viewMenu);
     menuBar()->addMenu(edit_->createFunctionsMenu(this));
     QMenu *extrasMenu = extras_->createExtrasMenu(this);
+    extrasMenu->addSeparator();
+    extrasMenu->addAction(edit_->wizardAction());
     menuBar()->addMenu(extrasMenu);
     menuBar()->addMenu(extras_->createHelpMenu(this));
     // The project information (title, author, company, comment of the layout file).

@@ -1,6 +1,7 @@
 #include "view/ui/BoardRenderer.h"
 
 #include "model/Board.h"
+#include "model/Component.h"
 #include "model/EditingState.h"
 #include "view/BoardDrawing.h"
 #include "view/ui/BoardView.h"
@@ -143,6 +144,7 @@ DrawContext BoardRenderer::context() const
     c.millingOutlines = millingOutlines_;
     c.millingWidth = millingWidth_;
     c.hatchMarkers = hatchMarkers_;
+    if (const Board *board = project_.active()) c.placeMarkers = placeMarkers(*board);
     c.templatePicture = template_;
     if (templateExclusive_) {
         c.layers.visible.fill(0);
@@ -150,6 +152,17 @@ DrawContext BoardRenderer::context() const
         c.templateOnly = true;
     }
     return c;
+}
+
+const std::vector<QPointF> &BoardRenderer::placeMarkers(const Board &board) const
+{
+    const std::pair<uint64_t, uint64_t> key{board.serial(), board.revision()};
+    if (markersOf_ != key) {
+        markers_.clear();
+        for (const DPoint &p : PlacementMarkers(board.objects)) markers_.emplace_back(p.x, p.y);
+        markersOf_ = key;
+    }
+    return markers_;
 }
 
 void BoardRenderer::setTemplate(std::shared_ptr<const TemplatePicture> picture, bool exclusive)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace tracora {
 
@@ -97,6 +98,10 @@ private:
     QTimer blink_;
     std::function<int()> editMode_;
     std::shared_ptr<const std::vector<HatchMarker>> hatchMarkers_;
+    // The pick-and-place markers of the board (serial) at the revision they were found for.
+    const std::vector<QPointF> &placeMarkers(const Board &board) const;
+    mutable std::optional<std::pair<uint64_t, uint64_t>> markersOf_;
+    mutable std::vector<QPointF> markers_;
     std::shared_ptr<const TemplatePicture> template_;
     bool templateExclusive_ = false;
 };

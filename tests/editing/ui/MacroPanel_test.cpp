@@ -7,6 +7,7 @@
 #include "editing/ui/MacroPanel.h"
 #include "model/MacroFile.h"
 #include "model/Undo.h"
+#include "base/ui/WindowPrompts.h"
 #include "shell/ui/MainWindow.h"
 #include "TestSupport.h"
 
@@ -150,6 +151,87 @@ private slots:
         QVERIFY(CanUndo(t.w.project()));
         Undo(t.w.project(), t.w.state());
         QVERIFY(t.board().objects.empty());
+    }
+
+    // A double click on the preview or on the macro in the tree opens the component dialog for
+    // the macro: Cancel leaves macro and file as they were, OK writes the file with the texts,
+    // the placement data and the current description lines; a macro of several components is
+    // refused.
+    void editingAMacrosComponentDataWritesItsFile()
+    {
+        Window t;
+        QVERIFY(QDir().mkpath(t.root()));
+        const QString path = t.root() + QStringLiteral("/two.tmk"), mixed = t.root() + QStringLiteral("/mixed.tmk");
+        ObjectList objects;
+        for (float x : {0.f, 25400.f}) {
+            auto pad = std::make_unique<TObjekt>(NewObject());
+            InitPad(*pad, {x, 0}, C1, 1, 9000, 4000);
+            objects.push_back(std::move(pad));
+        }
+        QVERIFY(WriteMacro(path, objects, QStringLiteral("two pads"), {}));
+        objects[0]->ComponentNo = 1;
+        objects[1]->ComponentNo = 2;
+        QVERIFY(WriteMacro(mixed, objects, {}, {}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+
+        t.panel().loadTree(t.root());
+        t.panel().reselect((t.root() + QStringLiteral("/two")).toLower());
+        t.panel().setAsComponent(false);
+        QWidget *preview = t.panel().findChild<QWidget *>(QStringLiteral("PB_Makro"));
+        bool answered = false;
+        const auto answer = [&answered](const QString &id, bool ok) {
+            answered = false;
+            QTimer::singleShot(0, [&answered, id, ok] {
+                auto *d = qobject_cast<TBezWertDlg *>(QApplication::activeModalWidget());
+                QVERIFY(d);
+                QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("B_Aufloesen"))->isEnabled());
+                QTest::keyClicks(d->findChild<QLineEdit *>(QStringLiteral("E_Bez")), id);
+                d->findChild<QCheckBox *>(QStringLiteral("CB_PickPlaceData"))->click();
+                d->findChild<QPushButton *>(QStringLiteral("B_W90"))->click();
+                d->findChild<QPushButton *>(QLatin1String(ok ? "OKBtn" : "CancelBtn"))->click();
+                answered = true;
+            });
+        };
+        answer(QStringLiteral("X9"), false);
+        QTest::mouseDClick(preview, Qt::LeftButton, {}, preview->rect().center());
+        QVERIFY(answered);
+        QCOMPARE(t.panel().preview().objects().size(), size_t(2));
+        QVERIFY(t.panel().asComponent());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+
+        t.panel().findChild<QLineEdit *>(QStringLiteral("E_Makrotext2"))->setText(QStringLiteral("DIL"));
+        answer(QStringLiteral("IC7"), true);
+        QTest::mouseDClick(preview, Qt::LeftButton, {}, preview->rect().center());
+        QVERIFY(answered);
+        MacroContents written;
+        QVERIFY(ReadMacroFile(path, written));
+        QCOMPARE(written.line1, QStringLiteral("two pads"));
+        QCOMPARE(written.line2, QStringLiteral("DIL"));
+        QCOMPARE(written.objects.size(), size_t(4));  // two pads, ID and value text
+        for (const auto &o : written.objects) QCOMPARE(o->ComponentNo, uint16_t(1));  // one component
+        const TObjekt *id = ComponentIdText(written.objects, 0, true);
+        QVERIFY(id);
+        QCOMPARE(id->Text, QStringLiteral("IC7"));
+        QCOMPARE(id->UsePickPlace, uint8_t(1));
+        QCOMPARE(id->PlaceRotation, 90.0);
+        QVERIFY(ComponentValueText(written.objects, 0, true));
+
+        // Several components: the warning, no dialog.
+        t.panel().reselect((t.root() + QStringLiteral("/mixed")).toLower());
+        QTreeWidgetItem *item = t.panel().tree()->currentItem();
+        QVERIFY(item);
+        t.messages.clear();
+        QTimer::singleShot(0, [] {
+            if (QWidget *d = QApplication::activeModalWidget()) static_cast<QDialog *>(d)->reject();
+        });
+        emit t.panel().tree()->itemDoubleClicked(item, 0);
+        QCOMPARE(t.messages, QStringList{BoxText(kMacroSeveralComponents.str())});
+        QCOMPARE(t.panel().preview().objects().size(), size_t(2));
     }
 };
 

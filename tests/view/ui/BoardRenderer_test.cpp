@@ -1,4 +1,5 @@
 #include "model/Board.h"
+#include "model/Component.h"
 #include "model/EditingState.h"
 #include "model/Undo.h"
 #include "view/BoardDrawing.h"
@@ -114,6 +115,58 @@ private slots:
         QCOMPARE(at(200, 200), background);
         QVERIFY(Redo(project, state));
         QCOMPARE(at(200, 200), track);
+    }
+
+    // A component whose ID text uses its placement data shows the pick-and-place cross at its
+    // placement position, in both back ends; it follows edits and goes when the data is off.
+    void pickAndPlaceMarkerFollowsTheComponent()
+    {
+        Scene scene;
+        Project &project = scene.project;
+        Board &b = *project.boards[0];
+        BoardView &view = scene.view;
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        {
+            Transaction t(project, scene.state);
+            for (float x : {80000.f, 120000.f}) {  // copper centred on (10, −25) mm: pixel (100, 250)
+                TObjekt p = NewObject();
+                InitPad(p, {x, -250000}, C1, 1, 5000, 2000);
+                p.ComponentNo = 1;
+                b.add(std::move(p));
+            }
+            TObjekt id = NewObject();
+            InitText(id, {400000, -350000}, QStringLiteral("R1"), S1, 13000, 1, 1, false, false, 0);
+            id.Form = 1;
+            id.ComponentNo = 1;
+            id.UsePickPlace = 1;
+            b.add(std::move(id));
+            QVERIFY(t.commit());
+        }
+        auto brightest = [&](int x, int y) {
+            const QImage shot = view.viewport()->grab().toImage();
+            int v = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) v = std::max(v, QColor(shot.pixel(x + dx, y + dy)).lightness());
+            return v;
+        };
+        for (bool aa : {true, false}) {
+            scene.renderer.setAntialias(aa);
+            QVERIFY2(brightest(103, 250) > 100 && brightest(100, 247) > 100, aa ? "anti-aliased" : "plain");
+            QCOMPARE(brightest(109, 250), 0);
+        }
+
+        Transaction move(project, scene.state);
+        for (auto &o : b.objects)
+            if (o->ComponentNo == 1) MoveBy(*o, 0, -50000);  // 50 px down
+        QVERIFY(move.commit());
+        QVERIFY(brightest(103, 300) > 100);
+        QCOMPARE(brightest(103, 250), 0);
+
+        Transaction off(project, scene.state);
+        ComponentIdText(b.objects, 1)->UsePickPlace = 0;
+        QVERIFY(off.commit());
+        QCOMPARE(brightest(103, 300), 0);
+        QCOMPARE(scene.renderer.context().placeMarkers.size(), size_t(0));
     }
 
     // A zoom step shows the old picture scaled at once, then the exact one without any call;
