@@ -385,6 +385,24 @@ ToolFields *EditActions::createToolFields(QWidget *parent)
     connect(toolFields_, &ToolFields::viaChosen, this, [this](bool on) {
         applyToSelectedPads([on](Board &b) { return SetViaOfSelectedPads(b, on); });
     });
+    // A favourite goes to the selected objects of its kind like an edit of the fields.
+    connect(toolFields_, &ToolFields::favouriteChosen, this, [this](FavouriteKind kind) {
+        const ToolFields::Field shown = kind == FavouriteKind::Track ? ToolFields::Field::Width
+                                        : kind == FavouriteKind::Pad ? ToolFields::Field::Diameter
+                                                                     : ToolFields::Field::SmdX;
+        if (!toolFields_->showsSelection(shown)) return;
+        const LayerState layers = LayerState::of(state_.board);
+        const EditingState s = state_;
+        runCommand([kind, layers, s](Board &b) -> bool {
+            switch (kind) {
+            case FavouriteKind::Track: return ApplyWidthToSelection(b, layers, s.trackWidth);
+            case FavouriteKind::Pad:
+                return ApplyPadDiameterToSelection(b, layers, s.padDiameter) | ApplyPadDrillToSelection(b, layers, s.padDrill);
+            case FavouriteKind::Smd: return ApplySmdSizeToSelection(b, layers, s.smdX, s.smdY);
+            }
+            return false;
+        });
+    });
     connect(toolFields_, &ToolFields::smdFlipped, this, [this] {
         if (!toolFields_->showsSelection(ToolFields::Field::SmdX)) return;
         const LayerState layers = LayerState::of(state_.board);
@@ -732,6 +750,8 @@ bool EditActions::runKey(const KeyDecision &d, const KeyEvent &e)
         return true;
     case KeyCommand::ToggleVia: toggleVia(); return true;
     case KeyCommand::ModeHotkey:
+        // As a press on the mode's button: it shows down before the mode follows.
+        if (modePanel_) modePanel_->showMode(d.mode);
         setMode(d.mode);
         feedPointer();
         return true;

@@ -304,6 +304,7 @@ void ToolFields::fillFavourites(QMenu *menu, QToolButton *button, FavouriteKind 
         connect(a, &QAction::triggered, this, [this, kind, f] {
             ApplyFavourite(state_, kind, f);
             refresh(mode_);
+            emit favouriteChosen(kind);
             emit changed();
         });
     }

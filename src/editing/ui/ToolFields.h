@@ -56,6 +56,8 @@ signals:
     void formChosen(int form);
     void viaChosen(bool on);
     void smdFlipped();
+    // A favourite was chosen: its values are the tool values and the mode defaults.
+    void favouriteChosen(tracora::FavouriteKind kind);
 
 private:
     ValueSpinEdit *field(Field kind, const char *name, const QString &caption, double min, double max, int32_t *value,

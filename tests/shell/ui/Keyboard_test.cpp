@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -185,11 +186,29 @@ private slots:
         QCOMPARE(t.board().find(a)->ParamA, 5000);
         QCOMPARE(t.board().find(b)->ParamA, 8000);
 
+        // A favourite goes to the selection as one step as well, and becomes the mode default.
+        t.board().find(a)->Selected = t.board().find(b)->Selected = 1;
+        t.changed();
+        auto *favourites = child<QMenu>(t.w, "LinienPopup");
+        emit favourites->aboutToShow();
+        QAction *first = favourites->actions().value(0);
+        QVERIFY(first && first->isCheckable());
+        first->trigger();
+        QCOMPARE(t.board().find(a)->ParamA, 1500);
+        QCOMPARE(t.board().find(b)->ParamA, 1500);
+        QCOMPARE(t.w.state().defaultTrackWidth, 1500);
+        QCOMPARE(t.board().undo.size(), steps + 1);
+        t.w.undoActions()->undo();
+        QCOMPARE(t.board().find(b)->ParamA, 8000);
+        t.board().find(a)->Selected = 1;
+        t.changed();
+        QCOMPARE(t.w.state().trackWidth, 5000);
+
         // Nothing selected: the field returns to the mode default in its own colours.
         for (const auto &o : t.board().objects) o->Selected = 0;
         t.changed();
         QVERIFY(looks(width, yellow, black));
-        QCOMPARE(t.w.state().trackWidth, 8000);
+        QCOMPARE(t.w.state().trackWidth, 1500);  // the favourite's
         QVERIFY(!width->isVisible());
 
         // The clearance of the selection shows in the plane panel and becomes the clearance for
