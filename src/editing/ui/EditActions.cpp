@@ -34,7 +34,6 @@
 #include <QCursor>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-class QKeyEvent;
 class QMenu;
 class QToolBar;
 class QWidget;

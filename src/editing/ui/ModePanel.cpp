@@ -273,7 +273,7 @@ ModePanel::ModePanel(std::function<QChar(EditMode)> keyOf, QWidget *parent) : QW
     std::tie(ctrlName_, ctrlText_) = entry("L_Key_Strg", kKeyCtrlName.str(), "L_Key_Strg2");
     std::tie(shiftName_, shiftText_) = entry("L_Key_Shift", QStringLiteral(" SHIFT "), "L_Key_Shift2");
     std::tie(spaceName_, spaceText_) = entry("L_Key_Leer", kKeySpaceName.str(), "L_Key_Leer2");
-    spaceText_->setText(kKeySpace.str().trimmed());
+    showKey(spaceName_, spaceText_, false, kKeySpace.str());
     showModifiers(false, false, false);
     bendLabel_ = new QLabel(keyPanel_);
     bendLabel_->setObjectName(QStringLiteral("L_Key_Leer3"));
