@@ -440,6 +440,8 @@ void EditActions::modeShown(EditMode m)
     if (m == EditMode::Test) renderer_.setBlinking(!blinkTest_ || blinkTest_());
     else if (shownMode_ == EditMode::Test) renderer_.setBlinking(false);
     shownMode_ = m;
+    // Every mode starts with the default clearance (the user's own until a selection shows).
+    userClearance_ = state_.defaultClearance;
     // Some modes draw the board their own way (the solder mask, the autorouter's tracks).
     renderer_.invalidate();
     view_.refresh();
@@ -832,10 +834,8 @@ void EditActions::showSelectionValues()
         planePanel_->markClearanceDiffering(colours);
         break;
     case FieldSource::Tool:
-        if (planePanel_->clearanceOfSelection()) {
-            state_.defaultClearance = userClearance_;
-            planePanel_->setClearance(state_.defaultClearance, false, colours);
-        }
+        if (planePanel_->clearanceOfSelection()) state_.defaultClearance = userClearance_;
+        planePanel_->setClearance(state_.defaultClearance, false, colours);
         break;
     }
 }

@@ -187,16 +187,18 @@ void ToolFields::showSelection(const SelectionValues &v, bool colours)
                                                               : v.smdY;
         const FieldSource was = std::exchange(e.shown, shown.source);
         const QSignalBlocker quiet(e.edit);
+        // Text being typed stays; it takes effect when the field is left.
+        const bool show = !e.edit->isEditing();
         switch (shown.source) {
         case FieldSource::Common:
             *e.value = shown.value;
-            e.edit->setValue(shown.value / 10000.0);
+            if (show) e.edit->setValue(shown.value / 10000.0);
             break;
         case FieldSource::Differing: break;  // the field keeps its number
         case FieldSource::Tool:
             if (was == FieldSource::Tool) break;
             *e.value = *e.fallback;
-            e.edit->setValue(*e.value / 10000.0);
+            if (show) e.edit->setValue(*e.value / 10000.0);
             break;
         }
         if (colours)
@@ -337,7 +339,7 @@ void ToolFields::refresh(EditMode mode)
     for (const Entry &f : fields_) {
         f.edit->setMil(state_.unitMil);
         const QSignalBlocker quiet(f.edit);
-        if (f.shown != FieldSource::Differing) f.edit->setValue(*f.value / 10000.0);
+        if (f.shown != FieldSource::Differing && !f.edit->isEditing()) f.edit->setValue(*f.value / 10000.0);
     }
     via_->setChecked(state_.throughPad);
     for (QAction *a : form_->menu()->actions()) {

@@ -204,6 +204,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
 
 TForm1::~TForm1()
 {
+    // The edit side outlives the project (a child object): nothing of it may stay open.
+    if (edit_) edit_->abandonGesture();
     delete infoWindow_;
 }
 

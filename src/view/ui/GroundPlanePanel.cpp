@@ -125,7 +125,7 @@ void GroundPlanePanel::setLayerState(int activeLayer, bool planeOn)
 void GroundPlanePanel::setClearance(int32_t units, bool ofSelection, bool colours)
 {
     ofSelection_ = ofSelection;
-    clearanceEdit_->setValue(units / double(kUnitsPerMm));
+    if (!clearanceEdit_->isEditing()) clearanceEdit_->setValue(units / double(kUnitsPerMm));
     // The selection's common value shows in its own colours, like the other tool fields.
     if (colours) clearanceEdit_->setLook(ofSelection ? ValueSpinEdit::Look::Selection : ValueSpinEdit::Look::Own);
 }

@@ -77,6 +77,8 @@ public:
     bool bigFont() const { return bigFont_; }
     void setBigFont(bool on);
 
+    // The edit box has the focus: the user may be typing, and the owner leaves the text alone.
+    bool isEditing() const { return editing_; }
     // Clicks and drags move by 5 or 10 steps unless the field is fine-grained.
     bool isCoarse() const;
     QLineEdit *edit() const { return edit_; }

@@ -177,10 +177,17 @@ private slots:
         QTest::keyClick(width->edit(), Qt::Key_Return);
         QCOMPARE(t.board().find(a)->ParamA, 3000);
         QCOMPARE(t.board().find(b)->ParamA, 3000);
-        t.key(Qt::Key_F8);  // anything else closes the field's session
-        QCOMPARE(t.board().undo.size(), steps + 1);
         QVERIFY(looks(width, white, red));  // now one width
         QCOMPARE(width->text(), QStringLiteral("0.30"));
+        // Typing again starts the next step; closing the first one must not upset the typing.
+        width->edit()->setFocus();
+        width->edit()->selectAll();
+        QTest::keyClicks(width->edit(), QStringLiteral("0,45"));
+        QTest::keyClick(width->edit(), Qt::Key_Return);
+        QCOMPARE(t.board().find(a)->ParamA, 4500);
+        t.key(Qt::Key_F8);  // anything else closes the field's session
+        QCOMPARE(t.board().undo.size(), steps + 2);
+        t.w.undoActions()->undo();
         QCOMPARE(t.w.state().defaultTrackWidth, 8000);  // the mode default stays
         t.w.undoActions()->undo();
         QCOMPARE(t.board().find(a)->ParamA, 5000);
