@@ -223,6 +223,20 @@ TEST(KeyCommands, TheControllerCarriesOutTheLayerAndArrowKeys)
     EXPECT_TRUE(c.key(press(Qt::Key_Escape)));
     EXPECT_EQ(c.mode(), EditMode::Standard);
 
+    // Track mode: the arrows step the width of the track under construction (and the mode
+    // default); without a track they do nothing.
+    ASSERT_TRUE(c.setMode(EditMode::Track));
+    s.trackWidth = s.defaultTrackWidth = 8000;
+    EXPECT_TRUE(c.key(press(Qt::Key_Up)));
+    EXPECT_EQ(s.trackWidth, 8000);
+    c.pointer(e);
+    ASSERT_EQ(p.active()->objects.size(), 1u);
+    EXPECT_TRUE(c.key(press(Qt::Key_Up, kCtrl)));
+    EXPECT_TRUE(c.key(press(Qt::Key_Left)));
+    EXPECT_EQ(p.active()->objects[0]->ParamA, 8900);
+    EXPECT_EQ((std::pair{s.trackWidth, s.defaultTrackWidth}), (std::pair{8900, 8900}));
+    c.key(press(Qt::Key_Escape));
+
     // Pad mode: the arrows change the tool values only.
     ASSERT_TRUE(c.setMode(EditMode::Pad));
     s.padDiameter = s.padDrill = 10000;
