@@ -475,4 +475,86 @@ inline constexpr std::array kComponentTexts{
     &kComponentSilkscreen,    &kComponentCopperSilkscreen, &kComponentOffset,      &kComponentDissolve,
     &kComponentCreateQuestion, &kComponentSeveralQuestion, &kComponentDissolveQuestion, &kComponentTooMany};
 
+// The properties panel.
+inline constexpr Text3 kPropPad1{"Lötauge", "Pad", "Pastille"};
+inline constexpr Text3 kPropPadN{"Lötaugen", "Pads", "Pastilles"};
+inline constexpr Text3 kPropSmd1{"SMD-Pad", "SMD-Pad", "Pastille CMS"};
+inline constexpr Text3 kPropSmdN{"SMD-Pads", "SMD-Pads", "Pastilles CMS"};
+inline constexpr Text3 kPropText1{"Text", "Text", "Texte"};
+inline constexpr Text3 kPropTextN{"Texte", "Texts", "Textes"};
+inline constexpr Text3 kPropRing1{"Kreisring", "Circle", "Cercle"};
+inline constexpr Text3 kPropRingN{"Kreisringe", "Circles", "Cercles"};
+inline constexpr Text3 kPropTrack1{"Leiterbahn", "Track", "Piste"};
+inline constexpr Text3 kPropTrackN{"Leiterbahnen", "Tracks", "Pistes"};
+inline constexpr Text3 kPropZone1{"Fläche", "Zone", "Zone"};
+inline constexpr Text3 kPropZoneN{"Flächen", "Zones", "Zones"};
+inline constexpr Text3 kPropTitle{"Eigenschaften", "Properties", "Propriétés"};
+inline constexpr Text3 kPropToggleHint{"Eigenschaften|Eigenschaften ein-/ausblenden", "Properties|Show or hide the properties",
+                                       "Propriétés|Afficher ou masquer les propriétés"};
+inline constexpr Text3 kPropBoardSetup{"&Platine einrichten...", "&Board setup...", "Con&figurer la carte..."};
+inline constexpr Text3 kPropMulti{"Mehrfachauswahl:", "Multiselect:", "Multi-Sélection:"};
+inline constexpr Text3 kPropBoard{"Platine", "Board", "Carte"};
+inline constexpr Text3 kPropCentre{"Mittelpunkt:", "Center:", "Centre:"};
+inline constexpr Text3 kPropForm{"Form:", "Shape:", "Forme:"};
+inline constexpr Text3 kPropOuter{"Durchmesser:", "Diameter:", "Diamètre:"};
+inline constexpr Text3 kPropDrill{"Bohrung:", "Drill:", "Perçage:"};
+inline constexpr Text3 kPropVia{"Durchkontaktiert", "Through pad", "Via"};
+inline constexpr Text3 kPropThermal{"Thermal-Pad", "Thermal pad", "Past. thermique"};
+inline constexpr Text3 kPropSpokeWidth{"Stärke:", "Width:", "Epaiss.:"};
+inline constexpr Text3 kPropPositions{"Positionen", "Positions:", "Positions:"};
+inline constexpr Text3 kPropLayerEqual{"Alle Layer gleich", "All layer equal", "Couches ident."};
+inline constexpr Text3 kPropLayerIndividual{"Layer individuell", "Layer individual", "Couche individ."};
+inline constexpr Text3 kPropAssignAll{"Thermalpads für alle Layer übernehmen?", "Assign thermalpads for all layers?",
+                                      "Assigner pastilles thermales à toutes les couches?"};
+inline constexpr Text3 kPropFavourites{"Favoriten", "Favourites", "Favoris"};
+inline constexpr Text3 kPropTrackWidth{"Breite:", "Width:", "Epaisseur:"};
+inline constexpr Text3 kPropLength{"Länge:", "Length:", "Long.:"};
+inline constexpr Text3 kPropNodes{"Knoten:", "Nodes:", "Côtés:"};
+inline constexpr Text3 kPropImaxHint{"Einstellungen der Stromabschätzung", "Settings of the current estimate",
+                                     "Réglages de l'estimation du courant"};
+inline constexpr Text3 kPropFlatStart{"Flacher Anfang", "Flat start", "Début plat"};
+inline constexpr Text3 kPropFlatEnd{"Flaches Ende", "Flat end", "Fin plate"};
+inline constexpr Text3 kPropCutout{"Sperrfläche", "Cutout-area", "Cutout-area"};
+inline constexpr Text3 kPropOutline{"Aussenlinie:", "Outline", "Contour:"};
+inline constexpr Text3 kPropHatched{"Gerastert", "Hatched", "Hachurer"};
+inline constexpr Text3 kPropAutoSpacing{"Aussenlinie", "Outline:", "Contour"};
+inline constexpr Text3 kPropOwnSpacing{"Selbstdefiniert", "Self-defined", "Individu"};
+inline constexpr Text3 kPropSpacing{"Stärke:", "Width:", "Epaisseur:"};
+inline constexpr Text3 kPropMaskCutout{"Cutout Lötstopp", "Cutout soldermask", "Cutout Masque soud."};
+inline constexpr Text3 kPropTextHeight{"Texthöhe:", "Text height:", "Hauteur:"};
+inline constexpr Text3 kPropTextStroke{"eff. Linienstärke:", "text-thickness:", "eff. Linienstärke:"};
+inline constexpr Text3 kPropAngle{"Winkel", "Angle", "Angle"};
+inline constexpr Text3 kPropMirror{"Spiegeln", "Mirror", "Miroir"};
+inline constexpr Text3 kPropStyle{"Stil", "Style", "Style"};
+inline constexpr Text3 kPropStroke{"Linienstärke", "Width", "Epaisseur"};
+inline constexpr Text3 kPropSmdSize{"Größe:", "Size:", "Taille:"};
+inline constexpr Text3 kPropRingWidth{"Leiterbahnbreite:", "Track width:", "Epaisseur:"};
+inline constexpr Text3 kPropStart{"Startwinkel:", "Start angle:", "Démarrer angle:"};
+inline constexpr Text3 kPropStop{"Stopwinkel:", "Stop angle:", "Finir angle:"};
+inline constexpr Text3 kPropDiameter{"Durchmesser:", "Diameter:", "Diamètre:"};
+inline constexpr Text3 kPropFilled{"Gefüllt", "Filled", "Remplir segment"};
+inline constexpr Text3 kPropRingNote{"Der Bogen wird vom Startwinkel in Richtung Stopwinkel gegen den Uhrzeigersinn gezeichnet.",
+                                     "The segment is drawn anticlockwise from the start to the stop angle.",
+                                     "Le segment est dessiné sens inverse des aiguilles d´une montre (du début à la fin)."};
+inline constexpr Text3 kPropBoardWidth{"Breite:", "Width:", "Largeur:"};
+inline constexpr Text3 kPropBoardHeight{"Höhe:", "Height:", "Hauteur:"};
+inline constexpr Text3 kPropArea{"Fläche:", "Area:", "Surface:"};
+inline constexpr Text3 kPropName{"Name:", "Name:", "Nom:"};
+inline constexpr Text3 kPropMultilayer{"Multilayer", "Multilayer", "Multicouche"};
+inline constexpr Text3 kPropInnerDelete{"Alle Elemente auf den inneren Layern I1 und I2 werden gelöscht.\r\rFortfahren ?",
+                                        "All elements on the inner layer I1 and I2 will be deleted.\r\rContinue ?",
+                                        "Tous les éléments des couches internes I1 et I2 seront effacés.\r\rContinuer ?"};
+
+inline constexpr std::array kPropertyTexts{
+    &kPropPad1, &kPropPadN, &kPropSmd1, &kPropSmdN, &kPropText1, &kPropTextN, &kPropRing1, &kPropRingN,
+    &kPropTrack1, &kPropTrackN, &kPropZone1, &kPropZoneN, &kPropTitle, &kPropToggleHint, &kPropBoardSetup,
+    &kPropMulti, &kPropBoard, &kPropCentre, &kPropForm, &kPropOuter, &kPropDrill, &kPropVia, &kPropThermal,
+    &kPropSpokeWidth, &kPropPositions, &kPropLayerEqual, &kPropLayerIndividual, &kPropAssignAll,
+    &kPropFavourites, &kPropTrackWidth, &kPropLength, &kPropNodes, &kPropImaxHint, &kPropFlatStart,
+    &kPropFlatEnd, &kPropCutout, &kPropOutline, &kPropHatched, &kPropAutoSpacing, &kPropOwnSpacing,
+    &kPropSpacing, &kPropMaskCutout, &kPropTextHeight, &kPropTextStroke, &kPropAngle, &kPropMirror,
+    &kPropStyle, &kPropStroke, &kPropSmdSize, &kPropRingWidth, &kPropStart, &kPropStop, &kPropDiameter,
+    &kPropFilled, &kPropRingNote, &kPropBoardWidth, &kPropBoardHeight, &kPropArea, &kPropName,
+    &kPropMultilayer, &kPropInnerDelete};
+
 }  // namespace tracora

@@ -45,7 +45,8 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["view"] = checkTable("kViewTexts", kViewTexts) + checkTable("kLayerInfoTexts", kLayerInfoTexts);
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
                          checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts) +
-                         checkTable("kTileTexts", kTileTexts) + checkTable("kComponentTexts", kComponentTexts);
+                         checkTable("kTileTexts", kTileTexts) + checkTable("kComponentTexts", kComponentTexts) +
+                         checkTable("kPropertyTexts", kPropertyTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
                             checkTable("kDrcPanelTexts", kDrcPanelTexts);
@@ -110,6 +111,7 @@ TEST(Texts, EnglishTextsHaveNoGermanLeftOver)
     check("kWindowTexts", kWindowTexts);
     check("kSelectorTexts", kSelectorTexts);
     check("kAutomationTexts", kAutomationTexts);
+    check("kPropertyTexts", kPropertyTexts);
 }
 
 }  // namespace tracora::texts_test

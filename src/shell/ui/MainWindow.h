@@ -35,8 +35,10 @@ class MillingActions;
 class OutputActions;
 class ImportActions;
 class KeyDispatcher;
+class ExchangeActions;
 class TOptionsDlg;
 class TSelector;
+class TEigenschaftenDlg;
 class MacroPanel;
 class TAutoRouter;
 class TRealAnsichtDlg;
@@ -70,6 +72,7 @@ public:
     ViewActions *viewActions() const { return viewActions_; }
     OutputActions *output() const { return output_; }
     ImportActions *imports() const { return imports_; }
+    ExchangeActions *exchange() const { return exchange_; }
     MillingActions *milling() const { return milling_; }
     ExtrasActions *extras() const { return extras_; }
     GridMenu *gridMenu() const;
@@ -79,6 +82,7 @@ public:
     TOptionsDlg *optionsDialog() const;
     TSelector *selector() const { return selector_; }
     MacroPanel *macroPanel() const { return macroPanel_; }
+    TEigenschaftenDlg *properties() const { return properties_; }
 
     // The prompts of the whole window; tests replace them.
     MessageFn message;
@@ -110,6 +114,8 @@ private:
     void keepToolWidth();
     void fitToolColumn();
     void createDrcPanel();
+    void createPropertiesPanel();
+    void boardSetup();
     void showProjectInfo();
     void showDrcMarkers();
     void boardSwitched();
@@ -136,6 +142,7 @@ private:
     TemplateActions *templates_ = nullptr;
     OutputActions *output_ = nullptr;
     ImportActions *imports_ = nullptr;
+    ExchangeActions *exchange_ = nullptr;
     MillingActions *milling_ = nullptr;
     ExtrasActions *extras_ = nullptr;
     QWidget *toolPanel_ = nullptr;
@@ -157,6 +164,8 @@ private:
     TDRC_Dlg *drc_ = nullptr;
     KeyDispatcher *keys_ = nullptr;
     QDockWidget *drcDock_ = nullptr, *macroDock_ = nullptr;
+    TEigenschaftenDlg *properties_ = nullptr;
+    QDockWidget *propertiesDock_ = nullptr;
 };
 
 }  // namespace tracora

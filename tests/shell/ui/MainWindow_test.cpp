@@ -4,7 +4,9 @@
 #include "editing/ui/ViewToolHost.h"
 #include "view/Overlay.h"
 #include "editing/ui/EditActions.h"
+#include "editing/ui/EigenschaftenDlg.h"
 #include "editing/ui/Kachel2Dlg.h"
+#include "editing/ui/UndoActions.h"
 #include "model/LayoutFile.h"
 #include "model/Texts.h"
 #include "model/ui/BoardActions.h"
@@ -28,6 +30,7 @@
 #include "view/ui/ValueSpinEdit.h"
 #include "view/ui/ViewActions.h"
 #include "TestSupport.h"
+#include "WidgetSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -847,6 +850,59 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
         QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    }
+
+    void propertiesPanelFollowsTheSelectionAndSetsUpTheBoard()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Answers a;
+        install(w, a);
+        w.show();
+        auto *panel = w.properties();
+        QVERIFY(panel && !panel->isVisible());
+        QAction *toggle = w.findChild<QAction *>(QStringLiteral("TB_Eigenschaften"));
+        QVERIFY(toggle);
+        toggle->trigger();
+        QVERIFY(panel->isVisible());
+        QVERIFY(w.settings().eigenschaften);
+        QVERIFY(panel->width() >= 108);
+
+        Board &b = *w.project().active();
+        TObjekt t = NewObject();
+        InitTrack(t, 2500, C1);
+        t.Points = {{10000, -10000}, {50000, -10000}};
+        t.Selected = 1;
+        b.add(std::move(t));
+        emit w.edit()->boardChanged();
+        auto *type = panel->findChild<QLabel *>(QStringLiteral("L_Typ"));
+        QTRY_COMPARE(type->text(), QStringLiteral("1; Leiterbahn"));
+
+        // "SB_Imax" opens the options on the current estimate's page; OK shows the new values.
+        QTimer::singleShot(0, &w, [&w] {
+            QCOMPARE(w.optionsDialog()->page(), int(TOptionsDlg::PageImax));
+            w.optionsDialog()->findChild<QSpinBox *>(QStringLiteral("SE_ImaxCU"))->setValue(70);
+            w.optionsDialog()->accept();
+        });
+        auto *imax = panel->findChild<QToolButton *>(QStringLiteral("SB_Imax"));
+        imax->click();
+        QCOMPARE(w.settings().imaxCu, 70);
+        QCOMPARE(imax->text(), QStringLiteral(" * (70µ / 20°)"));
+
+        // Board setup: nothing selected, the board page; its size field is one undo step.
+        w.findChild<QAction *>(QStringLiteral("PlatineEinrichten1"))->trigger();
+        QVERIFY(!b.objects[0]->Selected);
+        QCOMPARE(panel->shownCategory(), -1);
+        QCOMPARE(type->text(), QStringLiteral("Platine"));
+        test::typeInto(panel->findChild<ValueSpinEdit *>(QStringLiteral("SE_BoardX")), "100");
+        QCOMPARE(w.state().board.Width, 1000000);
+        QVERIFY(w.findChild<QLabel *>(QStringLiteral("L_Platine"))->text().endsWith(QStringLiteral("100.00 × 100.00 mm")));
+        w.edit()->controller().finishFieldSession();
+        w.undoActions()->undoAction()->trigger();
+        QCOMPARE(w.state().board.Width, 1600000);
+
+        QVERIFY(w.close());
+        QVERIFY(test::readFile(dir.file(QStringLiteral("TRACORA60.INI"))).contains("\r\nEigenschaften=1\r\n"));
     }
 
     void tabDragShowsMarkersAndMoves()
