@@ -15,7 +15,9 @@
 #include "editing/tools/TrackTool.h"
 #include "editing/tools/TextTool.h"
 #include "editing/tools/ZoomTool.h"
+#include "editing/RubberBand.h"
 #include "editing/Selection.h"
+#include "editing/SelectionCommands.h"
 #include "model/Board.h"
 #include "model/EditingState.h"
 #include "view/Overlay.h"
@@ -201,27 +203,101 @@ void EditController::pointer(const PointerEvent &e)
     run([&e](Tool &t, ToolContext &c) { return t.pointer(c, e); });
 }
 
+KeySituation EditController::keySituation() const
+{
+    KeySituation k;
+    k.mode = mode_;
+    k.drawing = tool_->bending();
+    const Board *b = p_.active();
+    k.deleteEnabled = b && mode_ != EditMode::Connection && mode_ != EditMode::Autoroute && SelectedCount(*b) > 0;
+    return k;
+}
+
 bool EditController::key(const KeyEvent &e)
 {
-    finishFieldSession();
-    bool taken = false;
-    run([&](Tool &t, ToolContext &c) { return t.key(c, e, taken); });
-    if (taken) return true;
-    if (e.key == Qt::Key_Space) return spaceKey(e);
-    if (e.key == Qt::Key_F9 && e.type == KeyEvent::Type::Press && !e.modifiers.ctrl && !e.modifiers.alt) {
-        // The other copper side becomes the active layer.
-        const int layer = s_.board.ActiveLayer == C1 ? C2 : C1;
-        s_.board.ActiveLayer = layer;
-        s_.board.LayerVisible[size_t(layer - 1)] = 1;
-        host_.boardChanged();
+    const KeyDecision d = DecideKey(e, keySituation());
+    return d.command != KeyCommand::Pass && runKey(d, e);
+}
+
+bool EditController::runKey(const KeyDecision &d, const KeyEvent &e)
+{
+    const auto layerKey = [this](int layer, bool carry) {
+        finishFieldSession();
+        setActiveLayer(layer, carry);
+        return true;
+    };
+    const bool inner = s_.board.InnerLayers != 0;
+    switch (d.command) {
+    case KeyCommand::Swallow: return true;
+    case KeyCommand::ToolKey: {
+        finishFieldSession();
+        bool taken = false;
+        run([&](Tool &t, ToolContext &c) { return t.key(c, e, taken); });
         return true;
     }
-    if (e.type != KeyEvent::Type::Press || e.key != Qt::Key_Escape) return false;
+    case KeyCommand::SpaceZoom: return spaceKey(e);
+    case KeyCommand::StepToolValues:
+        StepToolValues(s_, mode_, e.key, e.modifiers.ctrl);  // a refused step leaves the values
+        return true;
+    case KeyCommand::MoveSelection: return moveSelectionByKey(e);
+    case KeyCommand::DeleteSelection: return deleteSelectionByKey();
+    case KeyCommand::PreviousLayer: return layerKey(CycleLayer(s_.board.ActiveLayer, inner, false), false);
+    case KeyCommand::NextLayer: return layerKey(CycleLayer(s_.board.ActiveLayer, inner, true), false);
+    case KeyCommand::OtherCopperSide: return layerKey(OtherCopperSideLayer(s_.board.ActiveLayer), false);
+    case KeyCommand::SilkscreenCycle: return layerKey(SilkscreenCycleLayer(s_.board.ActiveLayer), true);
+    case KeyCommand::Escape: escape(); return true;
+    default: return false;
+    }
+}
+
+void EditController::setActiveLayer(int layer, bool carry)
+{
+    if (layer < 1 || layer > 7) return;
+    s_.board.ActiveLayer = layer;
+    s_.board.LayerVisible[size_t(layer - 1)] = 1;
+    if (carry) run([](Tool &t, ToolContext &c) { return t.activeLayerChanged(c); });
+    host_.boardChanged();
+}
+
+// Arrows outside the drawing modes move the selection (and the rubber-band ends) by a grid
+// step as one undo step; not while a drag is in progress.
+bool EditController::moveSelectionByKey(const KeyEvent &e)
+{
+    finishFieldSession();
+    Board *b = p_.active();
+    if (!b || busy() || !SelectedCount(*b)) return true;
+    const double step = KeyStep(host_.grid(), e.modifiers.ctrl, e.modifiers.shift);
+    const double dx = e.key == Qt::Key_Right ? step : e.key == Qt::Key_Left ? -step : 0;
+    const double dy = e.key == Qt::Key_Up ? step : e.key == Qt::Key_Down ? -step : 0;
+    gesture_.begin();
+    const std::vector<RubberNode> rubber = RubberBandNodes(*b, host_.rubberBandLevel());
+    MoveSelection(*b, dx, dy);
+    ShiftRubberNodes(*b, rubber, dx, dy);
+    b->touch();
+    apply(ToolResponse::commit());
+    return true;
+}
+
+bool EditController::deleteSelectionByKey()
+{
+    finishFieldSession();
+    Board *b = p_.active();
+    if (!b || busy()) return true;
+    gesture_.begin();
+    if (DeleteSelection(*b)) b->touch();
+    apply(ToolResponse::commit());
+    return true;
+}
+
+// ESC finishes a track or zone under construction, cancels text placement and returns to
+// Standard mode.
+void EditController::escape()
+{
+    finishFieldSession();
     spaceReturn_.reset();
     run([](Tool &t, ToolContext &c) { return t.end(c, EndReason::Escape); });
     if (gesture_.active()) apply(ToolResponse::revert());
     setMode(EditMode::Standard);
-    return true;
 }
 
 // SPACE held: Zoom mode until it is released, except where a zoom would disturb (Zoom itself,

@@ -1,5 +1,6 @@
 #pragma once
 #include "editing/Clipboard.h"
+#include "editing/KeyCommands.h"
 #include "editing/Tool.h"
 #include "model/Undo.h"
 
@@ -50,8 +51,18 @@ public:
     bool setMode(EditMode m);
 
     void pointer(const PointerEvent &e);
-    // True when the key was taken.
+    // A key of the drawing area, decided by the key table with what the controller knows
+    // (no mode hotkeys, no photo view, F12 left alone); true when the key was taken.
     bool key(const KeyEvent &e);
+    // What the key table needs from the editing side.
+    KeySituation keySituation() const;
+    // Carries out the edit side of a decided key: the tool's keys, the temporary zoom, the
+    // arrows, DELETE, the layer keys and ESC. False for commands that are not the editing
+    // side's (or a key that did nothing that counts as taken).
+    bool runKey(const KeyDecision &d, const KeyEvent &e);
+    // The active layer changes as by its button; `carry` moves a track or zone under
+    // construction along (F11).
+    void setActiveLayer(int layer, bool carry);
     void focusLost();
     // Before something outside the tools replaces the board's objects (undo, another board,
     // another project): the operation in progress is abandoned.
@@ -71,6 +82,9 @@ public:
 private:
     template <class Call> void run(Call &&call);
     bool spaceKey(const KeyEvent &e);
+    bool moveSelectionByKey(const KeyEvent &e);
+    bool deleteSelectionByKey();
+    void escape();
     void enterMode(EditMode from, EditMode to);
     void apply(const ToolResponse &r);
     ToolContext context();

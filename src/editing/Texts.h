@@ -169,10 +169,13 @@ inline constexpr Text3 kButtonTest{"Test", "Test", "Test"};
 inline constexpr Text3 kButtonAutoroute{"Autoroute", "Autoroute", "Routage auto"};
 
 // The key help panel.
-inline constexpr Text3 kKeyCtrl{" = Fangen aus ", " = Snap off ", " = Aimantation désactivée "};
-inline constexpr Text3 kKeyShift{" = Halbes Raster ", " = Half grid ", " = Demi-grille "};
+inline constexpr Text3 kKeyCtrlName{" STRG ", " CTRL ", " CTRL "};
+inline constexpr Text3 kKeyCtrl{" = Raster aus   ", " = Grid off   ", " = Non grille   "};
+inline constexpr Text3 kKeyCtrlFine{" = Feineinstellung   ", " = Fine adjustment   ", " = Réglage fin   "};
+inline constexpr Text3 kKeyShift{" = 1/2 Raster   ", " = 1/2 grid   ", " = 1/2 grille   "};
+inline constexpr Text3 kKeyShiftCtrl{" = Fang aus   ", " = Capture off   ", " = Non capture   "};
 inline constexpr Text3 kKeySpaceName{" LEER ", " SPACE ", " ESPACE "};
-inline constexpr Text3 kKeySpace{" = Abknickmodus wechseln ", " = Change bend mode ", " = Changer le mode de coude "};
+inline constexpr Text3 kKeySpace{" = Abknickmodus wechseln ", " = Change bend mode  ", " = Modifier le mode de tracé  "};
 
 // The value fields of the tool panel.
 inline constexpr Text3 kFieldWidth{"Breite:", "Width:", "Largeur :"};
@@ -334,7 +337,7 @@ inline constexpr std::array kEditingTexts{
     &kHelpZone, &kHelpZoneDrawing, &kHelpRing, &kHelpText, &kHelpTest, &kHelpConnection,
     &kHelpConnectionSecond, &kHelpAutoroute, &kHelpPaste, &kHelpMeasure, &kHelpSmd, &kHelpSolderMask,
     &kHelpRectangle, &kButtonStandard, &kButtonTrack, &kButtonPad, &kButtonZoom, &kButtonZone, &kButtonRing,
-    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kButtonPhotoView, &kButtonConnect, &kButtonTest, &kButtonAutoroute, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuFunctions, &kMenuRemoveConnections, &kHintRemoveConnections, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift,
+    &kButtonText, &kButtonMeasure, &kButtonSmd, &kButtonSolderMask, &kButtonRectangle, &kButtonPhotoView, &kButtonConnect, &kButtonTest, &kButtonAutoroute, &kKeyCtrl, &kMenuCopy, &kMenuCut, &kMenuPaste, &kMenuDuplicate, &kMenuDelete, &kMenuSelectAll, &kMenuGroup, &kMenuUngroup, &kPasteTooManyComponents, &kMenuFunctions, &kMenuRemoveConnections, &kHintRemoveConnections, &kMenuName, &kNameTitle, &kMenuSelectByName, &kMenuRotate, &kMenuRotationAngle, &kRotationAngleTitle, &kMenuMirrorH, &kMenuMirrorV, &kMenuOtherSide, &kMenuToLayer, &kMenuLayerC1, &kMenuLayerS1, &kMenuLayerC2, &kMenuLayerS2, &kMenuLayerI1, &kMenuLayerI2, &kMenuLayerO, &kMenuAlign, &kAlignTop, &kAlignBottom, &kAlignLeft, &kAlignRight, &kAlignHCentre, &kAlignVCentre, &kMenuAlignToGrid, &kMenuDeleteOutside, &kMirrorQuestion, &kFieldForm, &kFavouritesTrack, &kFavouritesPad, &kFavouritesSmd, &kFavouritesRemove, &kNodeRemove, &kNodeInsert, &kNodeToGrid, &kNodeAllToGrid, &kNodeSplit, &kNodeJoin, &kNoTrackToJoin, &kFieldWidth, &kFieldPadOuter, &kFieldPadDrill, &kFieldVia, &kFieldSmdX, &kFieldSmdY, &kFieldFlipSmd, &kKeyShift, &kKeyCtrlName, &kKeyCtrlFine, &kKeyShiftCtrl,
     &kKeySpaceName, &kKeySpace, &kMakeVia, &kResetMaskQuestion, &kResetMaskDone, &kResetMaskMenu,
     &kGestureFailed, &kOriginMenu, &kOriginTopLeft, &kOriginBottomLeft, &kOriginAtClick, &kUndo, &kRedo,
     &kMenuEdit, &kMacroPanelTitle, &kMenuMacroPanel, &kMacroLoading, &kMacroCannotLoad, &kMenuSaveMacro, &kSaveMacroTitle,

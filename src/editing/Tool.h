@@ -78,6 +78,9 @@ public:
     virtual bool bending() const { return false; }
     // Objects or nodes are being dragged (the key help shows then in Standard mode).
     virtual bool moving() const { return false; }
+    // The active layer changed under a running operation that is to follow it (F11 moves
+    // a track or zone under construction).
+    virtual ToolResponse activeLayerChanged(ToolContext &) { return ToolResponse::nothing(); }
 };
 
 }  // namespace tracora

@@ -343,35 +343,6 @@ ToolResponse StandardTool::dragRect(ToolContext &c, const PointerEvent &e)
     return ToolResponse::changed();
 }
 
-// Arrow keys move the selection by a grid step (finer with CTRL and SHIFT), DELETE deletes it.
-ToolResponse StandardTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
-{
-    taken = false;
-    Board *b = c.board();
-    if (!b || e.type != KeyEvent::Type::Press || busy()) return ToolResponse::nothing();
-    if (e.key == Qt::Key_Delete) {
-        taken = true;
-        c.gesture.begin();
-        return DeleteSelection(*b) ? ToolResponse::commit() : ToolResponse::revert();
-    }
-    double dx = 0, dy = 0;
-    const double step = KeyStep(c.host.grid(), e.modifiers.ctrl, e.modifiers.shift);
-    switch (e.key) {
-    case Qt::Key_Right: dx = step; break;
-    case Qt::Key_Left: dx = -step; break;
-    case Qt::Key_Up: dy = step; break;
-    case Qt::Key_Down: dy = -step; break;
-    default: return ToolResponse::nothing();
-    }
-    taken = true;
-    if (!SelectedCount(*b)) return ToolResponse::nothing();
-    c.gesture.begin();
-    const std::vector<RubberNode> rubber = RubberBandNodes(*b, c.host.rubberBandLevel());
-    MoveSelection(*b, dx, dy);
-    ShiftRubberNodes(*b, rubber, dx, dy);
-    return ToolResponse::commit();
-}
-
 ToolResponse StandardTool::nodeMenu(ToolContext &c, ObjectId id, int node)
 {
     const TObjekt *o = c.board()->find(id);

@@ -18,7 +18,6 @@ public:
     ToolResponse pointer(ToolContext &c, const PointerEvent &e) override;
     ToolResponse end(ToolContext &c, EndReason why) override;
     bool busy() const override { return draggingOrigin_ || node_.has_value() || move_.has_value() || rect_.has_value(); }
-    ToolResponse key(ToolContext &c, const KeyEvent &e, bool &taken) override;
     bool moving() const override { return (move_ && move_->moved) || (node_ && node_->moved); }
     QString helpText() const override;
 

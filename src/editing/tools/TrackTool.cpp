@@ -1,6 +1,7 @@
 #include "editing/tools/TrackTool.h"
 
 #include "editing/EditController.h"
+#include "editing/KeyCommands.h"
 #include "editing/Texts.h"
 #include "editing/TrackEditing.h"
 #include "editing/tools/PlaceTool.h"
@@ -235,6 +236,15 @@ ToolResponse TrackTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
         showPreview(c);
         return ToolResponse::changed();
     }
+    if (!zone_ && (e.key == Qt::Key_Left || e.key == Qt::Key_Right || e.key == Qt::Key_Up || e.key == Qt::Key_Down)) {
+        // The width steps for the track under construction and for the tracks after it.
+        taken = true;
+        TObjekt *o = c.board()->find(*drawing_);
+        if (!o || !StepToolValues(c.state, EditMode::Track, e.key, e.modifiers.ctrl)) return ToolResponse::nothing();
+        o->ParamA = c.state.trackWidth;
+        showPreview(c);
+        return ToolResponse::changed();
+    }
     if (e.key == Qt::Key_Delete) {
         taken = true;
         TObjekt *o = c.board()->find(*drawing_);
@@ -244,6 +254,18 @@ ToolResponse TrackTool::key(ToolContext &c, const KeyEvent &e, bool &taken)
         return ToolResponse::changed();
     }
     return ToolResponse::nothing();
+}
+
+// F11: the object under construction goes to the new active layer (a cutout only while that
+// is a copper layer).
+ToolResponse TrackTool::activeLayerChanged(ToolContext &c)
+{
+    TObjekt *o = drawing_ ? c.board()->find(*drawing_) : nullptr;
+    if (!o) return ToolResponse::nothing();
+    o->Layer = uint8_t(c.state.board.ActiveLayer);
+    if (!isCopperLayer(o->Layer)) o->Cutout = 0;
+    showPreview(c);
+    return ToolResponse::changed();
 }
 
 ToolResponse TrackTool::end(ToolContext &c, EndReason why)

@@ -9,7 +9,8 @@ namespace tracora {
 
 // Track and Zone modes: each left click fixes a node (with the bend of the bend mode before
 // it), a right click, ESC or another mode finishes the object; a zone also closes on its
-// first node. SPACE cycles the bend, DELETE takes the last node back.
+// first node. SPACE cycles the bend, DELETE takes the last node back, the arrows step the
+// width of a track under construction, F9 puts a via (a zone changes side).
 class TrackTool : public Tool {
 public:
     explicit TrackTool(bool zone) : zone_(zone) {}
@@ -18,6 +19,7 @@ public:
     ToolResponse pointer(ToolContext &c, const PointerEvent &e) override;
     ToolResponse key(ToolContext &c, const KeyEvent &e, bool &taken) override;
     ToolResponse end(ToolContext &c, EndReason why) override;
+    ToolResponse activeLayerChanged(ToolContext &c) override;
     bool busy() const override { return drawing_.has_value(); }
     QString helpText() const override;
     bool bending() const override { return drawing_.has_value(); }

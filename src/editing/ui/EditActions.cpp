@@ -3,6 +3,10 @@
 #include "automation/Connections.h"
 #include "automation/NetTrace.h"
 #include "editing/ClearanceCommands.h"
+#include "editing/KeyCommands.h"
+#include "editing/ToolValues.h"
+#include "view/LayerRules.h"
+#include "view/ui/ValueSpinEdit.h"
 #include "editing/OriginCommands.h"
 #include "base/ui/ActionHelpers.h"
 #include "editing/Clipboard.h"
@@ -31,7 +35,6 @@
 #include <QCursor>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QToolBar>
@@ -177,6 +180,7 @@ void EditActions::refreshCommands()
     set("Allesmarkieren1", any && modeAllows);
     set("LoescheAusserhalb1", any);
     set("Luftlinienentfernen1", b && AnyConnections(*b));
+    showSelectionValues();
 }
 
 // The context menu of the drawing area: the commands on the selection, naming and selecting
@@ -395,6 +399,45 @@ ToolFields *EditActions::createToolFields(QWidget *parent)
     toolFields_ = new ToolFields(state_, parent);
     connect(toolFields_, &ToolFields::changed, this, [this] {
         if (modePanel_) modePanel_->setPadPlated(state_.throughPad);
+        feedPointer();  // the preview shows the new size
+    });
+    // One undo step per typing session, drag or click, only for a field that shows the
+    // selection's values.
+    connect(toolFields_, &ToolFields::aboutToEdit, this, [this](ToolFields::Field f) {
+        if (toolFields_->showsSelection(f)) controller_->beginFieldSession();
+    });
+    connect(toolFields_, &ToolFields::edited, this, &EditActions::applyToolField);
+    const auto padsShown = [this] { return toolFields_->showsSelection(ToolFields::Field::Diameter); };
+    connect(toolFields_, &ToolFields::formChosen, this, [this, padsShown](int form) {
+        if (!padsShown()) return;
+        const LayerState layers = LayerState::of(state_.board);
+        applyToSelectedPads([form, layers](Board &b) { return ApplyPadFormToSelection(b, layers, form); });
+    });
+    connect(toolFields_, &ToolFields::viaChosen, this, [this](bool on) {
+        applyToSelectedPads([on](Board &b) { return SetViaOfSelectedPads(b, on); });
+    });
+    // A favourite goes to the selected objects of its kind like an edit of the fields.
+    connect(toolFields_, &ToolFields::favouriteChosen, this, [this](FavouriteKind kind) {
+        const ToolFields::Field shown = kind == FavouriteKind::Track ? ToolFields::Field::Width
+                                        : kind == FavouriteKind::Pad ? ToolFields::Field::Diameter
+                                                                     : ToolFields::Field::SmdX;
+        if (!toolFields_->showsSelection(shown)) return;
+        const LayerState layers = LayerState::of(state_.board);
+        const EditingState s = state_;
+        runCommand([kind, layers, s](Board &b) -> bool {
+            switch (kind) {
+            case FavouriteKind::Track: return ApplyWidthToSelection(b, layers, s.trackWidth);
+            case FavouriteKind::Pad:
+                return ApplyPadDiameterToSelection(b, layers, s.padDiameter) | ApplyPadDrillToSelection(b, layers, s.padDrill);
+            case FavouriteKind::Smd: return ApplySmdSizeToSelection(b, layers, s.smdX, s.smdY);
+            }
+            return false;
+        });
+    });
+    connect(toolFields_, &ToolFields::smdFlipped, this, [this] {
+        if (!toolFields_->showsSelection(ToolFields::Field::SmdX)) return;
+        const LayerState layers = LayerState::of(state_.board);
+        runCommand([layers](Board &b) { return SwapSmdSidesOfSelection(b, layers); });
     });
     return toolFields_;
 }
@@ -429,6 +472,8 @@ void EditActions::modeShown(EditMode m)
     if (m == EditMode::Test) renderer_.setBlinking(!blinkTest_ || blinkTest_());
     else if (shownMode_ == EditMode::Test) renderer_.setBlinking(false);
     shownMode_ = m;
+    // Every mode starts with the default clearance (the user's own until a selection shows).
+    userClearance_ = state_.defaultClearance;
     // Some modes draw the board their own way (the solder mask, the autorouter's tracks).
     renderer_.invalidate();
     view_.refresh();
@@ -708,36 +753,142 @@ void EditActions::attachPlanePanel(GroundPlanePanel &panel)
     connect(&panel, &GroundPlanePanel::cutoutToolReleased, this, [this] {
         state_.cutoutPolygon = state_.cutoutRect = false;
     });
-    connect(&panel, &GroundPlanePanel::clearanceAboutToChange, this, [this] { controller_->beginFieldSession(); });
-    connect(&panel, &GroundPlanePanel::clearanceChanged, this, [this](int32_t c, bool) {
+    connect(&panel, &GroundPlanePanel::clearanceAboutToChange, this, [this] {
+        if (planePanel_->clearanceOfSelection()) controller_->beginFieldSession();
+    });
+    connect(&panel, &GroundPlanePanel::clearanceChanged, this, [this](int32_t c, bool userValue) {
         state_.defaultClearance = c;
+        if (userValue) {
+            userClearance_ = c;
+            return;
+        }
         controller_->applyFieldChange([c](Board &b) { SetClearanceOfSelection(b, c); });
     });
 }
 
-bool EditActions::handleKey(QKeyEvent *e)
+KeySituation EditActions::keySituation() const
 {
-    const Qt::KeyboardModifiers m = e->modifiers();
-    if (e->key() == Qt::Key_0 && !(m & (Qt::AltModifier | Qt::MetaModifier))) {
+    KeySituation k = controller_->keySituation();
+    if (const Board *b = project_.active()) k.viaKeyApplies = ViaKeyApplies(*b);
+    k.hotkey = modeOfKey_;
+    return k;
+}
+
+bool EditActions::runKey(const KeyDecision &d, const KeyEvent &e)
+{
+    switch (d.command) {
+    case KeyCommand::Origin:
         controller_->finishFieldSession();
-        originAtPointer(m & Qt::ControlModifier);
+        originAtPointer(e.modifiers.ctrl);
         return true;
+    case KeyCommand::ToggleVia: toggleVia(); return true;
+    case KeyCommand::ModeHotkey:
+        // As a press on the mode's button: it shows down before the mode follows.
+        if (modePanel_) modePanel_->showMode(d.mode);
+        setMode(d.mode);
+        feedPointer();
+        return true;
+    case KeyCommand::StepToolValues:
+        controller_->runKey(d, e);
+        refreshFields();
+        feedPointer();
+        return true;
+    case KeyCommand::ToolKey:
+        controller_->runKey(d, e);
+        refreshFields();  // the width of a track under construction
+        return true;
+    case KeyCommand::PreviousLayer:
+    case KeyCommand::NextLayer:
+    case KeyCommand::OtherCopperSide:
+    case KeyCommand::SilkscreenCycle:
+        // As a click on the layer's button: the cutout tools let go.
+        controller_->runKey(d, e);
+        if (planePanel_) planePanel_->releaseCutoutButtons();
+        return true;
+    default: return controller_->runKey(d, e);
     }
-    const bool press = e->type() == QEvent::KeyPress;
-    if (press && modeOfKey_ && !(m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !e->isAutoRepeat() &&
-        e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
-        if (const std::optional<EditMode> mode = modeOfKey_(QChar(u'A' + (e->key() - Qt::Key_A)))) {
-            setMode(*mode);
-            return true;
+}
+
+void EditActions::showModifiers(bool shift, bool ctrl)
+{
+    if (modePanel_) modePanel_->showModifiers(shift, ctrl, SpinDragState::instance().running() && SpinDragState::instance().coarse());
+}
+
+void EditActions::feedPointer()
+{
+    const std::optional<QPointF> px = host_->pointerPixel();
+    if (!px) return;
+    PointerEvent e;
+    e.type = PointerEvent::Type::Move;
+    e.pixel = *px;
+    e.board = host_->toBoard(*px);
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    e.leftHeld = buttons & Qt::LeftButton;
+    e.rightHeld = buttons & Qt::RightButton;
+    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    e.modifiers = {bool(m & Qt::ShiftModifier), bool(m & Qt::ControlModifier), bool(m & Qt::AltModifier)};
+    controller_->pointer(e);
+}
+
+// F12: the via switch flips; the selected pads on copper layers take it as one undo step.
+void EditActions::toggleVia()
+{
+    state_.throughPad = !state_.throughPad;
+    if (modePanel_) modePanel_->setPadPlated(state_.throughPad);
+    applyToSelectedPads([this](Board &b) { return SetViaOfSelectedPads(b, state_.throughPad); });
+    refreshFields();
+    feedPointer();
+}
+
+void EditActions::applyToSelectedPads(const std::function<bool(Board &)> &change)
+{
+    Board *b = project_.active();
+    if (!b || SelectedCount(*b) == 0) return;
+    runCommand(change);
+}
+
+void EditActions::showSelectionValues()
+{
+    const Board *b = project_.active();
+    const SelectionValues v = b ? ReadSelectionValues(*b, LayerState::of(state_.board)) : SelectionValues{};
+    const EditMode mode = controller_->mode();
+    const bool colours = mode != EditMode::Connection && mode != EditMode::Autoroute;
+    if (toolFields_) toolFields_->showSelection(v, colours);
+    if (!planePanel_) return;
+    switch (v.clearance.source) {
+    case FieldSource::Common:
+        if (!planePanel_->clearanceOfSelection()) userClearance_ = state_.defaultClearance;
+        state_.defaultClearance = v.clearance.value;
+        planePanel_->setClearance(v.clearance.value, true, colours);
+        break;
+    case FieldSource::Differing:
+        if (!planePanel_->clearanceOfSelection()) userClearance_ = state_.defaultClearance;
+        planePanel_->markClearanceDiffering(colours);
+        break;
+    case FieldSource::Tool:
+        if (planePanel_->clearanceOfSelection()) state_.defaultClearance = userClearance_;
+        planePanel_->setClearance(state_.defaultClearance, false, colours);
+        break;
+    }
+}
+
+// An edit of a tool panel field that shows the selection's values goes to the selected drawn
+// objects, in the field session its backup opened.
+void EditActions::applyToolField(ToolFields::Field f)
+{
+    if (!toolFields_ || !toolFields_->showsSelection(f)) return;
+    const LayerState layers = LayerState::of(state_.board);
+    const EditingState &s = state_;
+    controller_->applyFieldChange([f, layers, &s](Board &b) {
+        switch (f) {
+        case ToolFields::Field::Width: ApplyWidthToSelection(b, layers, s.trackWidth); break;
+        case ToolFields::Field::Diameter: ApplyPadDiameterToSelection(b, layers, s.padDiameter); break;
+        case ToolFields::Field::Drill: ApplyPadDrillToSelection(b, layers, s.padDrill); break;
+        case ToolFields::Field::SmdX: ApplySmdSizeToSelection(b, layers, s.smdX, -1); break;
+        case ToolFields::Field::SmdY: ApplySmdSizeToSelection(b, layers, -1, s.smdY); break;
         }
-    }
-    KeyEvent k;
-    k.type = e->type() == QEvent::KeyRelease ? KeyEvent::Type::Release : KeyEvent::Type::Press;
-    k.key = e->key();
-    k.text = e->text();
-    k.modifiers = {bool(m & Qt::ShiftModifier), bool(m & Qt::ControlModifier), bool(m & Qt::AltModifier)};
-    k.autoRepeat = e->isAutoRepeat();
-    return controller_->key(k);
+    });
+    view_.refresh();
 }
 
 void EditActions::abandonGesture() { controller_->abandon(); }

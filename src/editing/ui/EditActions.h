@@ -2,6 +2,7 @@
 #include "base/ui/WindowPrompts.h"
 #include "editing/EditController.h"
 #include "editing/Tiling.h"
+#include "editing/ui/ToolFields.h"
 
 #include <QMap>
 #include <QObject>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-class QKeyEvent;
 class QMenu;
 class QToolBar;
 class QWidget;
@@ -20,7 +20,6 @@ class BoardView;
 class BoardRenderer;
 class GroundPlanePanel;
 class ModePanel;
-class ToolFields;
 class UndoActions;
 class TBezWertDlg;
 class TBTWizardDlg;
@@ -57,8 +56,18 @@ public:
     // Shows the current values (after a change of unit or of the values elsewhere).
     void refreshFields();
 
-    // Key 0 (origin under the pointer) and the keys of the tools; true when taken.
-    bool handleKey(QKeyEvent *e);
+    // The key table's view of the edit side (the window adds focus, photo view and hotkeys).
+    KeySituation keySituation() const;
+    // Carries out the edit side of a decided key (origin, tool keys, arrows, DELETE, layers,
+    // F12, ESC, mode letters); false when the command is not the edit side's.
+    bool runKey(const KeyDecision &d, const KeyEvent &e);
+    // The CTRL and SHIFT labels of the key help follow the keys held.
+    void showModifiers(bool shift, bool ctrl);
+    // The tool sees the pointer where it is, so its preview follows a change made by a key.
+    void feedPointer();
+    // The tool panel's fields show the values of the selection (and return to the mode
+    // defaults when nothing of their kind is selected).
+    void showSelectionValues();
     // Whether component labels turned upside down by Rotate turn back ("BezWertFlip").
     void setLabelsReadable(std::function<bool()> on) { labelsReadable_ = std::move(on); }
     // Whether the Test mode's net blinks ("BlinkTest").
@@ -114,6 +123,9 @@ private:
     void showKeys();
 
     void resetSolderMask();
+    void toggleVia();
+    void applyToolField(ToolFields::Field f);
+    void applyToSelectedPads(const std::function<bool(Board &)> &change);
     void runCommand(const std::function<bool(Board &)> &command);
     void paste();
     void addTransformItems(QMenu *m);
@@ -139,6 +151,7 @@ private:
     ToolFields *toolFields_ = nullptr;
     GroundPlanePanel *planePanel_ = nullptr;
     std::function<std::optional<EditMode>(QChar)> modeOfKey_;
+    int32_t userClearance_ = kDefaultClearance;  // the clearance last shown as the user's own
     std::function<bool()> labelsReadable_;
     std::function<bool()> blinkTest_;
     EditMode shownMode_ = EditMode::Standard;

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace tracora {
 
@@ -191,11 +193,18 @@ bool keysShown(EditMode m)
     }
 }
 
-QLabel *keyName(const QString &text, QWidget *parent)
+// A key label: green with white text while the key is held, white with red text otherwise;
+// its meaning bold while held.
+void showKey(QLabel *name, QLabel *meaning, bool held, const QString &text)
 {
-    auto *l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("QLabel { background: #404040; color: white; border-radius: 2px; }"));
-    return l;
+    QPalette p = name->palette();
+    p.setColor(QPalette::Window, held ? QColor(0, 160, 0) : QColor(Qt::white));
+    p.setColor(QPalette::WindowText, held ? QColor(Qt::white) : QColor(Qt::red));
+    name->setPalette(p);
+    QFont f = meaning->font();
+    f.setBold(held);
+    meaning->setFont(f);
+    meaning->setText(text.trimmed());
 }
 
 }  // namespace
@@ -250,17 +259,22 @@ ModePanel::ModePanel(std::function<QChar(EditMode)> keyOf, QWidget *parent) : QW
     small.setPointSizeF(small.pointSizeF() * 0.85);
     keyPanel_->setFont(small);
     // Each key on a line of its own with its meaning below it: the panel is narrow.
-    const auto entry = [this, keys](QLabel *name, const QString &meaning) {
-        keys->addWidget(name, 0, Qt::AlignLeft);
-        auto *text = new QLabel(meaning.trimmed(), keyPanel_);
+    const auto entry = [this, keys](const char *name, const QString &key, const char *meaningName) {
+        auto *label = new QLabel(key, keyPanel_);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setAutoFillBackground(true);
+        keys->addWidget(label, 0, Qt::AlignLeft);
+        auto *text = new QLabel(keyPanel_);
+        text->setObjectName(QString::fromLatin1(meaningName));
         text->setWordWrap(true);
         keys->addWidget(text);
-        return text;
+        return std::pair{label, text};
     };
-    entry(keyName(QStringLiteral(" CTRL "), keyPanel_), kKeyCtrl.str());
-    entry(keyName(QStringLiteral(" SHIFT "), keyPanel_), kKeyShift.str());
-    spaceName_ = keyName(kKeySpaceName.str(), keyPanel_);
-    spaceText_ = entry(spaceName_, kKeySpace.str());
+    std::tie(ctrlName_, ctrlText_) = entry("L_Key_Strg", kKeyCtrlName.str(), "L_Key_Strg2");
+    std::tie(shiftName_, shiftText_) = entry("L_Key_Shift", QStringLiteral(" SHIFT "), "L_Key_Shift2");
+    std::tie(spaceName_, spaceText_) = entry("L_Key_Leer", kKeySpaceName.str(), "L_Key_Leer2");
+    showKey(spaceName_, spaceText_, false, kKeySpace.str());
+    showModifiers(false, false, false);
     bendLabel_ = new QLabel(keyPanel_);
     bendLabel_->setObjectName(QStringLiteral("L_Key_Leer3"));
     keys->addWidget(bendLabel_);
@@ -311,6 +325,12 @@ void ModePanel::showKeys(EditMode m, bool moving, int bendMode, bool bending)
     spaceText_->setVisible(bending);
     bendLabel_->setVisible(bending);
     bendLabel_->setText(BendLabel(bendMode));
+}
+
+void ModePanel::showModifiers(bool shift, bool ctrl, bool fineDrag)
+{
+    showKey(ctrlName_, ctrlText_, ctrl, (fineDrag ? kKeyCtrlFine : kKeyCtrl).str());
+    showKey(shiftName_, shiftText_, shift, (ctrl ? kKeyShiftCtrl : kKeyShift).str());
 }
 
 void ModePanel::setPadPlated(bool plated) { buttons_[EditMode::Pad]->setIcon(PadFormIcon(1, plated)); }

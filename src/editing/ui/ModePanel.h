@@ -25,6 +25,9 @@ public:
     bool isDown(EditMode m) const;
     // The key help: shown in the drawing modes, with the bend label while drawing.
     void showKeys(EditMode m, bool moving, int bendMode, bool bending);
+    // The CTRL and SHIFT labels: held keys green and their meaning bold; with CTRL held SHIFT
+    // means "capture off", and during a coarse wheel drag CTRL means fine adjustment.
+    void showModifiers(bool shift, bool ctrl, bool fineDrag);
     // The rectangle kind chosen in the rectangle button's menu.
     void setRectangleZone(bool zone);
     // The pad button shows a through-plated pad while new pads are vias.
@@ -39,6 +42,8 @@ private:
     std::function<QChar(EditMode)> keyOf_;
     std::map<EditMode, QToolButton *> buttons_;
     QWidget *keyPanel_ = nullptr;
+    QLabel *ctrlName_ = nullptr, *ctrlText_ = nullptr;
+    QLabel *shiftName_ = nullptr, *shiftText_ = nullptr;
     QLabel *spaceName_ = nullptr;
     QLabel *spaceText_ = nullptr;
     QLabel *bendLabel_ = nullptr;

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace tracora {
 
@@ -53,11 +54,11 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 4, 0, 0);
     v->setSpacing(1);
-    field("SE_Breite", kFieldWidth.str(), 0.01, 99.99, &state_.trackWidth,
+    field(Field::Width, "SE_Breite", kFieldWidth.str(), 0.01, 99.99, &state_.trackWidth, &state_.defaultTrackWidth,
           favouriteButton("SB_LineContainer", kFavouritesTrack, FavouriteKind::Track));
-    field("SE_LA_Aussen", kFieldPadOuter.str(), 0.05, 99.99, &state_.padDiameter,
-          favouriteButton("SB_LoetaugenContainer", kFavouritesPad, FavouriteKind::Pad));
-    field("SE_LA_Innen", kFieldPadDrill.str(), 0, 99.99, &state_.padDrill);
+    field(Field::Diameter, "SE_LA_Aussen", kFieldPadOuter.str(), 0.05, 99.99, &state_.padDiameter,
+          &state_.defaultPadDiameter, favouriteButton("SB_LoetaugenContainer", kFavouritesPad, FavouriteKind::Pad));
+    field(Field::Drill, "SE_LA_Innen", kFieldPadDrill.str(), 0, 99.99, &state_.padDrill, &state_.defaultPadDrill);
     // The pad form button with its menu: the nine forms, drawn from their real outlines, and
     // the through-plating switch.
     form_ = new QToolButton(this);
@@ -75,7 +76,9 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
         a->setData(f);
         connect(a, &QAction::triggered, this, [this, f] {
             state_.padForm = f;
+            if (!formOfSelection_) state_.defaultPadForm = f;
             refresh(mode_);
+            emit formChosen(f);
             emit changed();
         });
     }
@@ -86,12 +89,13 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
     connect(via_, &QAction::triggered, this, [this](bool on) {
         state_.throughPad = on;
         refresh(mode_);
+        emit viaChosen(on);
         emit changed();
     });
     v->addWidget(form_);
-    field("SE_SMD_X", kFieldSmdX.str(), 0.01, 99.99, &state_.smdX,
+    field(Field::SmdX, "SE_SMD_X", kFieldSmdX.str(), 0.01, 99.99, &state_.smdX, &state_.defaultSmdX,
           favouriteButton("SB_SMDContainer", kFavouritesSmd, FavouriteKind::Smd));
-    field("SE_SMD_Y", kFieldSmdY.str(), 0.01, 99.99, &state_.smdY);
+    field(Field::SmdY, "SE_SMD_Y", kFieldSmdY.str(), 0.01, 99.99, &state_.smdY, &state_.defaultSmdY);
     flip_ = new QToolButton(this);
     flip_->setObjectName(QStringLiteral("SE_FlipSMD"));
     flip_->setText(QStringLiteral("X \u21c4 Y"));
@@ -99,14 +103,16 @@ ToolFields::ToolFields(EditingState &state, QWidget *parent) : QWidget(parent), 
     v->addWidget(flip_);
     connect(flip_, &QToolButton::clicked, this, [this] {
         std::swap(state_.smdX, state_.smdY);
+        if (!showsSelection(Field::SmdX) && !showsSelection(Field::SmdY)) std::swap(state_.defaultSmdX, state_.defaultSmdY);
         refresh(mode_);
+        emit smdFlipped();
         emit changed();
     });
     refresh(EditMode::Standard);
 }
 
-ValueSpinEdit *ToolFields::field(const char *name, const QString &caption, double min, double max, int32_t *value,
-                                 QToolButton *favourites)
+ValueSpinEdit *ToolFields::field(Field kind, const char *name, const QString &caption, double min, double max,
+                                 int32_t *value, int32_t *fallback, QToolButton *favourites)
 {
     QWidget *label = new QLabel(caption, this);
     auto *edit = new ValueSpinEdit(this);
@@ -131,12 +137,98 @@ ValueSpinEdit *ToolFields::field(const char *name, const QString &caption, doubl
         layout()->addWidget(label);
     }
     layout()->addWidget(edit);
-    fields_.push_back({edit, label, value});
-    connect(edit, &ValueSpinEdit::editChange, this, [this, edit, value] {
-        *value = int32_t(std::lround(edit->value() * 10000));
-        emit changed();
-    });
+    fields_.push_back({kind, edit, label, value, fallback});
+    connect(edit, &ValueSpinEdit::backup, this, [this, kind] { emit aboutToEdit(kind); });
+    connect(edit, &ValueSpinEdit::editChange, this, [this, kind] { fieldEdited(kind); });
     return edit;
+}
+
+ToolFields::Entry &ToolFields::entry(Field kind)
+{
+    for (Entry &e : fields_)
+        if (e.kind == kind) return e;
+    return fields_.front();  // every kind has its entry
+}
+
+bool ToolFields::showsSelection(Field f) const
+{
+    for (const Entry &e : fields_)
+        if (e.kind == f) return e.shown != FieldSource::Tool;
+    return false;
+}
+
+// The new value is the tool value, and the mode default too while the field shows its own
+// value. Diameter and drill stay consistent: the other one follows an edit that passes it.
+void ToolFields::fieldEdited(Field kind)
+{
+    Entry &e = entry(kind);
+    *e.value = int32_t(std::lround(e.edit->value() * 10000));
+    if (e.shown == FieldSource::Tool) *e.fallback = *e.value;
+    if (kind == Field::Diameter || kind == Field::Drill) {
+        MakePadFieldsConsistent(state_.padDiameter, state_.padDrill, kind == Field::Drill);
+        for (const Field f : {Field::Diameter, Field::Drill}) {
+            Entry &other = entry(f);
+            if (other.shown == FieldSource::Tool) *other.fallback = *other.value;
+            const QSignalBlocker quiet(other.edit);
+            if (other.shown != FieldSource::Differing || f == kind) other.edit->setValue(*other.value / 10000.0);
+        }
+    }
+    emit edited(kind);
+    emit changed();
+}
+
+void ToolFields::showSelection(const SelectionValues &v, bool colours)
+{
+    for (Entry &e : fields_) {
+        const ShownValue &shown = e.kind == Field::Width      ? v.width
+                                  : e.kind == Field::Diameter ? v.diameter
+                                  : e.kind == Field::Drill    ? v.drill
+                                  : e.kind == Field::SmdX     ? v.smdX
+                                                              : v.smdY;
+        const FieldSource was = std::exchange(e.shown, shown.source);
+        const QSignalBlocker quiet(e.edit);
+        // Text being typed stays; it takes effect when the field is left.
+        const bool show = !e.edit->isEditing();
+        switch (shown.source) {
+        case FieldSource::Common:
+            *e.value = shown.value;
+            if (show) e.edit->setValue(shown.value / 10000.0);
+            break;
+        case FieldSource::Differing: break;  // the field keeps its number
+        case FieldSource::Tool:
+            if (was == FieldSource::Tool) break;
+            *e.value = *e.fallback;
+            if (show) e.edit->setValue(*e.value / 10000.0);
+            break;
+        }
+        if (colours)
+            e.edit->setLook(shown.source == FieldSource::Common      ? ValueSpinEdit::Look::Selection
+                            : shown.source == FieldSource::Differing ? ValueSpinEdit::Look::Differing
+                                                                     : ValueSpinEdit::Look::Own);
+    }
+    const bool pads = v.diameter.source != FieldSource::Tool;
+    if (v.padForm) state_.padForm = *v.padForm;
+    else if (formOfSelection_ && !pads) state_.padForm = state_.defaultPadForm;
+    formOfSelection_ = pads;
+    form_->setIcon(PadFormIcon(state_.padForm, state_.throughPad));
+    updateVisibility();
+}
+
+void ToolFields::updateVisibility()
+{
+    const EditMode mode = mode_;
+    const bool width = mode == EditMode::Track || mode == EditMode::Zone || mode == EditMode::Ring ||
+                       mode == EditMode::Rectangle;
+    const bool pad = mode == EditMode::Pad;
+    const bool smd = mode == EditMode::SmdPad;
+    for (const Entry &f : fields_) {
+        const bool ofMode = f.kind == Field::Width ? width : f.kind == Field::Diameter || f.kind == Field::Drill ? pad : smd;
+        const bool shown = ofMode || f.shown != FieldSource::Tool;
+        f.edit->setVisible(shown);
+        f.caption->setVisible(shown);
+    }
+    form_->setVisible(pad || showsSelection(Field::Diameter));
+    flip_->setVisible(smd || showsSelection(Field::SmdX));
 }
 
 QToolButton *ToolFields::favouriteButton(const char *name, const Text3 &tip, FavouriteKind kind)
@@ -214,6 +306,7 @@ void ToolFields::fillFavourites(QMenu *menu, QToolButton *button, FavouriteKind 
         connect(a, &QAction::triggered, this, [this, kind, f] {
             ApplyFavourite(state_, kind, f);
             refresh(mode_);
+            emit favouriteChosen(kind);
             emit changed();
         });
     }
@@ -243,20 +336,11 @@ void ToolFields::fillFavourites(QMenu *menu, QToolButton *button, FavouriteKind 
 void ToolFields::refresh(EditMode mode)
 {
     mode_ = mode;
-    const bool width = mode == EditMode::Track || mode == EditMode::Zone || mode == EditMode::Ring ||
-                       mode == EditMode::Rectangle;
-    const bool pad = mode == EditMode::Pad;
-    const bool smd = mode == EditMode::SmdPad;
-    for (const Field &f : fields_) {
-        const QString name = f.edit->objectName();
-        const bool shown = name == QLatin1String("SE_Breite") ? width : name.startsWith(QLatin1String("SE_LA")) ? pad : smd;
-        f.edit->setVisible(shown);
-        f.caption->setVisible(shown);
+    for (const Entry &f : fields_) {
         f.edit->setMil(state_.unitMil);
         const QSignalBlocker quiet(f.edit);
-        f.edit->setValue(*f.value / 10000.0);
+        if (f.shown != FieldSource::Differing && !f.edit->isEditing()) f.edit->setValue(*f.value / 10000.0);
     }
-    form_->setVisible(pad);
     via_->setChecked(state_.throughPad);
     for (QAction *a : form_->menu()->actions()) {
         if (!a->data().isValid()) continue;
@@ -265,7 +349,7 @@ void ToolFields::refresh(EditMode mode)
         a->setChecked(f == state_.padForm);
     }
     form_->setIcon(PadFormIcon(state_.padForm, state_.throughPad));
-    flip_->setVisible(smd);
+    updateVisibility();
 }
 
 }  // namespace tracora

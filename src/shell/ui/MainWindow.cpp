@@ -36,6 +36,7 @@
 #include "view/Texts.h"
 #include "shell/ui/ExtrasActions.h"
 #include "shell/ui/Help.h"
+#include "shell/ui/KeyDispatcher.h"
 #include "shell/ui/MillingActions.h"
 #include "shell/ui/OptionsDlg.h"
 #include "base/ui/ActionHelpers.h"
@@ -55,14 +56,12 @@
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -218,6 +217,8 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
 
 TForm1::~TForm1()
 {
+    // The edit side outlives the project (a child object): nothing of it may stay open.
+    if (edit_) edit_->abandonGesture();
     delete infoWindow_;
 }
 
@@ -389,6 +390,8 @@ void TForm1::connectGroups()
     connect(boards_, &BoardActions::boardSwitched, this, &TForm1::boardSwitched);
     connect(boards_, &BoardActions::boardsChanged, this, &TForm1::refreshTabs);
     connect(viewActions_, &ViewActions::layersShown, templates_, &TemplateActions::updateTemplateButtons);
+    // What the tool panel shows of the selection depends on the layers shown.
+    connect(viewActions_, &ViewActions::layersShown, edit_, &EditActions::showSelectionValues);
     connect(templates_, &TemplateActions::modified, this, [this] {
         project_.modified = true;
         updateTitle();
@@ -644,13 +647,9 @@ void TForm1::createPhotoView()
     photo_->readSettings(ini_);
     connect(photo_, &TRealAnsichtDlg::changed, this, &TForm1::applyPhotoView);
     connect(photo_, &TRealAnsichtDlg::closeRequested, this, [this] { edit_->controller().setMode(EditMode::Standard); });
-    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_F8}) {
-        auto *side = new QShortcut(QKeySequence(key), this);
-        side->setContext(Qt::WindowShortcut);
-        connect(side, &QShortcut::activated, this, [this] {
-            if (settings_.view.photoView) photo_->toggleSide();
-        });
-    }
+    // F7 and F8 turn the board over (the key dispatcher asks).
+    keys_ = new KeyDispatcher(*this, *view_, *edit_, viewActions_->grid(),
+                              {[this] { return settings_.view.photoView; }, [this] { photo_->toggleSide(); }});
     connect(&edit_->host(), &ViewToolHost::modeChangedSignal, this, [this](EditMode m) {
         const bool on = m == EditMode::PhotoView;
         if (on == settings_.view.photoView) return;
@@ -762,6 +761,7 @@ void TForm1::showEvent(QShowEvent *e)
     if (shown_) return;
     shown_ = true;
     view_->setZoom(-1, -1, 0.001);
+    view_->setFocus();  // the keys belong to the drawing area
     // The file named on the command line opens once the window is on screen, so a message
     // about a damaged file has the window behind it.
     if (!commandLine_.layoutFile.isEmpty())
@@ -842,19 +842,6 @@ void TForm1::boardSwitched()
     view_->boardChanged();
     edit_->undo().refresh();
     edit_->refreshCommands();
-}
-
-void TForm1::keyPressEvent(QKeyEvent *e)
-{
-    if (viewActions_->grid().handleKey(e->key(), e->modifiers())) return;
-    if (edit_->handleKey(e)) return;
-    QMainWindow::keyPressEvent(e);
-}
-
-void TForm1::keyReleaseEvent(QKeyEvent *e)
-{
-    if (edit_->handleKey(e)) return;
-    QMainWindow::keyReleaseEvent(e);
 }
 
 bool TForm1::event(QEvent *e)

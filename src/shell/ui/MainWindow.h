@@ -34,6 +34,7 @@ class LayerBar;
 class MillingActions;
 class OutputActions;
 class ImportActions;
+class KeyDispatcher;
 class ExchangeActions;
 class TOptionsDlg;
 class TSelector;
@@ -94,8 +95,6 @@ public:
 protected:
     void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
     bool event(QEvent *e) override;
 
 private:
@@ -163,6 +162,7 @@ private:
     TRealAnsichtDlg *photo_ = nullptr;
     QWidget *photoWindow_ = nullptr;       // the photo view bar's window while not docked
     TDRC_Dlg *drc_ = nullptr;
+    KeyDispatcher *keys_ = nullptr;
     QDockWidget *drcDock_ = nullptr, *macroDock_ = nullptr;
     TEigenschaftenDlg *properties_ = nullptr;
     QDockWidget *propertiesDock_ = nullptr;

@@ -122,13 +122,18 @@ void GroundPlanePanel::setLayerState(int activeLayer, bool planeOn)
     setBackgroundRole(planeOn_ ? QPalette::Midlight : QPalette::Window);
 }
 
-void GroundPlanePanel::setClearance(int32_t units, bool ofSelection)
+void GroundPlanePanel::setClearance(int32_t units, bool ofSelection, bool colours)
 {
     ofSelection_ = ofSelection;
-    clearanceEdit_->setValue(units / double(kUnitsPerMm));
+    if (!clearanceEdit_->isEditing()) clearanceEdit_->setValue(units / double(kUnitsPerMm));
     // The selection's common value shows in its own colours, like the other tool fields.
-    clearanceEdit_->setEditTextColor(ofSelection ? QColor(255, 255, 255) : QColor(Qt::yellow));
-    clearanceEdit_->setEditBKColor(ofSelection ? QColor(0, 0, 160) : QColor(Qt::black));
+    if (colours) clearanceEdit_->setLook(ofSelection ? ValueSpinEdit::Look::Selection : ValueSpinEdit::Look::Own);
+}
+
+void GroundPlanePanel::markClearanceDiffering(bool colours)
+{
+    ofSelection_ = true;
+    if (colours) clearanceEdit_->setLook(ValueSpinEdit::Look::Differing);
 }
 
 void GroundPlanePanel::setMil(bool mil) { clearanceEdit_->setMil(mil); }

@@ -23,9 +23,12 @@ public:
     void setLayerState(int activeLayer, bool planeOn);
 
     // Shows a clearance (board units) without signalling. `ofSelection` marks the value as
-    // the common value of the selection (shown in blue); edits of such a value are not the
-    // user's own clearance.
-    void setClearance(int32_t units, bool ofSelection = false);
+    // the common value of the selection (white on red); edits of such a value are not the
+    // user's own clearance. Without `colours` the field keeps the colours it has.
+    void setClearance(int32_t units, bool ofSelection = false, bool colours = true);
+    // The selected objects' clearances differ: the field keeps its number, silver on red.
+    void markClearanceDiffering(bool colours = true);
+    bool clearanceOfSelection() const { return ofSelection_; }
     int32_t clearance() const;
     // Shows the clearance in mil instead of mm (the unit button of the main window).
     void setMil(bool mil);

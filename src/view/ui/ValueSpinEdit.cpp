@@ -185,6 +185,13 @@ void ValueSpinEdit::setEditBKColor(const QColor &c)
     applyColours(editing_);
 }
 
+void ValueSpinEdit::setLook(Look look)
+{
+    textColor_ = look == Look::Own ? QColor(Qt::yellow) : look == Look::Selection ? QColor(Qt::white) : QColor(192, 192, 192);
+    bkColor_ = look == Look::Own ? QColor(Qt::black) : QColor(Qt::red);
+    applyColours(editing_);
+}
+
 void ValueSpinEdit::applyColours(bool editing)
 {
     QPalette pal = edit_->palette();

@@ -66,6 +66,10 @@ public:
     void setEditTextColor(const QColor &c);
     QColor editBKColor() const { return bkColor_; }
     void setEditBKColor(const QColor &c);
+    // The owner's colours for what the field shows: its own value (yellow on black), the one
+    // value of the selected objects (white on red), or differing values (silver on red).
+    enum class Look { Own, Selection, Differing };
+    void setLook(Look look);
     bool mil() const { return mil_; }
     void setMil(bool on);
     bool mitEinheit() const { return withUnit_; }
@@ -73,6 +77,8 @@ public:
     bool bigFont() const { return bigFont_; }
     void setBigFont(bool on);
 
+    // The edit box has the focus: the user may be typing, and the owner leaves the text alone.
+    bool isEditing() const { return editing_; }
     // Clicks and drags move by 5 or 10 steps unless the field is fine-grained.
     bool isCoarse() const;
     QLineEdit *edit() const { return edit_; }
