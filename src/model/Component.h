@@ -27,6 +27,12 @@ bool ComponentOnTop(const ObjectList &objects, uint16_t component);
 // The same rule for the whole list (a macro), and for the objects `member` picks.
 bool ListOnTop(const ObjectList &objects);
 bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member);
+// The same rule for objects fed one at a time (one walk for many components).
+struct SideTally {
+    bool s1 = false, s2 = false, c1 = false, c2 = false, smdOnCopper = false;
+    void add(const TObjekt &o);
+    bool top() const;
+};
 
 enum class Side { Top, Bottom };
 Side ComponentSide(const ObjectList &objects, uint16_t component);
@@ -47,6 +53,8 @@ bool DissolveComponent(ObjectList &objects, uint16_t component);
 // PlaceRotation mod 90, plus the offsets (a positive y offset points down on the screen). On
 // the board a component without ID text stands at (0, 0). The members are not changed.
 DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool wholeList = false);
+// The same for the members already collected (in list order); `wholeList` as above.
+DPoint PlacementPositionOf(const std::vector<const TObjekt *> &members, bool wholeList = false);
 
 // The union of the bounds of the component's members other than its ID and value texts, in
 // board units with y growing upwards; nothing when there are no such members. Component 0 with

@@ -49,7 +49,8 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
                             checkTable("kDrcPanelTexts", kDrcPanelTexts);
-    sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
+    sizes["output"] = checkTable("kOutputTexts", kOutputTexts) +
+                      checkTable("kComponentExportTexts", kComponentExportTexts);
     sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
 
@@ -105,6 +106,7 @@ TEST(Texts, EnglishTextsHaveNoGermanLeftOver)
     check("kModelTexts", kModelTexts);
     check("kViewTexts", kViewTexts);
     check("kOutputTexts", kOutputTexts);
+    check("kComponentExportTexts", kComponentExportTexts);
     check("kExchangeTexts", kExchangeTexts);
     check("kShellTexts", kShellTexts);
     check("kWindowTexts", kWindowTexts);
