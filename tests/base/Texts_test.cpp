@@ -45,7 +45,8 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["view"] = checkTable("kViewTexts", kViewTexts) + checkTable("kLayerInfoTexts", kLayerInfoTexts);
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
                          checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts) +
-                         checkTable("kTileTexts", kTileTexts) + checkTable("kComponentTexts", kComponentTexts);
+                         checkTable("kTileTexts", kTileTexts) + checkTable("kComponentTexts", kComponentTexts) +
+                         checkTable("kComponentListTexts", kComponentListTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
                             checkTable("kDrcPanelTexts", kDrcPanelTexts);

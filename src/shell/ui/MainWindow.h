@@ -36,6 +36,7 @@ class OutputActions;
 class ImportActions;
 class TOptionsDlg;
 class TSelector;
+class TBTList;
 class MacroPanel;
 class TAutoRouter;
 class TRealAnsichtDlg;
@@ -77,6 +78,7 @@ public:
     GroundPlanePanel *planePanel() const;
     TOptionsDlg *optionsDialog() const;
     TSelector *selector() const { return selector_; }
+    TBTList *componentList() const { return componentList_; }
     MacroPanel *macroPanel() const { return macroPanel_; }
 
     // The prompts of the whole window; tests replace them.
@@ -104,6 +106,7 @@ private:
     void applyColours();
     void finishStartup();
     void createSelector();
+    void createComponentList();
     void createMacroPanel();
     void createAutoRouter();
     void createPhotoView();
@@ -148,6 +151,8 @@ private:
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
     TSelector *selector_ = nullptr;
+    TBTList *componentList_ = nullptr;
+    QDockWidget *componentDock_ = nullptr;
     MacroPanel *macroPanel_ = nullptr;
     QString macroRootShown_;
     TAutoRouter *autoRouter_ = nullptr;
