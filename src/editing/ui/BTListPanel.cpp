@@ -245,7 +245,8 @@ void TBTList::RefreshComponentList()
         builtSerial_ = serial;
         builtRevision_ = revision;
         std::vector<ComponentRow> fresh = b ? BuildComponentRows(b->objects) : std::vector<ComponentRow>{};
-        if (fresh != rows_ || grid_->rowCount() != std::max<int>(1, int(fresh.size()))) {
+        if (gridEdited_ || fresh != rows_ || grid_->rowCount() != std::max<int>(1, int(fresh.size()))) {
+            gridEdited_ = false;
             rows_ = std::move(fresh);
             fillGrid();
         }
@@ -355,10 +356,12 @@ void TBTList::cellEdited(QTableWidgetItem *item)
         b.touch();
         return true;
     });
-    // The cell shows what the component holds (a comment without ID text stays empty).
+    // The grid shows what the components hold from now on (a comment without ID text stays
+    // empty), whatever the edit did to the cell.
+    gridEdited_ = true;
+    builtRevision_ = 0;
     QTimer::singleShot(0, this, [this] {
-        builtRevision_ = 0;
-        RefreshComponentList();
+        if (gridEdited_) RefreshComponentList();
     });
 }
 

@@ -90,6 +90,7 @@ private:
     uint64_t builtSerial_ = 0, builtRevision_ = 0;
     std::array<int, ComponentColumns> widths_{24, 46, 46, 34, 40, 62, 70};
     bool filling_ = false, pending_ = false, dirty_ = true;
+    bool gridEdited_ = false;  // a cell holds what the user typed, not what the rows say
 
     QTableWidget *grid_ = nullptr;
     QCheckBox *columnBoxes_[ComponentColumns] = {};

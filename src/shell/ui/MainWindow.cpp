@@ -576,7 +576,6 @@ void TForm1::createComponentList()
     ApplyHint(toggle, kBtListHint.str() + u'|' + kBtListHintLong.str());
     toggle->setIcon(IconComponentList());
     toggle->setChecked(settings_.bauteile);
-    connect(toggle, &QAction::toggled, this, [this](bool on) { settings_.bauteile = on; });
     if (auto *bar = findChild<QToolBar *>(QStringLiteral("ToolBar1"))) bar->addAction(toggle);
     for (QAction *a : menuBar()->actions())
         if (a->menu() && a->menu()->objectName() == QLatin1String("Ansicht1")) a->menu()->addAction(toggle);
@@ -831,7 +830,8 @@ void TForm1::writeSettings()
             settings_.makroHoehe = macroPanel_->treeHeight();
         }
     }
-    if (!componentDock_->isHidden()) settings_.bauteileBreite = componentDock_->width();
+    settings_.bauteile = !componentDock_->isHidden();
+    if (settings_.bauteile) settings_.bauteileBreite = componentDock_->width();
     settings_.write(ini_, state_);
     output_->writeSettings(ini_);
     milling_->writeSettings(ini_);
