@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -363,6 +364,17 @@ void TBTList::cellEdited(QTableWidgetItem *item)
     QTimer::singleShot(0, this, [this] {
         if (gridEdited_) RefreshComponentList();
     });
+}
+
+// A letter or digit that the grid passed on (it opened the cell editor with it, or the cell
+// takes no typing) is no key command of the window: '0' would move the origin, '1' the grid.
+void TBTList::keyPressEvent(QKeyEvent *e)
+{
+    if (!e->text().isEmpty() && e->text().at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool TBTList::eventFilter(QObject *watched, QEvent *e)

@@ -197,6 +197,37 @@ private slots:
         QCOMPARE(column(grid, ColValue).at(r2), QStringLiteral("1k"));
     }
 
+    // Typing into a cell opens its editor with the key; the key goes no further (the window
+    // takes digits as grid and origin keys).
+    void typingEditsTheCellAndStopsThere()
+    {
+        QWidget window;
+        TBTList panel(p, s, &window);
+        int keysSeen = 0;
+        struct Catcher : QObject {
+            int &seen;
+            explicit Catcher(int &n) : seen(n) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyPress) ++seen;
+                return false;
+            }
+        } catcher(keysSeen);
+        window.installEventFilter(&catcher);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *grid = child<QTableWidget>(panel, "SG1");
+        grid->setFocus();
+        grid->setCurrentCell(4, ColValue);  // R10, 4k7
+        QTest::keyClick(grid, Qt::Key_1);
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != grid);
+        QTest::keyClicks(editor, QStringLiteral("0k"));
+        QTest::keyClick(editor, Qt::Key_Return);  // the delegate commits once the events are through
+        QTRY_COMPARE(ComponentValueText(p.active()->objects, 1)->Text, QStringLiteral("10k"));
+        QCOMPARE(keysSeen, 0);
+    }
+
     void doubleClickAsksForTheComponentDialog()
     {
         TBTList panel(p, s);
