@@ -25,6 +25,7 @@ int hotkeys(const uint8_t *data, size_t size);    // the mode hotkey string and 
 int gridCodes(const uint8_t *data, size_t size);  // grid codes of the settings and the grid dialog
 int gerberImport(const uint8_t *data, size_t size);  // a Gerber or drill file given to the import readers
 int macro(const uint8_t *data, size_t size);         // a macro file chosen in the library
+int textExchange(const uint8_t *data, size_t size);  // a text exchange file or a plug-in's answer
 
 }  // namespace tracora::fuzz
 

@@ -22,6 +22,7 @@ const Target kTargets[] = {
     {"settings", tracora::fuzz::settings}, {"colours", tracora::fuzz::colours},
     {"hotkeys", tracora::fuzz::hotkeys}, {"gridcodes", tracora::fuzz::gridCodes},
     {"import", tracora::fuzz::gerberImport}, {"macro", tracora::fuzz::macro},
+    {"textio", tracora::fuzz::textExchange},
 };
 
 QStringList inputsOf(const QString &path)

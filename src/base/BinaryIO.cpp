@@ -2,6 +2,7 @@
 
 #include "base/Codec1252.h"
 
+#include <QIODevice>
 #include <algorithm>
 
 namespace tracora {
@@ -23,13 +24,38 @@ void ByteWriter::storedString(const QString &s)
     }
     const QByteArray b = toCp1252(s.left(255));
     i32(static_cast<int32_t>(b.size()));
-    buf_.append(b);
+    append(b);
 }
 
-void ByteReader::need(qsizetype n) const
+void ByteWriter::grow(qsizetype n)
 {
-    if (n < 0 || n > size_ - pos_) throw FormatError("unexpected end of data");
+    if (sink_) {
+        drain();
+        if (n <= cap_) return;
+    }
+    setCapacity(std::max(size_ + n, 2 * cap_ + 256));
 }
+
+void ByteWriter::drain()
+{
+    if (size_ > 0 && !failed_ && sink_->write(buf_.constData(), size_) != size_) failed_ = true;
+    size_ = 0;
+}
+
+void ByteWriter::streamTo(QIODevice *device, qsizetype chunk)
+{
+    sink_ = device;
+    if (size_ > 0) drain();
+    reserve(chunk);
+}
+
+bool ByteWriter::finish()
+{
+    if (sink_) drain();
+    return !failed_;
+}
+
+void ByteReader::endOfData() { throw FormatError("unexpected end of data"); }
 
 void ByteReader::seek(qsizetype p)
 {

@@ -1,9 +1,12 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+
+class QIODevice;
 
 namespace tracora {
 
@@ -15,34 +18,63 @@ struct FormatError : std::runtime_error {
 // Little-endian, packed writer for our binary formats.
 class ByteWriter {
 public:
-    QByteArray &bytes() { return buf_; }
-    const QByteArray &bytes() const { return buf_; }
-    qsizetype size() const { return buf_.size(); }
+    // The bytes written so far.
+    const QByteArray &bytes() const
+    {
+        buf_.resize(size_);
+        cap_ = size_;
+        return buf_;
+    }
+    qsizetype size() const { return size_; }
+    void clear() { size_ = 0; }
 
-    void u8(uint8_t v) { buf_.append(static_cast<char>(v)); }
+    void u8(uint8_t v) { *extend(1) = static_cast<char>(v); }
     void u16(uint16_t v) { raw(&v, 2); }
     void i32(int32_t v) { raw(&v, 4); }
     void u32(uint32_t v) { raw(&v, 4); }
     void f32(float v) { raw(&v, 4); }
     void f64(double v) { raw(&v, 8); }
-    void zeros(int n) { buf_.append(n, '\0'); }
-    void raw(const void *p, int n) { buf_.append(static_cast<const char *>(p), n); }
-    void append(const QByteArray &b) { buf_.append(b); }
+    void zeros(int n) { std::memset(extend(n), 0, size_t(n)); }
+    void raw(const void *p, qsizetype n) { std::memcpy(extend(n), p, size_t(n)); }
+    void append(const QByteArray &b) { raw(b.constData(), b.size()); }
     // Appends n bytes to be filled through the pointer (valid until the next write).
     char *extend(qsizetype n)
     {
-        const qsizetype at = buf_.size();
-        buf_.resize(at + n);
-        return buf_.data() + at;
+        if (n > cap_ - size_) grow(n);
+        char *p = buf_.data() + size_;
+        size_ += n;
+        return p;
     }
-    void reserve(qsizetype n) { buf_.reserve(n); }
+    void reserve(qsizetype n)
+    {
+        if (n > cap_) setCapacity(n);
+    }
     // 32-bit length, then at most 255 Windows-1252 bytes.
     void storedString(const QString &s);
-    // Overwrites 4 bytes at an earlier offset.
+    // Overwrites 4 bytes at an earlier offset (not while streaming).
     void patchI32(qsizetype at, int32_t v) { std::memcpy(buf_.data() + at, &v, 4); }
 
+    // From now on the bytes go to `device` in pieces of about `chunk` bytes: a large file
+    // is written through one small buffer that stays in the processor's cache.
+    void streamTo(QIODevice *device, qsizetype chunk = qsizetype(1) << 20);
+    // Writes what is left to the device; false when any write failed.
+    bool finish();
+
 private:
-    QByteArray buf_;
+    // The array is kept at its capacity while writing; `size_` counts what is written.
+    void grow(qsizetype n);
+    void drain();
+    void setCapacity(qsizetype c)
+    {
+        buf_.resize(c);
+        cap_ = c;
+    }
+
+    mutable QByteArray buf_;
+    mutable qsizetype cap_ = 0;
+    qsizetype size_ = 0;
+    QIODevice *sink_ = nullptr;
+    bool failed_ = false;
 };
 
 // Bounds-checked little-endian reader; every read past the end throws FormatError.
@@ -79,7 +111,12 @@ private:
         pos_ += sizeof(T);
         return v;
     }
-    void need(qsizetype n) const;
+    void need(qsizetype n) const
+    {
+        if (n < 0 || n > size_ - pos_) [[unlikely]]
+            endOfData();
+    }
+    [[noreturn]] static void endOfData();
 
     QByteArray holder_;
     const char *data_;

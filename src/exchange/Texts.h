@@ -120,6 +120,64 @@ inline constexpr Text3 kNoTarget{"Der Import braucht --save-as= oder --export=."
 inline constexpr Text3 kAssigned{"%1 <- %2", "%1 <- %2", "%1 <- %2"};
 inline constexpr Text3 kSaveFailed{"Speichern fehlgeschlagen: ", "Saving failed: ", "Échec de l’enregistrement : "};
 
+// Text exchange and plug-ins.
+inline constexpr Text3 kMenuTextExport{"&Text-IO: Elemente exportieren...", "&Text-IO: Export elements...",
+                                       "&Text-IO : Exporter des éléments..."};
+inline constexpr Text3 kMenuTextImport{"Text-IO: Elemente im&portieren...", "Text-IO: Impo&rt elements...",
+                                       "Text-IO : Importer &des éléments..."};
+inline constexpr Text3 kOnlySelected{"Nur die markierten Elemente (%1) werden exportiert.",
+                                     "Only the selected elements (%1) will be exported.",
+                                     "Seuls les éléments sélectionnés (%1) seront exportés."};
+inline constexpr Text3 kTextFilter{"Textdateien (*.txt);;Alle Dateien (*)", "Textfiles (*.txt);;All files (*)",
+                                   "Fichiers texte (*.txt);;Tous les fichiers (*)"};
+inline constexpr Text3 kNoValidData{"Keine gültigen Daten gefunden.", "No valid data found.",
+                                    "Pas de données valides trouvé."};
+inline constexpr Text3 kTextStatement{"Anweisung %1 (%2): ", "Statement %1 (%2): ", "Instruction %1 (%2) : "};
+inline constexpr Text3 kTextBadValue{"fehlender oder ungültiger Wert %1", "missing or invalid value %1",
+                                     "valeur %1 manquante ou invalide"};
+inline constexpr Text3 kTextEndGroup{"END_GROUP ohne GROUP", "END_GROUP without GROUP", "END_GROUP sans GROUP"};
+inline constexpr Text3 kTextTooMuch{"zu viele Objekte, Punkte, Gruppen oder Bauteile",
+                                    "too many objects, points, groups or components",
+                                    "trop d’objets, de points, de groupes ou de composants"};
+inline constexpr Text3 kTextReadFailed{"Die Datei konnte nicht gelesen werden.\r", "The file could not be read.\r",
+                                       "Le fichier n’a pas pu être lu.\r"};
+inline constexpr Text3 kMenuDefinePlugin{"Plugin &definieren...", "&Define Plugin...", "&Définir un plugin..."};
+inline constexpr Text3 kMenuRunPlugin{"Plugin a&usführen...", "R&un Plugin...", "E&xécuter le plugin..."};
+inline constexpr Text3 kPluginCaption{"Plugin", "Plugin", "Plugin"};
+inline constexpr Text3 kPluginExeGroup{"EXE-Datei", "EXE-File", "Fichier EXE"};
+inline constexpr Text3 kPluginChange{"Ändern...", "Change...", "Modifier..."};
+inline constexpr Text3 kPluginSelect{"Plugin auswählen", "Select Plugin", "Choisir le plugin"};
+inline constexpr Text3 kPluginFilter{"Programme (*)", "Programs (*)", "Programmes (*)"};
+inline constexpr Text3 kPluginNone{"(kein Plugin)", "(no plugin)", "(aucun plugin)"};
+inline constexpr Text3 kPluginNotExecutable{"Diese Datei ist kein ausführbares Programm: ",
+                                            "This file is not an executable program: ",
+                                            "Ce fichier n’est pas un programme exécutable : "};
+inline constexpr Text3 kPluginRunning{"Das Plugin läuft seit %1 s ...", "The plugin has been running for %1 s ...",
+                                      "Le plugin tourne depuis %1 s ..."};
+inline constexpr Text3 kPluginWaitingAnswer{"Warte auf die Ausgabedatei des Plugins (%1 s) ...",
+                                            "Waiting for the plugin's output file (%1 s) ...",
+                                            "Attente du fichier de sortie du plugin (%1 s) ..."};
+inline constexpr Text3 kPluginCancel{"Abbrechen", "Cancel", "Annuler"};
+inline constexpr Text3 kPluginNotStarted{"Das Plugin konnte nicht gestartet werden; es wurde nichts geändert.\r",
+                                         "The plugin could not be started; nothing was changed.\r",
+                                         "Le plugin n’a pas pu être démarré ; rien n’a été modifié.\r"};
+inline constexpr Text3 kPluginCrashed{"Das Plugin wurde abgebrochen (Signal); es wurde nichts geändert.",
+                                      "The plugin was ended by a signal; nothing was changed.",
+                                      "Le plugin a été interrompu par un signal ; rien n’a été modifié."};
+inline constexpr Text3 kPluginCancelled{"Das Plugin wurde beendet; es wurde nichts geändert.",
+                                        "The plugin was ended; nothing was changed.",
+                                        "Le plugin a été arrêté ; rien n’a été modifié."};
+inline constexpr Text3 kPluginWriteFailed{"Die Austauschdatei für das Plugin konnte nicht geschrieben werden.\r",
+                                          "The exchange file for the plugin could not be written.\r",
+                                          "Le fichier d’échange du plugin n’a pas pu être écrit.\r"};
+// Shown as they stand in every language.
+inline constexpr Text3 kPluginNoAnswer{"Keine Ausgabedatei vorhanden!", "Keine Ausgabedatei vorhanden!",
+                                       "Keine Ausgabedatei vorhanden!"};
+inline constexpr Text3 kPluginBadAnswer{"Fehlerhafte Ausgabedatei!", "Fehlerhafte Ausgabedatei!",
+                                        "Fehlerhafte Ausgabedatei!"};
+inline constexpr Text3 kPluginExitCode{"Plugin-Error -> ExitCode = ", "Plugin-Error -> ExitCode = ",
+                                       "Plugin-Error -> ExitCode = "};
+
 }  // namespace tracora::exchangetexts
 
 namespace tracora {
@@ -144,7 +202,16 @@ inline constexpr const Text3 *kExchangeTexts[] = {
     &exchangetexts::kNothingChosen, &exchangetexts::kNothingImported, &exchangetexts::kUsageImport,
     &exchangetexts::kUsageDrillFormat, &exchangetexts::kUsageSaveAs, &exchangetexts::kBadSlot,
     &exchangetexts::kBadDrillFormat, &exchangetexts::kNoTarget, &exchangetexts::kAssigned,
-    &exchangetexts::kSaveFailed,
+    &exchangetexts::kSaveFailed, &exchangetexts::kMenuTextExport, &exchangetexts::kMenuTextImport,
+    &exchangetexts::kOnlySelected, &exchangetexts::kTextFilter, &exchangetexts::kNoValidData,
+    &exchangetexts::kTextStatement, &exchangetexts::kTextBadValue, &exchangetexts::kTextEndGroup,
+    &exchangetexts::kTextTooMuch, &exchangetexts::kTextReadFailed, &exchangetexts::kMenuDefinePlugin,
+    &exchangetexts::kMenuRunPlugin, &exchangetexts::kPluginCaption, &exchangetexts::kPluginExeGroup,
+    &exchangetexts::kPluginChange, &exchangetexts::kPluginSelect, &exchangetexts::kPluginFilter,
+    &exchangetexts::kPluginNone, &exchangetexts::kPluginNotExecutable, &exchangetexts::kPluginRunning,
+    &exchangetexts::kPluginWaitingAnswer, &exchangetexts::kPluginCancel, &exchangetexts::kPluginNotStarted,
+    &exchangetexts::kPluginCrashed, &exchangetexts::kPluginCancelled, &exchangetexts::kPluginWriteFailed,
+    &exchangetexts::kPluginNoAnswer, &exchangetexts::kPluginBadAnswer, &exchangetexts::kPluginExitCode,
 };
 
 }  // namespace tracora

@@ -10,8 +10,16 @@ namespace tracora {
 
 ObjectId NewObjectId()
 {
-    static std::atomic<uint64_t> next{1};
-    return ObjectId(next.fetch_add(1, std::memory_order_relaxed));
+    // Each thread takes ids in blocks, so a file of a million objects does not pay for a
+    // million atomic operations; ids stay unique across threads.
+    constexpr uint64_t kBlock = 4096;
+    static std::atomic<uint64_t> nextBlock{0};
+    thread_local uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = nextBlock.fetch_add(1, std::memory_order_relaxed) * kBlock + 1;
+        end = next + kBlock - 1;
+    }
+    return ObjectId(next++);
 }
 
 namespace {

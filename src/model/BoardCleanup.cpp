@@ -142,6 +142,13 @@ void repair(TObjekt &o)
 
 }  // namespace
 
+namespace layoutio {
+void RepairObject(TObjekt &o)
+{
+    if (!removedByClean(o) && needsRepair(o)) repair(o);
+}
+}  // namespace layoutio
+
 CleanResult CleanBoardReport(ObjectList &objects)
 {
     CleanResult res;
@@ -168,33 +175,51 @@ bool CleanBoardNeeded(const ObjectList &objects)
 
 bool CleanBoard(ObjectList &objects) { return CleanBoardReport(objects).removed; }
 
-void RepairBoardReferences(ObjectList &objects)
+namespace {
+
+// Drops the references `valid` refuses, keeps each pad's list in order without repeats, and
+// makes every connection known to both of its ends.
+template <typename Valid>
+void repairReferences(ObjectList &objects, Valid valid)
 {
-    FlatSet<const TObjekt *> listed(objects.size());
     size_t references = 0;
-    for (const auto &o : objects) {
-        listed.insert(o.get());
-        references += o->Connections.size();
-    }
-    auto validPad = [&](const TObjekt *self, const TObjekt *ref) {
-        return ref && ref != self && listed.contains(ref) && ref->isPadLike();
-    };
+    for (const auto &o : objects) references += o->Connections.size();
     FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(2 * references);
+    std::vector<TObjekt *> linked;  // the pads with connections, in list order
     for (auto &o : objects) {
         if (!o->isPadLike()) {
             o->Connections.clear();
         } else {
-            // Kept in order, in place: valid pads, each once.
-            std::erase_if(o->Connections, [&](TObjekt *c) { return !(validPad(o.get(), c) && pairs.insert({o.get(), c})); });
+            std::erase_if(o->Connections, [&](TObjekt *c) { return !(valid(o.get(), c) && pairs.insert({o.get(), c})); });
+            if (!o->Connections.empty()) linked.push_back(o.get());
         }
-        if (!validPad(o.get(), o->RouteStart)) o->RouteStart = nullptr;
-        if (!validPad(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
+        if (!valid(o.get(), o->RouteStart)) o->RouteStart = nullptr;
+        if (!valid(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
     }
-    for (auto &o : objects)
+    // A pad that had no connections gets only back-references here, whose pairs are known.
+    for (TObjekt *o : linked)
         for (size_t i = 0; i < o->Connections.size(); ++i) {
             TObjekt *c = o->Connections[i];
-            if (pairs.insert({c, o.get()})) c->Connections.push_back(o.get());
+            if (pairs.insert({c, o})) c->Connections.push_back(o);
         }
+}
+
+}  // namespace
+
+void RepairBoardReferences(ObjectList &objects)
+{
+    FlatSet<const TObjekt *> listed(objects.size());
+    for (const auto &o : objects) listed.insert(o.get());
+    repairReferences(objects, [&](const TObjekt *self, const TObjekt *ref) {
+        return ref && ref != self && listed.contains(ref) && ref->isPadLike();
+    });
+}
+
+void PairConnections(ObjectList &objects)
+{
+    repairReferences(objects, [](const TObjekt *self, const TObjekt *ref) {
+        return ref && ref != self && ref->isPadLike();
+    });
 }
 
 std::vector<size_t> UnitRoots(const ObjectList &objects)
@@ -297,8 +322,10 @@ void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt, size_t &stroke
         if (IsHiddenText(*o)) doomed.push_back(o.get());
         else o->Form = 0;
     }
+    // Every reference the readers keep points into the list, and deleting drops those to
+    // what goes; a Connection stored at one end only gets its other end here.
     DeleteObjects(b.objects, doomed);
-    RepairBoardReferences(b.objects);
+    PairConnections(b.objects);
 }
 
 }  // namespace layoutio

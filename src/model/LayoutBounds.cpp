@@ -8,9 +8,10 @@ namespace {
 
 bool pointsWithin(const std::vector<FPoint> &pts)
 {
-    for (const FPoint &p : pts)
-        if (!WithinBoardBounds(p.x) || !WithinBoardBounds(p.y)) return false;
-    return true;
+    // No early exit: the loop runs without branches on the values.
+    bool within = true;
+    for (const FPoint &p : pts) within &= (std::abs(p.x) <= float(kMaxBoardValue)) & (std::abs(p.y) <= float(kMaxBoardValue));
+    return within;
 }
 
 bool angleWithin(int32_t a) { return a >= -kMaxArcAngle && a <= kMaxArcAngle; }
@@ -35,8 +36,6 @@ bool kindFieldsWithin(const TObjekt &o)
 }
 
 }  // namespace
-
-bool WithinBoardBounds(double v) { return std::isfinite(v) && std::abs(v) <= kMaxBoardValue; }
 
 bool RecordWithinBounds(const BoardRecord &r)
 {

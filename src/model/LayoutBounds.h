@@ -2,6 +2,7 @@
 #include "base/BinaryIO.h"
 #include "model/Board.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,7 +33,10 @@ struct TooMuchTextError : FormatError {
     using FormatError::FormatError;
 };
 
-bool WithinBoardBounds(double v);
+inline bool WithinBoardBounds(double v)
+{
+    return std::abs(v) <= kMaxBoardValue;  // false for a non-number and for infinity
+}
 bool RecordWithinBounds(const BoardRecord &r);
 // Every coordinate, size and angle of the object (and of its strokes) lies in bounds.
 bool ObjectWithinBounds(const TObjekt &o);

@@ -34,6 +34,8 @@ QByteArray WriteLayout(const Project &p, LayoutForm form);
 bool WriteLayout(const Project &p, LayoutForm form, const QString &path, QString *error = nullptr);
 // As above, with the active board's objects taken from `activeObjects` (a cleaned copy).
 QByteArray WriteLayoutWith(const Project &p, LayoutForm form, const ObjectList *activeObjects);
+bool WriteLayoutFileWith(const Project &p, LayoutForm form, const ObjectList *activeObjects, const QString &path,
+                         QString *error = nullptr);
 // Writes through a temporary file renamed over `path` only when complete.
 bool WriteLayoutBytes(const QByteArray &bytes, const QString &path, QString *error = nullptr);
 
@@ -78,6 +80,9 @@ bool CleanBoardNeeded(const ObjectList &objects);
 // Drops connection and route references to objects outside the list, to the object itself,
 // to non-pads and duplicates, and adds every missing back-reference.
 void RepairBoardReferences(ObjectList &objects);
+// The same for a list whose references all point into it (as the layout reader builds it):
+// drops references to the object itself, to non-pads and duplicates, adds back-references.
+void PairConnections(ObjectList &objects);
 
 // Removes the listed objects and every reference to them, in one pass.
 void DeleteObjects(ObjectList &objects, const std::vector<const TObjekt *> &doomed);

@@ -47,20 +47,18 @@ SaveOutcome SaveLayout(Project &p, EditingState &s, const QString &path, SaveKin
     if (active) RepairBoardReferences(active->objects);
     const LayoutForm form = kind == SaveKind::SingleBoard ? LayoutForm::SingleBoard : LayoutForm::Project;
 
-    QByteArray bytes;
     bool changes = false;
-    if (kind == SaveKind::AutoSave || !active) {
-        bytes = WriteLayout(p, form);
-    } else if (UnitsOutsideWorkArea(active->objects, active->record.Width, active->record.Height).empty() &&
-               !CleanBoardNeeded(active->objects)) {
-        bytes = WriteLayout(p, form);
-    } else {
+    ObjectList cleaned;
+    const ObjectList *written = nullptr;
+    if (kind != SaveKind::AutoSave && active &&
+        !(UnitsOutsideWorkArea(active->objects, active->record.Width, active->record.Height).empty() &&
+          !CleanBoardNeeded(active->objects))) {
         // The file gets the cleaned board; the live board follows only after the write succeeded.
-        ObjectList cleaned = CopyObjectList(active->objects);
+        cleaned = CopyObjectList(active->objects);
         changes = cleanUpForSave(cleaned, active->record);
-        bytes = WriteLayoutWith(p, form, &cleaned);
+        written = &cleaned;
     }
-    if (!WriteLayoutBytes(bytes, path, &out.message)) return out;
+    if (!WriteLayoutFileWith(p, form, written, path, &out.message)) return out;
     out.ok = true;
     if (changes) {
         if (beforeChange) beforeChange(*active);

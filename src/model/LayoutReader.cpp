@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace tracora {
 namespace layoutio {
@@ -90,18 +91,21 @@ void readRouteReferences(ByteReader &r, ObjectList &objects)
 // Old files kept arc angles in whole degrees. A negative angle is then turned into the same
 // direction within one turn: left negative it would count as whole degrees again at the next
 // read and grow a thousandfold with every save (found by fuzzing).
+void circleAngleRule(TObjekt &o)
+{
+    if (o.Kind != CIRCLE) return;
+    auto positive = [](int32_t a) { return a >= 0 ? a : int32_t((int64_t(a) % 360000 + 360000) % 360000); };
+    if (o.ParamA < 1000 && o.ParamB < 1000) {
+        o.ParamA = scaledInt(o.ParamA, 1000);
+        o.ParamB = scaledInt(o.ParamB, 1000);
+    }
+    o.ParamA = positive(o.ParamA);
+    o.ParamB = positive(o.ParamB);
+}
+
 void applyCircleAngleRule(ObjectList &objects)
 {
-    auto positive = [](int32_t a) { return a >= 0 ? a : int32_t((int64_t(a) % 360000 + 360000) % 360000); };
-    for (auto &o : objects) {
-        if (o->Kind != CIRCLE) continue;
-        if (o->ParamA < 1000 && o->ParamB < 1000) {
-            o->ParamA = scaledInt(o->ParamA, 1000);
-            o->ParamB = scaledInt(o->ParamB, 1000);
-        }
-        o->ParamA = positive(o->ParamA);
-        o->ParamB = positive(o->ParamB);
-    }
+    for (auto &o : objects) circleAngleRule(*o);
 }
 
 namespace {
@@ -173,13 +177,17 @@ TObjekt readObjectV56(ByteReader &r, int version)
     return o;
 }
 
+void finishNewObject(TObjekt &o)
+{
+    if (o.isPadLike() && o.ThermalMagic != kThermalMagic) applyThermalDefaults(o);
+    circleAngleRule(o);
+    RepairObject(o);
+}
+
 void finishNewObjects(ObjectList &objects)
 {
-    for (auto &o : objects)
-        if (o->isPadLike() && o->ThermalMagic != kThermalMagic) applyThermalDefaults(*o);
-    applyCircleAngleRule(objects);
-    CleanBoard(objects);
-    RepairBoardReferences(objects);  // a Connection stored at one end only gets its other end
+    for (auto &o : objects) finishNewObject(*o);
+    CleanBoard(objects);  // removes what cannot be kept, and the references to it
 }
 
 void fixPadsAfterRead(ObjectList &objects)
@@ -200,7 +208,7 @@ void fixPadsAfterRead(ObjectList &objects)
     }
 }
 
-std::unique_ptr<Board> readBoardV56(ByteReader &r, int version)
+std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, std::vector<const TObjekt *> &boundsSuspects)
 {
     auto b = std::make_unique<Board>();
     b->name = ReadShortString(r, 30).trimmed();
@@ -209,10 +217,17 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version)
     // header, two string lengths and the group count at the least
     const int32_t m = r.count(kHeaderSize + 12);
     b->objects.reserve(size_t(m));
-    for (int32_t i = 0; i < m; ++i) b->add(readObjectV56(r, version));
+    // Each object is finished and checked while it is at hand: walking a list of 100,000
+    // objects again for every step costs more than the steps. What follows changes no
+    // checked value, except the conversion of legacy texts, which are checked afterwards.
+    for (int32_t i = 0; i < m; ++i) {
+        TObjekt &o = b->add(readObjectV56(r, version));
+        finishNewObject(o);
+        if (o.Kind == LEGACYTEXT || !ObjectWithinBounds(o)) boundsSuspects.push_back(&o);
+    }
     readConnectionLists(r, b->objects, version);
     readRouteReferences(r, b->objects);
-    finishNewObjects(b->objects);
+    CleanBoard(b->objects);  // removes what cannot be kept, and the references to it
     return b;
 }
 
@@ -244,9 +259,14 @@ void parse(const QByteArray &data, ParsedLayout &pl)
     // name, record and object count at the least
     const int32_t n = r.count(31 + 482 + 4);
     if (n == 0) throw FormatError("no boards");
-    for (int32_t i = 0; i < n; ++i)
-        pl.boards.push_back(pl.version >= 5 ? layoutio::readBoardV56(r, pl.version)
-                                            : layoutio::readBoardV34(r, pl.version));
+    for (int32_t i = 0; i < n; ++i) {
+        if (pl.version >= 5) {
+            pl.boundsSuspects.emplace_back();
+            pl.boards.push_back(layoutio::readBoardV56(r, pl.version, pl.boundsSuspects.back()));
+        } else {
+            pl.boards.push_back(layoutio::readBoardV34(r, pl.version));
+        }
+    }
     pl.activeIndex = r.i32();
     if (pl.activeIndex < 0 || pl.activeIndex >= n) pl.activeIndex = 0;
     if (pl.version == 3) {
@@ -288,6 +308,19 @@ LayoutReadResult failure(const QString &name, int version, const Text3 &text = k
     return res;
 }
 
+// The bounds of a board whose objects were checked as they were read: the record, and the
+// objects that did not pass then and are still on the board (the clean-up and the removal of
+// orphaned texts may have taken them away, as they would before a check of the whole board).
+void checkSuspects(const Board &b, const std::vector<const TObjekt *> &suspects)
+{
+    if (!RecordWithinBounds(b.record)) throw OutOfBoundsError("board size or origin out of bounds");
+    if (suspects.empty()) return;
+    std::unordered_set<const TObjekt *> kept;
+    for (const auto &o : b.objects) kept.insert(o.get());
+    for (const TObjekt *o : suspects)
+        if (kept.count(o) && !ObjectWithinBounds(*o)) throw OutOfBoundsError("object value out of bounds");
+}
+
 // Reads the file and finishes its boards (legacy texts, orphaned role texts, references),
 // all before the open project is touched, then checks every value against what a board can
 // hold.
@@ -297,10 +330,14 @@ bool parseChecked(const QByteArray &data, const QString &name, ParsedLayout &pl,
     try {
         parse(data, pl);
         size_t legacyStrokes = 0;
-        for (auto &b : pl.boards) {
-            fixNewBoard(*b);
-            layoutio::finishBoardAfterRead(*b, opt, legacyStrokes);
-            CheckBoardBounds(*b);
+        for (size_t i = 0; i < pl.boards.size(); ++i) {
+            Board &b = *pl.boards[i];
+            fixNewBoard(b);
+            layoutio::finishBoardAfterRead(b, opt, legacyStrokes);
+            if (i < pl.boundsSuspects.size())
+                checkSuspects(b, pl.boundsSuspects[i]);
+            else
+                CheckBoardBounds(b);
         }
     } catch (const OutOfBoundsError &) {
         res = failure(name, pl.version, kLayoutOutOfBounds);

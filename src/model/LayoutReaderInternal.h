@@ -12,12 +12,16 @@ namespace tracora::layoutio {
 struct ParsedLayout {
     int version = -1;
     std::vector<std::unique_ptr<Board>> boards;
+    // Per board of version 5 or 6: the objects whose bounds are checked once the board is
+    // finished (out of bounds as read, or legacy texts still to be converted); all others
+    // were checked, finished, while they were read.
+    std::vector<std::vector<const TObjekt *>> boundsSuspects;
     int activeIndex = 0;
     ProjectInfo info;
 };
 
 // Per-version board readers; each throws FormatError on damaged data.
-std::unique_ptr<Board> readBoardV56(ByteReader &r, int version);
+std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, std::vector<const TObjekt *> &boundsSuspects);
 std::unique_ptr<Board> readBoardV34(ByteReader &r, int version);
 std::unique_ptr<Board> readBoardV012(ByteReader &r, int version);
 
@@ -32,6 +36,10 @@ void finishOldObjects(ObjectList &objects, int version);
 // After the objects of a version-5 or 6 list and their connections are read: thermal
 // defaults, circle angles, clean-up and references.
 void finishNewObjects(ObjectList &objects);
+// The part of it that concerns one object alone: thermal defaults, circle angles, repairs.
+void finishNewObject(TObjekt &o);
+// The clean-up's repair of one object (none for an object the clean-up removes).
+void RepairObject(TObjekt &o);
 // Every version, once a list is complete: pads off the copper lose through-plating and
 // thermal, the spoke bytes of a pad without its own per-layer spokes follow C1.
 void fixPadsAfterRead(ObjectList &objects);

@@ -14,26 +14,49 @@ namespace {
 
 constexpr int kInfoCapacity = 100;
 
+// Positions of the pads of a list by address, in one array (open addressing): the
+// references of 100,000 objects are looked up without sorting or an allocation per entry.
+class PadPositions {
+public:
+    explicit PadPositions(const ObjectList &objects)
+    {
+        size_t pads = 0;
+        for (const auto &o : objects) pads += o->isPadLike();
+        size_t n = 16;
+        while (n < 2 * pads) n *= 2;
+        slots_.assign(n, Slot{});
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (objects[i]->isPadLike()) slots_[slotOf(objects[i].get())] = {objects[i].get(), int32_t(i)};
+    }
+    // The position of a pad of the list, or -1.
+    int32_t operator[](const TObjekt *p) const { return p ? slots_[slotOf(p)].at : -1; }
+
+private:
+    struct Slot {
+        const TObjekt *key = nullptr;
+        int32_t at = -1;
+    };
+    size_t slotOf(const TObjekt *p) const
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(p)) >> 4) * 0x9E3779B97F4A7C15ull >> 32) & mask;
+        while (slots_[i].key && slots_[i].key != p) i = (i + 1) & mask;
+        return i;
+    }
+    std::vector<Slot> slots_;
+};
+
 void writeBoard(ByteWriter &w, const Board &b, const ObjectList &objects)
 {
     WriteShortString(w, b.name.trimmed(), kMaxBoardName);
     WriteBoardRecord(w, b.record);
     w.i32(int32_t(objects.size()));
-    // Positions by address, sorted once: no allocation per object.
-    std::vector<std::pair<const TObjekt *, int32_t>> index;
-    index.reserve(objects.size());
-    for (size_t i = 0; i < objects.size(); ++i) {
-        WriteObjectBlock(w, *objects[i]);
-        index.emplace_back(objects[i].get(), int32_t(i));
-    }
-    std::sort(index.begin(), index.end());
+    for (const auto &o : objects) WriteObjectBlock(w, *o);
     // Only references the reader would accept are stored: pads of this list, never the
     // pad itself. Anything else (a deleted object, a stale pointer) is left out.
+    const PadPositions positions(objects);
     auto padIndex = [&](const TObjekt *self, const TObjekt *ref) -> int32_t {
-        if (!ref || ref == self) return -1;
-        const auto it = std::lower_bound(index.begin(), index.end(), std::pair<const TObjekt *, int32_t>(ref, INT32_MIN));
-        if (it == index.end() || it->first != ref || !ref->isPadLike()) return -1;
-        return it->second;
+        return ref == self ? -1 : positions[ref];
     };
     std::vector<int32_t> list;
     for (const auto &o : objects) {
@@ -94,17 +117,10 @@ LayoutVersionCheck CheckLayoutVersion(const QString &path)
     return CheckLayoutVersionWord(r.u32(), name);
 }
 
-QByteArray WriteLayoutWith(const Project &p, LayoutForm form, const ObjectList *activeObjects)
+namespace {
+
+void writeLayoutTo(ByteWriter &w, const Project &p, LayoutForm form, const ObjectList *activeObjects)
 {
-    ByteWriter w;
-    // About the size of the file, so that the buffer is not copied while it grows.
-    qsizetype estimate = 4096;
-    for (const auto &b : p.boards)
-        for (const auto &o : b->objects) {
-            estimate += kHeaderSize + 16 + qsizetype(o->Points.size()) * 8 + qsizetype(o->Connections.size()) * 4;
-            for (const TObjekt &st : o->Strokes) estimate += kHeaderSize + 4 + qsizetype(st.Points.size()) * 8;
-        }
-    w.reserve(estimate);
     w.u32(kLayoutVersionBase + kLayoutVersion);
     const Board *active = p.active();
     auto objectsOf = [&](const Board &b) -> const ObjectList & {
@@ -116,7 +132,7 @@ QByteArray WriteLayoutWith(const Project &p, LayoutForm form, const ObjectList *
         w.i32(0);
         for (int i = 0; i < 3; ++i) WriteShortString(w, {}, kInfoCapacity);
         w.i32(0);
-        return w.bytes();
+        return;
     }
     w.i32(int32_t(p.boards.size()));
     for (const auto &b : p.boards) writeBoard(w, *b, objectsOf(*b));
@@ -127,23 +143,56 @@ QByteArray WriteLayoutWith(const Project &p, LayoutForm form, const ObjectList *
     const QByteArray comment = commentBytes(p.info.comment);
     w.i32(int32_t(comment.size()));
     w.append(comment);
-    return w.bytes();
 }
 
-QByteArray WriteLayout(const Project &p, LayoutForm form) { return WriteLayoutWith(p, form, nullptr); }
-
-bool WriteLayoutBytes(const QByteArray &bytes, const QString &path, QString *error)
+bool cannotWrite(QSaveFile &f, const QString &path, QString *error)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
     f.cancelWriting();
     if (error) *error = kCannotWrite.str().arg(path);
     return false;
 }
 
+}  // namespace
+
+QByteArray WriteLayoutWith(const Project &p, LayoutForm form, const ObjectList *activeObjects)
+{
+    ByteWriter w;
+    // About the size of the file, so that the buffer is not copied while it grows.
+    qsizetype estimate = 4096;
+    for (const auto &b : p.boards)
+        for (const auto &o : b->objects) {
+            estimate += kHeaderSize + 16 + qsizetype(o->Points.size()) * 8 + qsizetype(o->Connections.size()) * 4;
+            for (const TObjekt &st : o->Strokes) estimate += kHeaderSize + 4 + qsizetype(st.Points.size()) * 8;
+        }
+    w.reserve(estimate);
+    writeLayoutTo(w, p, form, activeObjects);
+    return w.bytes();
+}
+
+QByteArray WriteLayout(const Project &p, LayoutForm form) { return WriteLayoutWith(p, form, nullptr); }
+
+bool WriteLayoutFileWith(const Project &p, LayoutForm form, const ObjectList *activeObjects, const QString &path,
+                         QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return cannotWrite(f, path, error);
+    ByteWriter w;
+    w.streamTo(&f);
+    writeLayoutTo(w, p, form, activeObjects);
+    if (!w.finish() || !f.commit()) return cannotWrite(f, path, error);
+    return true;
+}
+
+bool WriteLayoutBytes(const QByteArray &bytes, const QString &path, QString *error)
+{
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
+    return cannotWrite(f, path, error);
+}
+
 bool WriteLayout(const Project &p, LayoutForm form, const QString &path, QString *error)
 {
-    return WriteLayoutBytes(WriteLayout(p, form), path, error);
+    return WriteLayoutFileWith(p, form, nullptr, path, error);
 }
 
 }  // namespace tracora

@@ -75,7 +75,7 @@ IndexMap indexOf(const ObjectList &list)
 // One object as bytes, ignoring the run-time selection, with its references as indices.
 void fingerprint(ByteWriter &w, const TObjekt &o, const IndexMap &index)
 {
-    w.bytes().clear();
+    w.clear();
     const bool marked = o.Selected || std::any_of(o.Strokes.begin(), o.Strokes.end(), [](const TObjekt &t) { return t.Selected; });
     if (marked) {
         TObjekt c = o;

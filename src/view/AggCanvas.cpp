@@ -86,6 +86,19 @@ const std::vector<QPointF> &unitCircle(int n)
     }
     return u;
 }
+
+// Points of a half circle in m steps, angles 0 to π.
+const std::vector<QPointF> &halfCircle(int m)
+{
+    m = std::clamp(m, 2, 2048);
+    thread_local std::vector<std::vector<QPointF>> cache(2049);
+    std::vector<QPointF> &u = cache[size_t(m)];
+    if (u.empty()) {
+        u.reserve(size_t(m) + 1);
+        for (int i = 0; i <= m; ++i) u.emplace_back(std::cos(M_PI * i / m), std::sin(M_PI * i / m));
+    }
+    return u;
+}
 }  // namespace
 
 PixelRing CirclePoints(QPointF c, double r)
@@ -235,6 +248,10 @@ public:
     void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
     {
         if (pts.empty() || !AllFinite(pts) || !std::isfinite(width)) return;
+        if (roundCaps && !closed && pts.size() <= 4 && !ThinStroke(std::max(width, 1.0))) {
+            strokeCapsules(pts, std::max(width, 1.0) / 2);
+            return;
+        }
         path_.remove_all();
         path_.move_to(pts[0].x(), pts[0].y());
         for (size_t i = 1; i < pts.size(); ++i) path_.line_to(pts[i].x(), pts[i].y());
@@ -261,6 +278,37 @@ public:
 private:
     static Colour makeColour(QRgb c);
 
+    // A short line with round ends and joins is the union of one capsule per segment (a
+    // rectangle with a half disc at either end); the capsules come from the table of unit
+    // circle points, without the stroker's trigonometry for every cap and join.
+    void strokeCapsules(const PixelRing &pts, double r)
+    {
+        const std::vector<QPointF> &h = halfCircle((CircleSegments(r) + 1) / 2);
+        path_.remove_all();
+        for (size_t i = 0; i + 1 < std::max<size_t>(pts.size(), 2); ++i) {
+            const QPointF a = pts[i], b = pts[std::min(i + 1, pts.size() - 1)];
+            double dx = b.x() - a.x(), dy = b.y() - a.y();
+            const double len = std::hypot(dx, dy);
+            if (len > 0) {
+                dx /= len;
+                dy /= len;
+            } else {
+                dx = 1;
+                dy = 0;
+            }
+            // (x, y) in the frame of the segment: x along it, y to its left.
+            auto put = [&](QPointF c, double x, double y) {
+                ring_.emplace_back(c.x() + r * (x * dx - y * dy), c.y() + r * (x * dy + y * dx));
+            };
+            ring_.clear();
+            for (const QPointF &v : h) put(a, -v.y(), v.x());  // from the left side round the back of a
+            for (const QPointF &v : h) put(b, v.y(), -v.x());  // from the right side round the front of b
+            addRing(ring_, true);
+        }
+        ras_->add_path(path_);
+        pending_ = true;
+    }
+
     // With `orient`, the ring is added in the winding sense of AGG's stroke outlines.
     void addRing(const PixelRing &r, bool orient)
     {
@@ -286,6 +334,7 @@ private:
     RasteriserLoan ras_;
     agg::scanline_p8 sl_;
     agg::path_storage path_;
+    PixelRing ring_;
     // Kept, so that its vertex buffers are not allocated again for every stroke.
     agg::conv_stroke<agg::path_storage> stroke_{path_};
     Colour colour_;

@@ -106,6 +106,8 @@ TEST(LayoutBounds, EveryCoordinateSizeAndAngleIsChecked)
     wideStroke.Strokes[0].ParamA = 2000000000;
     TObjekt spokes = pad(3000);
     spokes.ParamC = 2000000000;
+    TObjekt oneNode = track({0, 0}, {1, 1});
+    oneNode.Points = {{110000000, 0}};
     const Case cases[] = {
         {"plain track", track({0, 0}, {100000, -100000}), true},
         {"point at 9 m", track({0, 0}, {90000000, 0}), true},
@@ -127,6 +129,7 @@ TEST(LayoutBounds, EveryCoordinateSizeAndAngleIsChecked)
         {"ID text", idText, true},
         {"placement rotation NaN", rotated, false},
         {"text stroke width 2e9", wideStroke, false},
+        {"a one-point track at 11 m, which the clean-up removes", oneNode, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -137,6 +140,12 @@ TEST(LayoutBounds, EveryCoordinateSizeAndAngleIsChecked)
             EXPECT_EQ(r.message, kLayoutOutOfBounds.str().arg(QStringLiteral("x.trc6")));
         }
     }
+    // A file cut short is damaged, whatever values it held before the cut.
+    Project p;
+    const QByteArray bad = v6File({track({0, 0}, {110000000, 0}), track({0, 0}, {1, 1})});
+    const LayoutReadResult r = ReadLayout(bad.left(bad.size() - 200), QStringLiteral("x.trc6"), p);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, kLayoutDamaged.str().arg(QStringLiteral("x.trc6")));
 }
 
 TEST(LayoutBounds, OldTextsKeep255CharactersAndAStrokeLimit)

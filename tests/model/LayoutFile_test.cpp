@@ -4,6 +4,8 @@
 #include "model/ObjectBlock.h"
 #include "model/Texts.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace tracora;
@@ -77,6 +79,34 @@ TEST(LayoutWriter, RichProjectRoundTripsByteForByte)
     EXPECT_EQ(id.PlaceRotation, 90.5);
     EXPECT_EQ(id.UsePickPlace, 1);
     EXPECT_EQ(q.boards[1]->record.InnerLayers, 1);
+}
+
+// A save streams the file in pieces; what lands on disk is the serialised project, and a
+// write that cannot be made is reported with the old file left alone.
+TEST(LayoutWriter, SavedFileEqualsTheBytesAndFailuresAreReported)
+{
+    English english;
+    EditingState s;
+    Project p = makeRichProject(s);
+    Board &b = *p.boards[0];
+    for (int i = 0; i < 20000; ++i) {  // more than one piece
+        TObjekt o = NewObject();
+        InitPad(o, {float(i * 100), -5000.0f}, C1, 1 + i % 9, 8000, 3000);
+        b.add(std::move(o));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.trc6"));
+    ASSERT_TRUE(WriteLayout(p, LayoutForm::Project, path));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray expected = WriteLayout(p, LayoutForm::Project);
+    ASSERT_GT(expected.size(), 2 << 20);
+    EXPECT_EQ(f.readAll(), expected);
+
+    QString error;
+    const QString missing = dir.filePath(QStringLiteral("no/such/folder/x.trc6"));
+    EXPECT_FALSE(WriteLayout(p, LayoutForm::Project, missing, &error));
+    EXPECT_EQ(error, kCannotWrite.str().arg(missing));
 }
 
 TEST(LayoutWriter, SingleBoardFormHoldsOnlyTheActiveBoard)

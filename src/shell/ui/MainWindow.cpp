@@ -29,6 +29,7 @@
 #include "model/ui/NeuDlg.h"
 #include "model/ui/ProjektInfoDlg.h"
 #include "exchange/ui/ImportActions.h"
+#include "shell/ui/ExchangeActions.h"
 #include "output/ui/OutputActions.h"
 #include "shell/Hotkeys.h"
 #include "shell/QtTranslations.h"
@@ -176,7 +177,18 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     fileMenu_->insertSeparator(exitAction_);
     imports_ = new ImportActions(this, project_, state_, colors_, message);
     fileMenu_->insertAction(exitAction_, imports_->gerberImportAction());
+    exchange_ = new ExchangeActions(this, project_, state_, settings_, *edit_, message);
+    fileMenu_->insertAction(exitAction_, exchange_->exportAction());
+    fileMenu_->insertAction(exitAction_, exchange_->importAction());
     fileMenu_->insertSeparator(exitAction_);
+    if (auto *extras = findChild<QMenu *>(QStringLiteral("Extras1"))) {
+        extras->addSeparator();
+        extras->addAction(exchange_->definePluginAction());
+        extras->addAction(exchange_->runPluginAction());
+        connect(extras, &QMenu::aboutToShow, exchange_, &ExchangeActions::refresh);
+    }
+    connect(fileMenu_, &QMenu::aboutToShow, exchange_, &ExchangeActions::refresh);
+    connect(exchange_, &ExchangeActions::aboutToChange, this, [this] { edit_->abandonGesture(); });
     connect(imports_, &ImportActions::aboutToImport, this, [this] {
         edit_->abandonGesture();
         edit_->controller().setMode(EditMode::Standard);

@@ -34,6 +34,7 @@ class LayerBar;
 class MillingActions;
 class OutputActions;
 class ImportActions;
+class ExchangeActions;
 class TOptionsDlg;
 class TSelector;
 class TBTList;
@@ -70,6 +71,7 @@ public:
     ViewActions *viewActions() const { return viewActions_; }
     OutputActions *output() const { return output_; }
     ImportActions *imports() const { return imports_; }
+    ExchangeActions *exchange() const { return exchange_; }
     MillingActions *milling() const { return milling_; }
     ExtrasActions *extras() const { return extras_; }
     GridMenu *gridMenu() const;
@@ -140,6 +142,7 @@ private:
     TemplateActions *templates_ = nullptr;
     OutputActions *output_ = nullptr;
     ImportActions *imports_ = nullptr;
+    ExchangeActions *exchange_ = nullptr;
     MillingActions *milling_ = nullptr;
     ExtrasActions *extras_ = nullptr;
     QWidget *toolPanel_ = nullptr;
