@@ -603,4 +603,28 @@ inline constexpr std::array kWizardTexts{
     &kWizardColumnDistance, &kWizardTotal,    &kWizardDefault,        &kWizardPreview,
     &kMacroSeveralComponents};
 
+// The component list panel.
+inline constexpr Text3 kBtListTitle{"Bauteile", "Components", "Composants"};
+inline constexpr Text3 kBtListMenu{"&Bauteile", "Com&ponents-Panel", "Montrer Com&posants"};
+inline constexpr Text3 kBtListHint{"Bauteilliste", "Show/hide Component-Panel", "Montrer / cacher la liste des Composants"};
+inline constexpr Text3 kBtListHintLong{"Bauteilliste ein-/ausblenden", "Show/hide Component-Panel",
+                                       "Montrer / cacher la liste des Composants"};
+inline constexpr Text3 kBtListNo{"Nr.", "No.", "No."};
+inline constexpr Text3 kBtListId{"Bez.", "ID", "ID"};
+inline constexpr Text3 kBtListValue{"Wert", "Value", "Valeur"};
+inline constexpr Text3 kBtListLayer{"Layer", "Layer", "Couche"};
+inline constexpr Text3 kBtListRot{"Rot.", "Rot.", "Rot."};
+inline constexpr Text3 kBtListPackage{"Package", "Package", "Boîtier"};
+inline constexpr Text3 kBtListComment{"Kommentar", "Comment", "Commentaire"};
+inline constexpr Text3 kBtListShow{"Zeige:", "Show:", "Montrer:"};
+inline constexpr Text3 kBtListNumber{"Lfd. Nummer", "Number", "Numéro"};
+inline constexpr Text3 kBtListRotation{"Rotation", "Rotation", "Rotation"};
+inline constexpr Text3 kBtListFit{"Breite anpassen", "Fit the width", "Ajuster la largeur"};
+inline constexpr Text3 kBtListExport{"Export...", "Export...", "Exporter..."};
+
+inline constexpr std::array kComponentListTexts{
+    &kBtListTitle,   &kBtListMenu,    &kBtListHint,     &kBtListHintLong, &kBtListNo,       &kBtListId,
+    &kBtListValue,   &kBtListLayer,   &kBtListRot,      &kBtListPackage,  &kBtListComment,  &kBtListShow,
+    &kBtListNumber,  &kBtListRotation, &kBtListFit,     &kBtListExport};
+
 }  // namespace tracora

@@ -6,25 +6,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace tracora {
 
+void SideTally::add(const TObjekt &o)
+{
+    s1 = s1 || o.Layer == S1;
+    s2 = s2 || o.Layer == S2;
+    if (o.Layer == C1 || o.Layer == C2) {
+        c1 = c1 || o.Layer == C1;
+        c2 = c2 || o.Layer == C2;
+        smdOnCopper = smdOnCopper || o.Kind == SMDPAD;
+    }
+}
+
+bool SideTally::top() const
+{
+    if (s1 != s2) return s1;
+    if (c1 != c2) return c1 == smdOnCopper;
+    return false;
+}
+
 bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member)
 {
-    std::set<int> silk, copper;
-    bool smd = false;
-    for (const auto &o : objects) {
-        if (!member(*o)) continue;
-        if (o->Layer == S1 || o->Layer == S2) silk.insert(o->Layer);
-        if (o->Layer == C1 || o->Layer == C2) {
-            copper.insert(o->Layer);
-            smd = smd || o->Kind == SMDPAD;
-        }
-    }
-    if (silk.size() == 1) return *silk.begin() == S1;
-    if (copper.size() == 1) return *copper.begin() == (smd ? C1 : C2);
-    return false;
+    SideTally tally;
+    for (const auto &o : objects)
+        if (member(*o)) tally.add(*o);
+    return tally.top();
 }
 
 namespace {
@@ -158,6 +166,15 @@ DPoint PlacementPosition(const ObjectList &objects, uint16_t component, bool who
             members.push_back(o.get());
             if (IsIdText(*o)) id = o.get();
         }
+    if (!id && !wholeList) return {0, 0};
+    return placementOf(members, id);
+}
+
+DPoint PlacementPositionOf(const std::vector<const TObjekt *> &members, bool wholeList)
+{
+    const TObjekt *id = nullptr;
+    for (const TObjekt *o : members)
+        if (IsIdText(*o)) id = o;
     if (!id && !wholeList) return {0, 0};
     return placementOf(members, id);
 }

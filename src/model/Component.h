@@ -27,6 +27,12 @@ bool ComponentOnTop(const ObjectList &objects, uint16_t component);
 // The same rule for the whole list (a macro), and for the objects `member` picks.
 bool ListOnTop(const ObjectList &objects);
 bool ObjectsOnTop(const ObjectList &objects, const std::function<bool(const TObjekt &)> &member);
+// The same rule for objects fed one at a time (one walk for many components).
+struct SideTally {
+    bool s1 = false, s2 = false, c1 = false, c2 = false, smdOnCopper = false;
+    void add(const TObjekt &o);
+    bool top() const;
+};
 
 enum class Side { Top, Bottom };
 Side ComponentSide(const ObjectList &objects, uint16_t component);
@@ -53,6 +59,8 @@ std::vector<std::pair<uint16_t, DPoint>> PlacementPositions(const ObjectList &ob
 // The pick-and-place markers: the positions of the components that use their placement data
 // (the drawing leaves out those at (0, 0)).
 std::vector<DPoint> PlacementMarkers(const ObjectList &objects);
+// The same for the members already collected (in list order); `wholeList` as above.
+DPoint PlacementPositionOf(const std::vector<const TObjekt *> &members, bool wholeList = false);
 
 // The union of the bounds of the component's members other than its ID and value texts, in
 // board units with y growing upwards; nothing when there are no such members. Component 0 with

@@ -257,4 +257,53 @@ inline constexpr std::array kOutputTexts{
     kHpglMillingWidth,
 };
 
+// Component data export.
+inline constexpr Text3 kBtExportCaption{"Bauteildaten-Export", "Component-Data Export", "Export données composants"};
+inline constexpr Text3 kBtColumns{"Spalten", "Columns", "Colonnes"};
+inline constexpr Text3 kBtOrderHint{"Reihenfolge durch Ziehen ändern", "Drag to change the order",
+                                    "Glisser pour changer l'ordre"};
+inline constexpr Text3 kBtNumber{"Lfd. Nummer", "Number", "Numéro"};
+inline constexpr Text3 kBtId{"Bezeichner", "ID", "Référence"};
+inline constexpr Text3 kBtValue{"Wert", "Value", "Valeur"};
+inline constexpr Text3 kBtLayer{"Layer", "Layer", "Couche"};
+inline constexpr Text3 kBtPosition{"Position", "Position", "Position"};
+inline constexpr Text3 kBtRotation{"Rotation", "Rotation", "Rotation"};
+inline constexpr Text3 kBtPackage{"Package", "Package", "Boîtier"};
+inline constexpr Text3 kBtComment{"Kommentar", "Comment", "Commentaire"};
+inline constexpr Text3 kBtDelimiter{"Trennzeichen", "Separator", "Séparateur"};
+inline constexpr Text3 kBtComma{"Komma", "Comma", "Virgule"};
+inline constexpr Text3 kBtSemicolon{"Semikolon", "Semicolon", "Point-virgule"};
+inline constexpr Text3 kBtTab{"Tabulator", "Tab", "Tabulation"};
+inline constexpr Text3 kBtSides{"Layer-Bezeichnung", "Layer text", "Texte des couches"};
+inline constexpr Text3 kBtSideTop{"Oben:", "Top:", "Dessus:"};
+inline constexpr Text3 kBtSideBottom{"Unten:", "Bottom:", "Dessous:"};
+inline constexpr Text3 kBtLayerDefault{"Standard", "Default", "Défaut"};
+inline constexpr Text3 kBtUnit{"Einheit", "Unit", "Unité"};
+inline constexpr Text3 kBtDecimals{"Nachkommastellen:", "Decimals:", "Décimales:"};
+inline constexpr Text3 kBtZeroDel{"Nullen am Ende unterdrücken", "Suppress trailing zeros", "Supprimer les zéros finaux"};
+inline constexpr Text3 kBtRPrefix{"Rotation mit \"R\" Präfix", "Rotation with \"R\" prefix", "Rotation avec préfixe \"R\""};
+inline constexpr Text3 kBtFilter{"Filter", "Filter", "Filtre"};
+inline constexpr Text3 kBtSmd{"SMD-Bauteile", "SMD-Components", "Composants CMS"};
+inline constexpr Text3 kBtThroughHole{"Bedrahtete Bauteile", "Throughhole-Components", "Composants traversants"};
+inline constexpr Text3 kBtTop{"Oben", "Top", "Dessus"};
+inline constexpr Text3 kBtBottom{"Unten", "Bottom", "Dessous"};
+inline constexpr Text3 kBtOnlyPickPlace{"Nur Bauteile mit Pick+Place Daten", "Only components with Pick+Place data",
+                                        "Seulement composants avec données Pick+Place"};
+inline constexpr Text3 kBtPreview{"Vorschau", "Preview", "Aperçu"};
+inline constexpr Text3 kBtExport{"Exportieren...", "Export...", "Exporter..."};
+inline constexpr Text3 kBtClose{"Schließen", "Close", "Fermer"};
+inline constexpr Text3 kBtFilterText{"Textdateien (*.txt)|*.txt|Alle Dateien (*.*)|*.*",
+                                     "Textfiles (*.txt)|*.txt|All files (*.*)|*.*",
+                                     "Fichiers texte (*.txt)|*.txt|Tous les fichiers (*.*)|*.*"};
+inline constexpr Text3 kBtHeaderFile{"* Bauteilliste aus Datei: ", "* Partlist from file: ", "* Partlist from file: "};
+inline constexpr Text3 kBtHeaderUnit{"* Alle Koordinaten in ", "* All coordinates in ", "* All coordinates in "};
+
+inline constexpr std::array kComponentExportTexts{
+    &kBtExportCaption, &kBtColumns,   &kBtOrderHint,    &kBtNumber,        &kBtId,           &kBtValue,
+    &kBtLayer,         &kBtPosition,  &kBtRotation,     &kBtPackage,       &kBtComment,      &kBtDelimiter,
+    &kBtComma,         &kBtSemicolon, &kBtTab,          &kBtSides,         &kBtSideTop,      &kBtSideBottom,
+    &kBtLayerDefault,  &kBtUnit,      &kBtDecimals,     &kBtZeroDel,       &kBtRPrefix,      &kBtFilter,
+    &kBtSmd,           &kBtThroughHole, &kBtTop,        &kBtBottom,        &kBtOnlyPickPlace, &kBtPreview,
+    &kBtExport,        &kBtClose,     &kBtFilterText,   &kBtHeaderFile,    &kBtHeaderUnit};
+
 }  // namespace tracora

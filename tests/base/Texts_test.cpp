@@ -46,11 +46,13 @@ TEST(Texts, EveryTableEntryHasThreeLanguages)
     sizes["editing"] = checkTable("kEditingTexts", kEditingTexts) + checkTable("kTextToolTexts", kTextToolTexts) +
                          checkTable("kSelectorTexts", kSelectorTexts) + checkTable("kShapeTexts", kShapeTexts) +
                          checkTable("kTileTexts", kTileTexts) + checkTable("kComponentTexts", kComponentTexts) +
-                         checkTable("kPropertyTexts", kPropertyTexts) + checkTable("kWizardTexts", kWizardTexts);
+                         checkTable("kPropertyTexts", kPropertyTexts) + checkTable("kWizardTexts", kWizardTexts) +
+                         checkTable("kComponentListTexts", kComponentListTexts);
     sizes["base"] = checkTable("kBaseTexts", kBaseTexts);
     sizes["automation"] = checkTable("kAutomationTexts", kAutomationTexts) +
                             checkTable("kDrcPanelTexts", kDrcPanelTexts);
-    sizes["output"] = checkTable("kOutputTexts", kOutputTexts);
+    sizes["output"] = checkTable("kOutputTexts", kOutputTexts) +
+                      checkTable("kComponentExportTexts", kComponentExportTexts);
     sizes["exchange"] = checkTable("kExchangeTexts", kExchangeTexts);
     sizes["shell"] = checkTable("kShellTexts", kShellTexts) + checkTable("kWindowTexts", kWindowTexts);
 
@@ -106,6 +108,7 @@ TEST(Texts, EnglishTextsHaveNoGermanLeftOver)
     check("kModelTexts", kModelTexts);
     check("kViewTexts", kViewTexts);
     check("kOutputTexts", kOutputTexts);
+    check("kComponentExportTexts", kComponentExportTexts);
     check("kExchangeTexts", kExchangeTexts);
     check("kShellTexts", kShellTexts);
     check("kWindowTexts", kWindowTexts);

@@ -156,4 +156,34 @@ QIcon IconSelector()
     });
 }
 
+QIcon IconComponentList()
+{
+    return DrawnIcon([](QPainter &p) {
+        p.setPen(QPen(kInk, 1.2));
+        p.setBrush(kSheet);
+        p.drawRect(QRectF(3, 3, 12, 18));
+        for (int y : {7, 11, 15, 19}) p.drawLine(QPointF(5, y - 1), QPointF(13, y - 1));
+        p.setBrush(kAccent);
+        p.drawRect(QRectF(15.5, 8, 5.5, 9));
+        for (int y : {9, 12, 15}) {
+            p.drawLine(QPointF(14, y + 0.5), QPointF(15.5, y + 0.5));
+            p.drawLine(QPointF(21, y + 0.5), QPointF(22.5, y + 0.5));
+        }
+    });
+}
+
+QIcon IconFitWidth()
+{
+    return DrawnIcon([](QPainter &p) {
+        p.setPen(QPen(kInk, 1.6));
+        p.drawLine(QPointF(3, 4), QPointF(3, 20));
+        p.drawLine(QPointF(21, 4), QPointF(21, 20));
+        p.drawLine(QPointF(6, 12), QPointF(18, 12));
+        p.drawLine(QPointF(6, 12), QPointF(10, 8));
+        p.drawLine(QPointF(6, 12), QPointF(10, 16));
+        p.drawLine(QPointF(18, 12), QPointF(14, 8));
+        p.drawLine(QPointF(18, 12), QPointF(14, 16));
+    });
+}
+
 }  // namespace tracora

@@ -14,6 +14,9 @@ QIcon IconUngroup();
 QIcon IconRotate();
 QIcon IconAlignToGrid();
 QIcon IconSelector();
+// The component list (a list of rows with an IC beside them) and its fit-width button.
+QIcon IconComponentList();
+QIcon IconFitWidth();
 QIcon IconRemoveConnections();
 
 }  // namespace tracora

@@ -16,6 +16,7 @@
 #include "editing/ui/ModePanel.h"
 #include "editing/ui/MacroPanel.h"
 #include "editing/ui/SelectorPanel.h"
+#include "editing/ui/BTListPanel.h"
 #include "editing/ui/ToolFields.h"
 #include "editing/ui/ViewToolHost.h"
 #include "editing/ui/UndoActions.h"
@@ -201,6 +202,7 @@ TForm1::TForm1(const QStringList &arguments, QWidget *parent) : QMainWindow(pare
     restoreWindowPlacement();
     applyPreferences();
     createSelector();
+    createComponentList();
     createMacroPanel();
     createAutoRouter();
     createPhotoView();
@@ -570,6 +572,50 @@ void TForm1::createSelector()
     connect(viewActions_, &ViewActions::unitChanged, selector_, &TSelector::refresh);
 }
 
+// The component list at the right (TB_Bauteile, "Bauteile" in the View menu; "Bauteile" and
+// "BauteileBreite" in "Optionen"). It follows every change of the board and of the selection;
+// its edits run as undo steps of the edit side, a double click opens the component dialog.
+void TForm1::createComponentList()
+{
+    componentList_ = new TBTList(project_, state_);
+    componentList_->readSettings(ini_);
+    componentList_->runCommand = [this](const std::function<bool(Board &)> &command) { return edit_->runOrRevert(command); };
+    componentList_->useOrigin = [this] { return places_.useOrigin(); };
+    componentDock_ = new QDockWidget(kBtListTitle.str(), this);
+    componentDock_->setObjectName(QStringLiteral("DockBauteile"));
+    componentDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    componentDock_->setWidget(componentList_);
+    addDockWidget(Qt::RightDockWidgetArea, componentDock_);
+    resizeDocks({componentDock_}, {std::max(settings_.bauteileBreite, 60)}, Qt::Horizontal);
+    componentDock_->setVisible(settings_.bauteile);
+    QAction *toggle = componentDock_->toggleViewAction();
+    toggle->setObjectName(QStringLiteral("TB_Bauteile"));
+    toggle->setText(kBtListMenu.str());
+    ApplyHint(toggle, kBtListHint.str() + u'|' + kBtListHintLong.str());
+    toggle->setIcon(IconComponentList());
+    toggle->setChecked(settings_.bauteile);
+    if (auto *bar = findChild<QToolBar *>(QStringLiteral("ToolBar1"))) bar->addAction(toggle);
+    for (QAction *a : menuBar()->actions())
+        if (a->menu() && a->menu()->objectName() == QLatin1String("Ansicht1")) a->menu()->addAction(toggle);
+    connect(componentList_, &TBTList::selectionChanged, edit_, &EditActions::boardChanged);
+    connect(componentList_, &TBTList::componentActivated, this, [this](quint16 n) {
+        const Board *b = project_.active();
+        if (!b) return;
+        for (const auto &o : b->objects)
+            if (o->ComponentNo == n) {
+                edit_->editComponent(o->Id);
+                return;
+            }
+    });
+    connect(componentList_, &TBTList::fitWidthRequested, this,
+            [this](int width) { resizeDocks({componentDock_}, {width}, Qt::Horizontal); });
+    connect(edit_, &EditActions::boardChanged, componentList_, &TBTList::refresh);
+    connect(boards_, &BoardActions::boardSwitched, componentList_, &TBTList::refresh);
+    connect(files_, &FileActions::projectReplaced, componentList_, &TBTList::refresh);
+    connect(imports_, &ImportActions::boardAdded, componentList_, &TBTList::refresh);
+    connect(imports_, &ImportActions::boardChanged, componentList_, &TBTList::refresh);
+}
+
 // The autorouter panel: docked in the tool column below the mode buttons while the Autoroute
 // mode is on, otherwise kept in a tool window of its own. It follows the grid and the unit.
 void TForm1::createAutoRouter()
@@ -799,10 +845,13 @@ void TForm1::writeSettings()
             settings_.makroHoehe = macroPanel_->treeHeight();
         }
     }
+    settings_.bauteile = !componentDock_->isHidden();
+    if (settings_.bauteile) settings_.bauteileBreite = componentDock_->width();
     settings_.write(ini_, state_);
     output_->writeSettings(ini_);
     milling_->writeSettings(ini_);
     selector_->writeSettings(ini_);
+    componentList_->writeSettings(ini_);
     autoRouter_->writeSettings(ini_);
     photo_->writeSettings(ini_);
     drc_->writeSettings(ini_);

@@ -39,6 +39,7 @@ class ExchangeActions;
 class TOptionsDlg;
 class TSelector;
 class TEigenschaftenDlg;
+class TBTList;
 class MacroPanel;
 class TAutoRouter;
 class TRealAnsichtDlg;
@@ -81,6 +82,7 @@ public:
     GroundPlanePanel *planePanel() const;
     TOptionsDlg *optionsDialog() const;
     TSelector *selector() const { return selector_; }
+    TBTList *componentList() const { return componentList_; }
     MacroPanel *macroPanel() const { return macroPanel_; }
     TEigenschaftenDlg *properties() const { return properties_; }
 
@@ -107,6 +109,7 @@ private:
     void applyColours();
     void finishStartup();
     void createSelector();
+    void createComponentList();
     void createMacroPanel();
     void createAutoRouter();
     void createPhotoView();
@@ -154,6 +157,8 @@ private:
     QTimer *autoSaveTimer_ = nullptr;
     QWidget *infoWindow_ = nullptr;
     TSelector *selector_ = nullptr;
+    TBTList *componentList_ = nullptr;
+    QDockWidget *componentDock_ = nullptr;
     MacroPanel *macroPanel_ = nullptr;
     QString macroRootShown_;
     TAutoRouter *autoRouter_ = nullptr;

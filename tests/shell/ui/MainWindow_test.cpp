@@ -5,6 +5,10 @@
 #include "view/Overlay.h"
 #include "editing/ui/EditActions.h"
 #include "editing/ui/EigenschaftenDlg.h"
+#include "editing/ui/BTListPanel.h"
+#include "editing/ui/BezWertDlg.h"
+#include "model/Component.h"
+#include "model/StrokeFont.h"
 #include "editing/ui/Kachel2Dlg.h"
 #include "editing/ui/UndoActions.h"
 #include "model/LayoutFile.h"
@@ -35,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QTableWidget>
 #include <QDoubleSpinBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -809,6 +814,66 @@ private slots:
     }
 
     // Every menu item can be reached with the keyboard: one letter each, none twice in a menu.
+    void componentListFollowsEditsUndoAndOpensTheDialog()
+    {
+        test::ScopedDataDir dir;
+        TForm1 w({});
+        Board &b = *w.project().active();
+        for (float x : {100000.f, 150000.f}) {
+            TObjekt pad = NewObject();
+            InitPad(pad, {x, -100000}, C1, 1, 8000, 4000);
+            pad.ComponentNo = 1;
+            b.add(std::move(pad));
+        }
+        TObjekt id = NewObject();
+        InitText(id, {100000, -80000}, QStringLiteral("R7"), S1, 13000, 1, 1, false, false, 0);
+        id.Form = 1;
+        id.OptA = 1;
+        id.ComponentNo = 1;
+        GenerateStrokes(id, false);
+        b.add(std::move(id));
+        b.touch();
+        w.show();
+        QAction *toggle = w.findChild<QAction *>(QStringLiteral("TB_Bauteile"));
+        QVERIFY(toggle);
+        QVERIFY(!w.componentList()->isVisible());
+        toggle->trigger();
+        QVERIFY(w.componentList()->isVisible());
+        auto *grid = w.componentList()->findChild<QTableWidget *>(QStringLiteral("SG1"));
+        QTRY_COMPARE(grid->item(0, ColId)->text(), QStringLiteral("R7"));
+
+        // An edit in the list is an undo step of the window; undo brings the list back.
+        grid->setCurrentCell(0, ColId);
+        QCOMPARE(SelectedCount(b), 3);
+        grid->item(0, ColId)->setText(QStringLiteral("R8"));
+        QCOMPARE(ComponentIdText(b.objects, 1)->Text, QStringLiteral("R8"));
+        QAction *undo = w.findChild<QAction *>(QStringLiteral("TB_Undo"));
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(ComponentIdText(w.project().active()->objects, 1)->Text, QStringLiteral("R7"));
+        QTRY_COMPARE(grid->item(0, ColId)->text(), QStringLiteral("R7"));
+
+        // A double click opens the component dialog; Cancel leaves no undo step.
+        const size_t steps = w.project().active()->undo.size();
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            auto *d = qobject_cast<TBezWertDlg *>(QApplication::activeModalWidget());
+            shown = d != nullptr;
+            if (d) d->reject();
+        });
+        grid->setCurrentCell(0, ColValue);  // the double click chooses the row first
+        QCOMPARE(SelectedCount(*w.project().active()), 3);
+        emit w.componentList()->componentActivated(1);
+        QVERIFY(shown);
+        QCOMPARE(w.project().active()->undo.size(), steps);
+
+        w.writeSettings();
+        const QByteArray ini = test::readFile(dir.file(QStringLiteral("TRACORA60.INI")));
+        QVERIFY(ini.contains("Bauteile=1"));
+        QVERIFY(ini.contains("[BTList]"));
+        QVERIFY(ini.contains("[BT_Export]"));
+    }
+
     void everyMenuItemHasItsOwnAcceleratorInEachLanguage()
     {
         for (const char *language : {"0", "1", "2"}) {
