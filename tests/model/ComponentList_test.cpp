@@ -1,5 +1,6 @@
 // The component list: its order, its rows built in one walk, cell edits and the component
 // the list follows.
+#include "TestSupport.h"
 #include "base/NumberFormat.h"
 #include "model/Component.h"
 #include "model/ComponentList.h"
@@ -14,12 +15,7 @@ using namespace tracora;
 
 namespace {
 
-TObjekt &add(ObjectList &l, TObjekt o, uint16_t component)
-{
-    o.ComponentNo = component;
-    l.push_back(std::make_unique<TObjekt>(std::move(o)));
-    return *l.back();
-}
+TObjekt &add(ObjectList &l, TObjekt o, uint16_t component) { return test::addMember(l, std::move(o), component); }
 
 TObjekt &pad(ObjectList &l, uint16_t component, float x, int layer = C1, bool smd = false)
 {

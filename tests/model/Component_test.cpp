@@ -1,4 +1,5 @@
 // Components: membership, side, SMD rule, dissolving and the pick-and-place position.
+#include "TestSupport.h"
 #include "model/Component.h"
 #include "model/StrokeFont.h"
 
@@ -10,12 +11,7 @@ using namespace tracora;
 
 namespace {
 
-TObjekt &add(ObjectList &l, TObjekt o, uint16_t component)
-{
-    o.ComponentNo = component;
-    l.push_back(std::make_unique<TObjekt>(std::move(o)));
-    return *l.back();
-}
+TObjekt &add(ObjectList &l, TObjekt o, uint16_t component) { return test::addMember(l, std::move(o), component); }
 
 TObjekt &pad(ObjectList &l, float x, float y, int layer, uint16_t component = 1)
 {

@@ -20,12 +20,7 @@ using namespace tracora;
 
 namespace {
 
-TObjekt &add(ObjectList &l, TObjekt o, uint16_t component)
-{
-    o.ComponentNo = component;
-    l.push_back(std::make_unique<TObjekt>(std::move(o)));
-    return *l.back();
-}
+TObjekt &add(ObjectList &l, TObjekt o, uint16_t component) { return test::addMember(l, std::move(o), component); }
 
 // Two pads of a component, 10 mm apart, centred on (x, y); SMD pads on C1 or through pads.
 void pads(ObjectList &l, uint16_t n, float x, float y, bool smd)

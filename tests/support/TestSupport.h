@@ -1,4 +1,6 @@
 #pragma once
+#include "model/Board.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +34,13 @@ private:
 };
 
 QByteArray readFile(const QString &path);
+// Appends the object to the list as a member of `component` (0: none).
+inline TObjekt &addMember(ObjectList &l, TObjekt o, uint16_t component)
+{
+    o.ComponentNo = component;
+    l.push_back(std::make_unique<TObjekt>(std::move(o)));
+    return *l.back();
+}
 QString hex(const QByteArray &b);
 
 }  // namespace tracora::test

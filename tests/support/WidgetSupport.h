@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <tuple>
 #include <QWidget>
 
 namespace tracora::test {
@@ -26,6 +28,18 @@ inline void typeInto(ValueSpinEdit *f, const char *text)
     edit->setText(QString::fromLatin1(text));
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(edit, &out);
+}
+
+// A left click at the centre of the drawing area, after a move there (what places a paste).
+inline void clickCentre(QWidget *area)
+{
+    const QPointF at = area->rect().center();
+    for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::NoButton},
+                                      std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton},
+                                      std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton}}) {
+        QMouseEvent e(type, at, area->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(area, &e);
+    }
 }
 
 }  // namespace tracora::test

@@ -191,14 +191,7 @@ private slots:
         QCOMPARE(edit.controller().clipboard().objects.size(), size_t(32));
         QVERIFY(b.objects.empty());
 
-        QWidget *area = w.boardView()->viewport();
-        const QPointF at = area->rect().center();
-        for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::NoButton},
-                                          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton},
-                                          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton}}) {
-            QMouseEvent e(type, at, area->mapToGlobal(at), button, held, Qt::NoModifier);
-            QApplication::sendEvent(area, &e);
-        }
+        test::clickCentre(w.boardView()->viewport());
         QCOMPARE(edit.controller().mode(), EditMode::Standard);
         QCOMPARE(b.objects.size(), size_t(32));
         QCOMPARE(SelectedCount(b), 32);

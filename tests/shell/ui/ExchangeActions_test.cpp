@@ -320,14 +320,7 @@ private slots:
         x.importAction()->trigger();
         QCOMPARE(folder, dir.path());  // the folder last used in this run
         QCOMPARE(w.edit()->controller().mode(), EditMode::PastePlacement);
-        QWidget *area = w.boardView()->viewport();
-        const QPointF at = area->rect().center();
-        for (auto [type, button, held] : {std::tuple{QEvent::MouseMove, Qt::NoButton, Qt::NoButton},
-                                          std::tuple{QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton},
-                                          std::tuple{QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton}}) {
-            QMouseEvent e(type, at, area->mapToGlobal(at), button, held, Qt::NoModifier);
-            QApplication::sendEvent(area, &e);
-        }
+        test::clickCentre(w.boardView()->viewport());
         QCOMPARE(w.edit()->controller().mode(), EditMode::Standard);
         QCOMPARE(b.objects.size(), size_t(5));
         QCOMPARE(SelectedCount(b), 2);
