@@ -98,6 +98,14 @@ public:
     float f32() { return get<float>(); }
     double f64() { return get<double>(); }
     QByteArray bytes(qsizetype n) { need(n); QByteArray b(data_ + pos_, n); pos_ += n; return b; }
+    // The next n bytes, checked once, to be taken apart in place.
+    const char *take(qsizetype n)
+    {
+        need(n);
+        const char *p = data_ + pos_;
+        pos_ += n;
+        return p;
+    }
     QString storedString();  // the first 255 characters of a longer one
     // A count that announces items of at least itemSize bytes each must fit in what is left.
     int32_t count(qsizetype itemSize);

@@ -81,7 +81,7 @@ int spokeLayer(const TObjekt &o, const EditingState &s)
 {
     if (o.Kind == SMDPAD) return C1;
     if (o.ThroughPad && o.OptA && isCopperLayer(s.board.ActiveLayer)) return s.board.ActiveLayer;
-    return isCopperLayer(o.Layer) ? o.Layer : C1;
+    return isCopperLayer(o.Layer) ? int(o.Layer) : int(C1);
 }
 
 void raiseThermalClearance(TObjekt &o)

@@ -18,6 +18,7 @@ struct UndoStep {
     ObjectList objects;
     int32_t originX = 0, originY = 0;
     int32_t width = 0, height = 0;
+    uint8_t innerLayers = 0;  // inner-layer objects come back with the layers they lie on
 };
 
 struct ZoomHistoryEntry {

@@ -115,37 +115,42 @@ void WriteObjectBlock(ByteWriter &w, const TObjekt &o)
 
 void ReadObjectHeader(ByteReader &r, TObjekt &o)
 {
-    o.Kind = r.u8();
-    o.X = r.f32();
-    o.Y = r.f32();
-    o.SizeA = r.f32();
-    o.SizeB = r.f32();
-    o.ParamA = r.i32();
-    r.u8();
+    // The whole header is checked once and taken apart in place.
+    const char *p = r.take(kHeaderSize);
+    auto get = [&p](auto &v) {
+        std::memcpy(&v, p, sizeof v);
+        p += sizeof v;
+    };
+    get(o.Kind);
+    get(o.X);
+    get(o.Y);
+    get(o.SizeA);
+    get(o.SizeB);
+    get(o.ParamA);
+    p += 1;  // selected
     o.Selected = 0;
-    o.Layer = r.u8();
-    o.Form = r.u8();
-    r.skip(4);
-    o.ComponentNo = r.u16();
-    o.ExportMark = r.u8();
-    o.ParamB = r.i32();
-    r.skip(4);
-    o.Reserved1 = r.u8();
-    o.OptA = r.u8();
-    o.Clearance = r.i32();
-    r.skip(4);
-    o.Autorouted = r.u8();
-    o.OptB = r.u8();
-    o.OptC = r.u8();
-    o.Cutout = r.u8();
-    o.ParamC = r.i32();
-    o.ThroughPad = r.u8();
-    o.SolderMask = r.u8();
-    r.skip(3);
-    o.ThermalMagic = r.u32();
-    r.skip(8);
-    o.SolderMaskCutout = r.u8();
-    r.skip(2);
+    get(o.Layer);
+    get(o.Form);
+    p += 4;
+    get(o.ComponentNo);
+    get(o.ExportMark);
+    get(o.ParamB);
+    p += 4;
+    get(o.Reserved1);
+    get(o.OptA);
+    get(o.Clearance);
+    p += 4;
+    get(o.Autorouted);
+    get(o.OptB);
+    get(o.OptC);
+    get(o.Cutout);
+    get(o.ParamC);
+    get(o.ThroughPad);
+    get(o.SolderMask);
+    p += 3;
+    get(o.ThermalMagic);
+    p += 8;
+    get(o.SolderMaskCutout);
 }
 
 TObjekt ReadObjectBlock(ByteReader &r)

@@ -25,6 +25,7 @@ UndoStep currentState(const Board &b, const EditingState &s)
     step.originY = s.board.OriginY;
     step.width = s.board.Width;
     step.height = s.board.Height;
+    step.innerLayers = s.board.InnerLayers;
     return step;
 }
 
@@ -41,6 +42,7 @@ void restore(Board &b, BoardRecord &r, UndoStep &step)
     r.OriginY = step.originY;
     r.Width = step.width;
     r.Height = step.height;
+    r.InnerLayers = step.innerLayers;
     // The step's objects become the board's: they are already independent copies whose
     // references point among themselves, so they can be moved over as they are.
     b.objects = std::move(step.objects);
@@ -152,6 +154,7 @@ Transaction::Transaction(Project &p, EditingState &s) : p_(p), s_(s)
     boardSerial_ = b->serial();
     before_.objects = CopyObjectList(b->objects);
     originAndSize(&before_.originX);
+    before_.innerLayers = recordOf(p_, *b, s_).InnerLayers;
     modified_ = p.modified;
     open_ = true;
 }
@@ -182,7 +185,8 @@ bool Transaction::changed(const Board &b) const
 {
     int32_t now[4];
     originAndSize(now);
-    if (now[0] != before_.originX || now[1] != before_.originY || now[2] != before_.width || now[3] != before_.height)
+    if (now[0] != before_.originX || now[1] != before_.originY || now[2] != before_.width || now[3] != before_.height ||
+        recordOf(p_, *board(), s_).InnerLayers != before_.innerLayers)
         return true;
     // The objects are compared whether or not the change was announced with touch(): a
     // command that forgot it still gets its undo step, and the commit tells the caches.

@@ -371,6 +371,9 @@ TEST_F(Properties, BoardPageAndInnerLayersOffInOneUndoStep)
     EXPECT_NE(board().find(innerTrack), nullptr);
     EXPECT_EQ(get(outer).Connections, std::vector<TObjekt *>{&get(inner)});
     EXPECT_EQ(s.board.Width, 1600000);
+    EXPECT_EQ(s.board.InnerLayers, 1);  // the objects come back on layers that show
+    ASSERT_TRUE(Redo(p, s));
+    EXPECT_EQ(s.board.InnerLayers, 0);
 
     EXPECT_EQ(BoardAreaText(1600000, 1000000, false), QStringLiteral("160.000 cm²"));
     EXPECT_EQ(BoardAreaText(1600000, 1000000, true), QStringLiteral("24.8 in²"));

@@ -90,8 +90,11 @@ TEST(ComponentList, OrderIsStrictWeakAndIndependentOfInput)
         EXPECT_FALSE(ComponentRowBefore(a, a));
         for (const auto &b : rows) {
             EXPECT_FALSE(ComponentRowBefore(a, b) && ComponentRowBefore(b, a)) << a.id.toStdString() << " " << b.id.toStdString();
-            for (const auto &c : rows)
-                if (ComponentRowBefore(a, b) && ComponentRowBefore(b, c)) EXPECT_TRUE(ComponentRowBefore(a, c));
+            for (const auto &c : rows) {
+                if (ComponentRowBefore(a, b) && ComponentRowBefore(b, c)) {
+                    EXPECT_TRUE(ComponentRowBefore(a, c));
+                }
+            }
         }
     }
     std::vector<ComponentRow> sorted = rows;

@@ -260,8 +260,8 @@ bool TBezWertDlg::fill(ObjectList &objects, bool onBoard, uint16_t under, const 
 
     idEdit_->setText(id ? id->Text : QString());
     valueEdit_->setText(value ? value->Text : QString());
-    idLayer_->setCurrentIndex(layerIndex(id ? id->Layer : top ? S1 : S2));
-    valueLayer_->setCurrentIndex(layerIndex(value ? value->Layer : top ? S1 : S2));
+    idLayer_->setCurrentIndex(layerIndex(id ? int(id->Layer) : top ? int(S1) : int(S2)));
+    valueLayer_->setCurrentIndex(layerIndex(value ? int(value->Layer) : top ? int(S1) : int(S2)));
     idVisible_->setChecked(id && id->OptA);
     valueVisible_->setChecked(value && value->OptA);
     if (id && value && std::round(id->SizeA) != std::round(value->SizeA)) heightEdit_->clear();

@@ -279,6 +279,7 @@ private slots:
         QCOMPARE(board().undo.size(), size_t(1));
         QVERIFY(Undo(p, s));
         QVERIFY(board().find(inner));
+        QCOMPARE(s.board.InnerLayers, uint8_t(1));
     }
 };
 
