@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 namespace agg {
@@ -83,19 +84,6 @@ const std::vector<QPointF> &unitCircle(int n)
     if (u.empty()) {
         u.reserve(size_t(n));
         for (int i = 0; i < n; ++i) u.emplace_back(std::cos(2 * M_PI * i / n), std::sin(2 * M_PI * i / n));
-    }
-    return u;
-}
-
-// Points of a half circle in m steps, angles 0 to π.
-const std::vector<QPointF> &halfCircle(int m)
-{
-    m = std::clamp(m, 2, 2048);
-    thread_local std::vector<std::vector<QPointF>> cache(2049);
-    std::vector<QPointF> &u = cache[size_t(m)];
-    if (u.empty()) {
-        u.reserve(size_t(m) + 1);
-        for (int i = 0; i <= m; ++i) u.emplace_back(std::cos(M_PI * i / m), std::sin(M_PI * i / m));
     }
     return u;
 }
@@ -283,7 +271,9 @@ private:
     // circle points, without the stroker's trigonometry for every cap and join.
     void strokeCapsules(const PixelRing &pts, double r)
     {
-        const std::vector<QPointF> &h = halfCircle((CircleSegments(r) + 1) / 2);
+        // The first half (angles 0 to π, both ends) of a unit circle of an even point count.
+        const std::vector<QPointF> &u = unitCircle(std::min(CircleSegments(r) + 1, 4096) / 2 * 2);
+        const auto h = std::span(u).first(u.size() / 2 + 1);
         path_.remove_all();
         for (size_t i = 0; i + 1 < std::max<size_t>(pts.size(), 2); ++i) {
             const QPointF a = pts[i], b = pts[std::min(i + 1, pts.size() - 1)];
