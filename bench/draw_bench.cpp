@@ -6,7 +6,9 @@
 // 6–7 mm²); also the same density at 100,000 objects, the older sparse board of tiled demo
 // circuits, and every layout file named on the command line (its active board):
 //   draw_bench [google-benchmark flags] [layout files...]
-// The object index is built once, as the view keeps it between paints. Medians of 7 runs;
+// The object index is built once, as the view keeps it between paints; so are the plane masks
+// for the repaints of an unchanged board, while the ...AfterEdit repaints move the board to a
+// new revision first and draw everything afresh. Medians of 7 runs;
 // Time is the wall clock, CPU the time of all threads of the process (paints run in bands).
 #include "model/LayoutFile.h"
 #include "view/BoardDrawing.h"
