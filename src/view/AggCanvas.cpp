@@ -430,8 +430,9 @@ private:
             ring_.clear();
             for (const QPointF &v : h) put(a, -v.y(), v.x());  // from the left side round the back of a
             for (const QPointF &v : h) put(b, v.y(), -v.x());  // from the right side round the front of b
-            addRing(ring_, true);
+            if (!stampRing(ring_)) addRing(ring_, true);
         }
+        if (path_.total_vertices() == 0) return;
         ras_->add_path(path_);
         pending_ = true;
     }
