@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+
 namespace tracora {
 
 using namespace exchangetexts;
@@ -69,11 +73,15 @@ PluginRun::PluginRun()
 {
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.setStandardInputFile(QProcess::nullDevice());
+    // The plug-in leads a process group of its own, so that ending it also ends the programs
+    // it started (a script's children would live on otherwise).
+    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
 }
 
 PluginRun::~PluginRun()
 {
     if (process_.state() != QProcess::NotRunning) {
+        signalGroup(SIGKILL);
         process_.kill();
         process_.waitForFinished(2000);
     }
@@ -134,6 +142,7 @@ bool PluginRun::poll()
         if (process_.state() != QProcess::NotRunning) process_.waitForFinished(0);
         if (process_.state() != QProcess::NotRunning) {
             if (cancelled_ && !killed_ && cancelClock_.elapsed() >= graceMs_) {
+                signalGroup(SIGKILL);
                 process_.kill();
                 killed_ = true;
             }
@@ -171,7 +180,15 @@ void PluginRun::cancel(int graceMs)
     cancelled_ = true;
     graceMs_ = graceMs;
     cancelClock_.start();
+    signalGroup(SIGTERM);
     process_.terminate();
+}
+
+void PluginRun::signalGroup(int signal)
+{
+    // Only while the leader lives: its number cannot have been given to another group then.
+    const qint64 pid = process_.processId();
+    if (pid > 1 && process_.state() != QProcess::NotRunning) ::kill(-pid_t(pid), signal);
 }
 
 void PluginRun::ended()

@@ -58,7 +58,8 @@ public:
     // Advances the run: notices the end of the program, waits up to 5 s for the answer of
     // codes 1–4 and reads it. True once the run has finished.
     bool poll();
-    // Ends the plug-in: terminate at once, kill after `graceMs`. Nothing of its answer is used.
+    // Ends the plug-in and whatever it started: terminate at once, kill after `graceMs`. Nothing
+    // of its answer is used.
     void cancel(int graceMs = 2000);
 
     bool finished() const { return phase_ == Phase::Done; }
@@ -80,6 +81,8 @@ private:
     enum class Phase { Idle, Running, Answer, Done };
     void ended();
     void finish(PluginOutcome o);
+    // Sends `signal` to the plug-in's process group (the plug-in and what it started).
+    void signalGroup(int signal);
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString exchange_;

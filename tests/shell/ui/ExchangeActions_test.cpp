@@ -82,6 +82,16 @@ QStringList logOf(const QString &plugin)
     return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// Whether the process `pid` still runs (a zombie nobody reaped has ended).
+bool running(const QByteArray &pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray s = stat.readAll();
+    const qsizetype end = s.lastIndexOf(')');
+    return end >= 0 && end + 2 < s.size() && s[end + 2] != 'Z';
+}
+
 const char *kAnswerTrack = "TRACK,LAYER=3,WIDTH=1000,P0=0/500000,P1=10000/500000;";
 
 }  // namespace
@@ -241,8 +251,11 @@ private slots:
         QCOMPARE(b.objects.size(), size_t(4));
         m.texts.clear();
 
-        // Cancel in the wait window ends a plug-in that sleeps forever.
-        const QString sleeper = makePlugin(dir, QStringLiteral("sleep.sh"), QStringLiteral("exec sleep 1000"));
+        // Cancel in the wait window ends a plug-in that waits for a program it started, and
+        // that program too.
+        const QString childPid = dir.filePath(QStringLiteral("child.pid"));
+        const QString sleeper = makePlugin(
+            dir, QStringLiteral("sleep.sh"), QStringLiteral("sleep 1000 & echo $! > '%1'; wait").arg(childPid));
         QElapsedTimer clock;
         clock.start();
         QString label;
@@ -267,6 +280,11 @@ private slots:
         QCOMPARE(m.texts, QStringList{exchangetexts::kPluginCancelled.str()});
         QCOMPARE(b.objects.size(), size_t(4));
         QVERIFY(!QFileInfo::exists(QFileInfo(logOf(sleeper).value(0)).path()));
+        QFile pidFile(childPid);
+        QVERIFY(pidFile.open(QIODevice::ReadOnly));
+        const QByteArray pid = pidFile.readAll().trimmed();
+        QVERIFY(!pid.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!running(pid), 3000);
 
         // One that ignores the request to end is killed after the grace.
         m.texts.clear();
