@@ -147,6 +147,7 @@ void RepairObject(TObjekt &o)
 {
     if (!removedByClean(o) && needsRepair(o)) repair(o);
 }
+bool RemovedByClean(const TObjekt &o) { return removedByClean(o); }
 }  // namespace layoutio
 
 CleanResult CleanBoardReport(ObjectList &objects)
@@ -177,31 +178,39 @@ bool CleanBoard(ObjectList &objects) { return CleanBoardReport(objects).removed;
 
 namespace {
 
-// Drops the references `valid` refuses, keeps each pad's list in order without repeats, and
-// makes every connection known to both of its ends.
-template <typename Valid>
-void repairReferences(ObjectList &objects, Valid valid)
+// Keeps the lists of the pads with connections (`linked`, in list order, every reference
+// valid) in order without repeats and makes every connection known to both of its ends.
+void pairLinked(const std::vector<TObjekt *> &linked)
 {
     size_t references = 0;
-    for (const auto &o : objects) references += o->Connections.size();
+    for (const TObjekt *o : linked) references += o->Connections.size();
     FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(2 * references);
-    std::vector<TObjekt *> linked;  // the pads with connections, in list order
-    for (auto &o : objects) {
-        if (!o->isPadLike()) {
-            o->Connections.clear();
-        } else {
-            std::erase_if(o->Connections, [&](TObjekt *c) { return !(valid(o.get(), c) && pairs.insert({o.get(), c})); });
-            if (!o->Connections.empty()) linked.push_back(o.get());
-        }
-        if (!valid(o.get(), o->RouteStart)) o->RouteStart = nullptr;
-        if (!valid(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
-    }
+    for (TObjekt *o : linked) std::erase_if(o->Connections, [&](TObjekt *c) { return !pairs.insert({o, c}); });
     // A pad that had no connections gets only back-references here, whose pairs are known.
     for (TObjekt *o : linked)
         for (size_t i = 0; i < o->Connections.size(); ++i) {
             TObjekt *c = o->Connections[i];
             if (pairs.insert({c, o})) c->Connections.push_back(o);
         }
+}
+
+// Drops the references `valid` refuses, keeps each pad's list in order without repeats, and
+// makes every connection known to both of its ends.
+template <typename Valid>
+void repairReferences(ObjectList &objects, Valid valid)
+{
+    std::vector<TObjekt *> linked;  // the pads with connections, in list order
+    for (auto &o : objects) {
+        if (!o->isPadLike()) {
+            o->Connections.clear();
+        } else {
+            std::erase_if(o->Connections, [&](TObjekt *c) { return !valid(o.get(), c); });
+            if (!o->Connections.empty()) linked.push_back(o.get());
+        }
+        if (!valid(o.get(), o->RouteStart)) o->RouteStart = nullptr;
+        if (!valid(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
+    }
+    pairLinked(linked);
 }
 
 }  // namespace
@@ -326,6 +335,45 @@ void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt, size_t &stroke
     // what goes; a Connection stored at one end only gets its other end here.
     DeleteObjects(b.objects, doomed);
     PairConnections(b.objects);
+}
+
+void deleteNoted(ObjectList &objects, BoardReadNotes &notes, const std::vector<const TObjekt *> &doomed)
+{
+    if (doomed.empty()) return;
+    FlatSet<const TObjekt *> gone(doomed.size());
+    for (const TObjekt *o : doomed) gone.insert(o);
+    const auto isGone = [&](const TObjekt *o) { return gone.contains(o); };
+    // Only the noted pads hold connections and only the noted tracks route references.
+    std::erase_if(notes.linkedPads, isGone);
+    for (TObjekt *o : notes.linkedPads) std::erase_if(o->Connections, isGone);
+    std::erase_if(notes.routedTracks, isGone);
+    for (TObjekt *o : notes.routedTracks) {
+        if (o->RouteStart && isGone(o->RouteStart)) o->RouteStart = nullptr;
+        if (o->RouteEnd && isGone(o->RouteEnd)) o->RouteEnd = nullptr;
+    }
+    std::erase_if(notes.legacyTexts, isGone);
+    std::erase_if(notes.roleTexts, isGone);
+    std::erase_if(notes.boundsSuspects, isGone);
+    std::erase_if(objects, [&](const std::unique_ptr<TObjekt> &o) { return isGone(o.get()); });
+}
+
+void finishNotedBoard(Board &b, BoardReadNotes &notes, const LayoutReadOptions &opt, size_t &strokes)
+{
+    std::vector<const TObjekt *> doomed;
+    for (TObjekt *o : notes.legacyTexts) {
+        if (!convertLegacyText(*o, opt)) doomed.push_back(o);
+        strokes += o->Strokes.size();
+        if (strokes > kMaxLegacyTextStrokes) throw TooMuchTextError("legacy texts need too many strokes");
+        if (IsIdText(*o) || IsValueText(*o)) notes.roleTexts.push_back(o);  // of no component
+    }
+    notes.legacyTexts.clear();
+    for (TObjekt *o : notes.roleTexts) {
+        if (o->ComponentNo && notes.hasMembers(o->ComponentNo)) continue;
+        if (IsHiddenText(*o)) doomed.push_back(o);
+        else o->Form = 0;
+    }
+    deleteNoted(b.objects, notes, doomed);
+    pairLinked(notes.linkedPads);
 }
 
 }  // namespace layoutio
