@@ -178,39 +178,31 @@ bool CleanBoard(ObjectList &objects) { return CleanBoardReport(objects).removed;
 
 namespace {
 
-// Keeps the lists of the pads with connections (`linked`, in list order, every reference
-// valid) in order without repeats and makes every connection known to both of its ends.
-void pairLinked(const std::vector<TObjekt *> &linked)
+// Drops the references `valid` refuses, keeps each pad's list in order without repeats, and
+// makes every connection known to both of its ends.
+template <typename Valid>
+void repairReferences(ObjectList &objects, Valid valid)
 {
     size_t references = 0;
-    for (const TObjekt *o : linked) references += o->Connections.size();
+    for (const auto &o : objects) references += o->Connections.size();
     FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(2 * references);
-    for (TObjekt *o : linked) std::erase_if(o->Connections, [&](TObjekt *c) { return !pairs.insert({o, c}); });
+    std::vector<TObjekt *> linked;  // the pads with connections, in list order
+    for (auto &o : objects) {
+        if (!o->isPadLike()) {
+            o->Connections.clear();
+        } else {
+            std::erase_if(o->Connections, [&](TObjekt *c) { return !(valid(o.get(), c) && pairs.insert({o.get(), c})); });
+            if (!o->Connections.empty()) linked.push_back(o.get());
+        }
+        if (!valid(o.get(), o->RouteStart)) o->RouteStart = nullptr;
+        if (!valid(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
+    }
     // A pad that had no connections gets only back-references here, whose pairs are known.
     for (TObjekt *o : linked)
         for (size_t i = 0; i < o->Connections.size(); ++i) {
             TObjekt *c = o->Connections[i];
             if (pairs.insert({c, o})) c->Connections.push_back(o);
         }
-}
-
-// Drops the references `valid` refuses, keeps each pad's list in order without repeats, and
-// makes every connection known to both of its ends.
-template <typename Valid>
-void repairReferences(ObjectList &objects, Valid valid)
-{
-    std::vector<TObjekt *> linked;  // the pads with connections, in list order
-    for (auto &o : objects) {
-        if (!o->isPadLike()) {
-            o->Connections.clear();
-        } else {
-            std::erase_if(o->Connections, [&](TObjekt *c) { return !valid(o.get(), c); });
-            if (!o->Connections.empty()) linked.push_back(o.get());
-        }
-        if (!valid(o.get(), o->RouteStart)) o->RouteStart = nullptr;
-        if (!valid(o.get(), o->RouteEnd)) o->RouteEnd = nullptr;
-    }
-    pairLinked(linked);
 }
 
 }  // namespace
@@ -337,28 +329,36 @@ void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt, size_t &stroke
     PairConnections(b.objects);
 }
 
-void deleteNoted(ObjectList &objects, BoardReadNotes &notes, const std::vector<const TObjekt *> &doomed)
+void readNotedConnections(ByteReader &r, ObjectList &objects, const std::vector<uint32_t> &pads,
+                          const std::vector<uint8_t> &flags, int version)
 {
-    if (doomed.empty()) return;
-    FlatSet<const TObjekt *> gone(doomed.size());
-    for (const TObjekt *o : doomed) gone.insert(o);
-    const auto isGone = [&](const TObjekt *o) { return gone.contains(o); };
-    // Only the noted pads hold connections and only the noted tracks route references.
-    std::erase_if(notes.linkedPads, isGone);
-    for (TObjekt *o : notes.linkedPads) std::erase_if(o->Connections, isGone);
-    std::erase_if(notes.routedTracks, isGone);
-    for (TObjekt *o : notes.routedTracks) {
-        if (o->RouteStart && isGone(o->RouteStart)) o->RouteStart = nullptr;
-        if (o->RouteEnd && isGone(o->RouteEnd)) o->RouteEnd = nullptr;
+    const int32_t n = int32_t(objects.size());
+    // The pairs (pad, connected pad) of every list; `kept` holds them in list order.
+    FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(0);
+    std::vector<std::pair<TObjekt *, TObjekt *>> kept;
+    for (uint32_t i : pads) {
+        const int32_t count = r.count(4);
+        const bool gone = flags[i] & kGone;
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t t = r.i32();
+            if (t < 0 && version >= 6) continue;
+            if (t < 0 || t >= n) throw FormatError("connection index outside the board");
+            if (gone || uint32_t(t) == i || flags[size_t(t)] != kReferable) continue;
+            TObjekt *o = objects[i].get(), *c = objects[size_t(t)].get();
+            if (!pairs.insert({o, c})) continue;
+            o->Connections.push_back(c);
+            kept.emplace_back(o, c);
+        }
     }
-    std::erase_if(notes.legacyTexts, isGone);
-    std::erase_if(notes.roleTexts, isGone);
-    std::erase_if(notes.boundsSuspects, isGone);
-    std::erase_if(objects, [&](const std::unique_ptr<TObjekt> &o) { return isGone(o.get()); });
+    // A connection stored at one end only gets its other end (what the back-references added
+    // here bring along is known already, so the lists as read are all there is to walk).
+    for (const auto &[o, c] : kept)
+        if (pairs.insert({c, o})) c->Connections.push_back(o);
 }
 
 void finishNotedBoard(Board &b, BoardReadNotes &notes, const LayoutReadOptions &opt, size_t &strokes)
 {
+    // Legacy and role texts are never referred to: they go without a look at references.
     std::vector<const TObjekt *> doomed;
     for (TObjekt *o : notes.legacyTexts) {
         if (!convertLegacyText(*o, opt)) doomed.push_back(o);
@@ -366,14 +366,20 @@ void finishNotedBoard(Board &b, BoardReadNotes &notes, const LayoutReadOptions &
         if (strokes > kMaxLegacyTextStrokes) throw TooMuchTextError("legacy texts need too many strokes");
         if (IsIdText(*o) || IsValueText(*o)) notes.roleTexts.push_back(o);  // of no component
     }
-    notes.legacyTexts.clear();
     for (TObjekt *o : notes.roleTexts) {
         if (o->ComponentNo && notes.hasMembers(o->ComponentNo)) continue;
         if (IsHiddenText(*o)) doomed.push_back(o);
         else o->Form = 0;
     }
-    deleteNoted(b.objects, notes, doomed);
-    pairLinked(notes.linkedPads);
+    if (doomed.empty() && notes.doomed.empty()) return;
+    FlatSet<const TObjekt *> gone(doomed.size() + notes.doomed.size());
+    for (const TObjekt *o : doomed) gone.insert(o);
+    std::erase_if(notes.boundsSuspects, [&](const TObjekt *o) { return gone.contains(o); });
+    for (const TObjekt *o : notes.doomed) gone.insert(o);
+    std::erase_if(b.objects, [&](const std::unique_ptr<TObjekt> &o) { return gone.contains(o.get()); });
+    notes.legacyTexts.clear();
+    notes.roleTexts.clear();
+    notes.doomed.clear();
 }
 
 }  // namespace layoutio

@@ -228,9 +228,9 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, BoardReadNotes &
     // Each object is read in place, finished, checked and noted while it is at hand. What
     // follows changes no checked value, except the conversion of legacy texts, which are
     // checked afterwards.
-    std::vector<uint8_t> padLike(size_t(m), 0);  // per list position: may be connected to
-    std::vector<uint32_t> pads;                   // positions that store a connection list
-    std::vector<const TObjekt *> doomed;
+    std::vector<uint8_t> flags(size_t(m), 0);  // per list position: kReferable, kGone
+    std::vector<uint32_t> pads;                 // positions that store a connection list
+    std::vector<TObjekt *> routed;              // autorouted tracks, which store route references
     for (int32_t i = 0; i < m; ++i) {
         // A fresh object already has an id of its own, as Board::add would give it.
         TObjekt &o = *objects.emplace_back(std::unique_ptr<TObjekt>(new TObjekt));
@@ -238,13 +238,15 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, BoardReadNotes &
         finishNewObject(o);
         fixPadAfterRead(o);
         if (o.isPadLike()) {
-            padLike[size_t(i)] = 1;
+            flags[size_t(i)] |= kReferable;
             pads.push_back(uint32_t(i));
         }
-        if (o.Kind == TRACK && o.Autorouted) notes.routedTracks.push_back(&o);
+        if (o.Kind == TRACK && o.Autorouted) routed.push_back(&o);
         if (RemovedByClean(o)) {
-            doomed.push_back(&o);
-            continue;  // gone before the notes are used; its bounds do not matter
+            // goes once the board is finished; nothing may refer to it, its bounds do not matter
+            flags[size_t(i)] |= kGone;
+            notes.doomed.push_back(&o);
+            continue;
         }
         if (o.Kind == LEGACYTEXT) {
             // becomes a text of no component; checked once converted
@@ -257,38 +259,20 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, BoardReadNotes &
         if (!ObjectWithinBounds(o)) notes.boundsSuspects.push_back(&o);
     }
     b->touch();
-    // Connection lists and route references name list positions; whether a position may be
-    // referred to is known from the flags, so only the objects that hold a reference are
-    // visited.
-    const int32_t n = m;
-    for (uint32_t i : pads) {
-        const int32_t count = r.count(4);
-        if (count == 0) continue;
-        TObjekt *o = objects[i].get();
-        for (int32_t k = 0; k < count; ++k) {
-            const int32_t t = r.i32();
-            if (t < 0 && version >= 6) continue;
-            if (t < 0 || t >= n) throw FormatError("connection index outside the board");
-            // a reference to the pad itself or to an object that is no pad is dropped
-            if (uint32_t(t) == i || !padLike[size_t(t)]) continue;
-            o->Connections.push_back(objects[size_t(t)].get());
-        }
-        if (!o->Connections.empty()) notes.linkedPads.push_back(o);
-    }
-    for (TObjekt *o : notes.routedTracks) {
+    // Connection lists and route references name list positions; what a position may be is
+    // known from the flags, so only the objects that get a reference are visited.
+    readNotedConnections(r, objects, pads, flags, version);
+    for (TObjekt *o : routed) {
         auto ref = [&](int32_t t) -> TObjekt * {
             if (t < 0) return nullptr;
-            if (t >= n) throw FormatError("route index outside the board");
-            return padLike[size_t(t)] ? objects[size_t(t)].get() : nullptr;
+            if (t >= m) throw FormatError("route index outside the board");
+            return flags[size_t(t)] == kReferable ? objects[size_t(t)].get() : nullptr;
         };
         const int32_t a = r.i32();
         const int32_t e = r.i32();
         o->RouteStart = ref(a);
         o->RouteEnd = ref(e);
     }
-    // What cannot be kept goes, with the references to it (the clean-up's repairs were made
-    // as each object was read).
-    deleteNoted(objects, notes, doomed);
     return b;
 }
 

@@ -16,10 +16,10 @@ namespace tracora::layoutio {
 struct BoardReadNotes {
     // Checked once the board is finished: out of bounds as read, or legacy texts.
     std::vector<const TObjekt *> boundsSuspects;
-    std::vector<TObjekt *> legacyTexts;   // in list order
-    std::vector<TObjekt *> roleTexts;     // component ID and value texts
-    std::vector<TObjekt *> linkedPads;    // pads whose connection list holds anything, in list order
-    std::vector<TObjekt *> routedTracks;  // the only objects with route references
+    std::vector<TObjekt *> legacyTexts;  // in list order
+    std::vector<TObjekt *> roleTexts;    // component ID and value texts
+    // What the clean-up removes; nothing refers to these objects, and they are in no other note.
+    std::vector<const TObjekt *> doomed;
     // One bit per component number held by an object that is no ID or value text.
     std::vector<uint64_t> componentsWithMembers = std::vector<uint64_t>(65536 / 64, 0);
 
@@ -76,11 +76,16 @@ void applyThermalDefaults(TObjekt &o);
 // `strokes` counts the strokes made from legacy texts over the whole file; past
 // kMaxLegacyTextStrokes it throws TooMuchTextError.
 void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt, size_t &strokes);
-// The same for a board of version 5 or 6, from its notes (which it keeps up to date).
+// The same for a board of version 5 or 6, from its notes; the bounds suspects that go are
+// taken off the notes.
 void finishNotedBoard(Board &b, BoardReadNotes &notes, const LayoutReadOptions &opt, size_t &strokes);
-// Removes the doomed objects of a noted board and every reference to them; the notes
-// forget them too.
-void deleteNoted(ObjectList &objects, BoardReadNotes &notes, const std::vector<const TObjekt *> &doomed);
+// The connection lists of a version-5 or 6 board: `pads` are the list positions that store
+// one, `flags` per position kReferable (a pad) and kGone (removed by the clean-up). Each pad's
+// list is kept in order without repeats, references to the pad itself, to no pad and to what
+// goes are dropped, and every connection is made known to both of its ends.
+constexpr uint8_t kReferable = 1, kGone = 2;
+void readNotedConnections(ByteReader &r, ObjectList &objects, const std::vector<uint32_t> &pads,
+                          const std::vector<uint8_t> &flags, int version);
 
 // Saturating helpers for values that old files may hold at any size.
 int32_t scaledInt(int64_t v, int64_t factor);
