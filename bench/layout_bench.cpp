@@ -211,10 +211,35 @@ BENCHMARK(BM_ReadDenseLayoutPart)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// What the memory alone costs: the objects of the dense board made and destroyed as the reader
-// makes them (each object with its points, strokes and text allocated and written once), with
-// no file read. Its cost per object against size shows how much of the reader's rise is the
-// memory's.
+// The read alone (as "/0" above) with the processor's caches filled with other data before each
+// read, as they are when a file is opened in the program: every size starts from the same cold
+// memory, where the loops above let the smaller boards find the memory freed by the previous
+// read still in the cache.
+void BM_ReadDenseLayoutCold(benchmark::State &state)
+{
+    const Project p = denseProject(int(state.range(0)));
+    const QByteArray bytes = WriteLayout(p, LayoutForm::Project);
+    std::vector<char> other(size_t(512) << 20, 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < other.size(); i += 64) other[i] = char(other[i] + 1);
+        benchmark::ClobberMemory();
+        std::optional<Project> q(std::in_place);
+        state.ResumeTiming();
+        if (!ReadLayout(bytes, QStringLiteral("bench.trc6"), *q).ok) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(q->boards.data());
+        state.PauseTiming();
+        q.reset();
+        state.ResumeTiming();
+    }
+    perObject(state, bytes.size(), p.boards[0]->objects.size());
+}
+BENCHMARK(BM_ReadDenseLayoutCold)->Arg(25000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the memory alone costs: the bytes of the file read once and the objects of the dense
+// board made and destroyed as the reader makes them (each object with its points, strokes and
+// text allocated and written once), without any parsing. Its cost per object against size shows
+// how much of the reader's rise is the memory's.
 void BM_DenseObjectsWithoutReading(benchmark::State &state)
 {
     struct Shape {
@@ -224,8 +249,10 @@ void BM_DenseObjectsWithoutReading(benchmark::State &state)
         std::vector<uint32_t> strokes;  // point counts
     };
     std::vector<Shape> shapes;
+    QByteArray bytes;
     {
         const Project p = denseProject(int(state.range(0)));
+        bytes = WriteLayout(p, LayoutForm::Project);
         for (const auto &o : p.boards[0]->objects) {
             Shape sh{o->Kind, uint32_t(o->Points.size()), o->Text.size(), {}};
             for (const TObjekt &st : o->Strokes) sh.strokes.push_back(uint32_t(st.Points.size()));
@@ -233,6 +260,13 @@ void BM_DenseObjectsWithoutReading(benchmark::State &state)
         }
     }
     for (auto _ : state) {
+        uint64_t sum = 0;
+        for (qsizetype i = 0; i + 8 <= bytes.size(); i += 8) {
+            uint64_t w;
+            std::memcpy(&w, bytes.constData() + i, 8);
+            sum += w;
+        }
+        benchmark::DoNotOptimize(sum);
         ObjectList list;
         list.reserve(shapes.size());
         for (const Shape &sh : shapes) {
@@ -245,7 +279,7 @@ void BM_DenseObjectsWithoutReading(benchmark::State &state)
         }
         benchmark::DoNotOptimize(list.data());
     }
-    perObject(state, 0, shapes.size());
+    perObject(state, bytes.size(), shapes.size());
 }
 BENCHMARK(BM_DenseObjectsWithoutReading)->Arg(25000)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
