@@ -333,11 +333,31 @@ void readNotedConnections(ByteReader &r, ObjectList &objects, const std::vector<
                           const std::vector<uint8_t> &flags, int version)
 {
     const int32_t n = int32_t(objects.size());
+    // The pads that get a list lie anywhere in memory that has long left the processor's
+    // caches: a first look at the counts alone finds them, so that each can be fetched a few
+    // lists ahead of its use instead of waiting for each in turn.
+    std::vector<uint32_t> listed;
+    size_t references = 0;
+    {
+        ByteReader counts = r;
+        for (uint32_t i : pads) {
+            const int32_t count = counts.count(4);
+            counts.skip(qsizetype(count) * 4);
+            if (count == 0) continue;
+            listed.push_back(i);
+            references += size_t(count);
+        }
+    }
+    constexpr size_t kAhead = 8;
+    size_t next = 0;  // of `listed`
     // The pairs (pad, connected pad) of every list; `kept` holds them in list order.
-    FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(0);
+    FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(2 * references);
     std::vector<std::pair<TObjekt *, TObjekt *>> kept;
     for (uint32_t i : pads) {
         const int32_t count = r.count(4);
+        if (count == 0) continue;
+        if (next + kAhead < listed.size()) __builtin_prefetch(&objects[listed[next + kAhead]]->Connections, 1);
+        ++next;
         const bool gone = flags[i] & kGone;
         for (int32_t k = 0; k < count; ++k) {
             const int32_t t = r.i32();
