@@ -6,13 +6,16 @@
 // 6–7 mm²); also the same density at 100,000 objects, the older sparse board of tiled demo
 // circuits, and every layout file named on the command line (its active board):
 //   draw_bench [google-benchmark flags] [layout files...]
-// The object index is built once, as the view keeps it between paints. Medians of 7 runs;
+// The object index is built once, as the view keeps it between paints; so are the plane masks
+// for the repaints of an unchanged board, while the ...AfterEdit repaints move the board to a
+// new revision first and draw everything afresh. Medians of 7 runs;
 // Time is the wall clock, CPU the time of all threads of the process (paints run in bands).
 #include "model/LayoutFile.h"
 #include "view/BoardDrawing.h"
 #include "view/DemoBoard.h"
 #include "view/FrameCache.h"
 #include "view/ObjectIndex.h"
+#include "view/PlaneMasks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,12 +73,21 @@ DrawContext viewContext(const Subject &s, bool aa, View v)
     return c;
 }
 
-void repaint(benchmark::State &state, const Subject &s, bool aa, View v, int threads = 0)
+// A full repaint of the view. The view keeps its plane masks between paints as it keeps the
+// index: a repaint of the unchanged board (a new selection, colours, grid, options) takes them
+// as they are. `edited`: the board has moved on to a new revision before every paint, so the
+// masks are drawn afresh too (a full repaint after an edit; the view itself redraws only the
+// area an edit touched).
+void repaint(benchmark::State &state, const Subject &s, bool aa, View v, int threads = 0, bool edited = false)
 {
     DrawContext c = viewContext(s, aa, v);
     c.threads = threads;
+    PlaneMasks masks;
+    c.planeMasks = &masks;
     QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    DrawBoard(img, *s.board, c);
     for (auto _ : state) {
+        if (edited) s.board->touch();
         DrawBoard(img, *s.board, c);
         benchmark::DoNotOptimize(img.constBits());
     }
@@ -136,6 +148,12 @@ void registerSubject(const Subject &s, bool full)
     if (full) reg("WorkingZoomPlain", [p](benchmark::State &st) { repaint(st, *p, false, View::Working); });
     reg("WholeBoardAntialiased", [p](benchmark::State &st) { repaint(st, *p, true, View::Whole); });
     if (full) reg("WholeBoardPlain", [p](benchmark::State &st) { repaint(st, *p, false, View::Whole); });
+    if (full) {
+        reg("WorkingZoomAntialiasedAfterEdit",
+            [p](benchmark::State &st) { repaint(st, *p, true, View::Working, 0, true); });
+        reg("WholeBoardAntialiasedAfterEdit",
+            [p](benchmark::State &st) { repaint(st, *p, true, View::Whole, 0, true); });
+    }
     if (full) {
         // The same paints on the calling thread alone: what the bands gain on this machine now.
         reg("WorkingZoomAntialiasedOneCore", [p](benchmark::State &st) { repaint(st, *p, true, View::Working, 1); });

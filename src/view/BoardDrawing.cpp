@@ -2,6 +2,7 @@
 
 #include "view/Decorations.h"
 #include "view/ObjectIndex.h"
+#include "view/PlaneMasks.h"
 #include "view/ShapeDrawing.h"
 
 #include <QPainter>
@@ -348,15 +349,19 @@ void compositePlanes(QImage &img, const std::vector<PlaneLayer> &planes, QRgb ba
     }
 }
 
-// The background and the planes of `layers` (not empty) over the painted area.
+// The background and the planes of `layers` (not empty) over the painted area; the masks are
+// the view's kept ones when it keeps them (and drawn only where they are not yet).
 void drawPlanesAntialiased(QImage &img, const ObjectRefs &objs, const QRect &r, const DrawContext &ctx,
                            const std::vector<int> &layers)
 {
-    const PlaneObjects po = planeObjects(objs, ctx);
+    PlaneMasks *kept = ctx.planeMasks;
+    const bool draw = !kept || !kept->reuse;
+    PlaneObjects po;
+    if (draw) po = planeObjects(objs, ctx);
     std::vector<PlaneLayer> planes;
     for (size_t i = 0; i < layers.size(); ++i) {
-        QImage &mask = planeMaskBuffer(i, img.size());
-        planeMask(mask, po, layers[i], ctx, r);
+        QImage &mask = kept ? kept->mask(i) : planeMaskBuffer(i, img.size());
+        if (draw) planeMask(mask, po, layers[i], ctx, r);
         const uint32_t c = ctx.colours.planeColour(layers[i], ctx.darkenPlanes);
         planes.push_back({&mask, uint32_t(refRed(c)), uint32_t(refGreen(c)), uint32_t(refBlue(c)), toQRgb(c)});
     }
@@ -674,13 +679,55 @@ private:
     int threads_ = 0;
 };
 
-}  // namespace
-
-void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
+// Whether a pad's spokes or a cutout track's gap differ with the object's marks (the
+// PlaneMasks bits), and how they are set.
+uint8_t planeMarks(const TObjekt &o, const DrawContext &ctx)
 {
-    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QRect r = paintRect(image, ctx);
-    if (r.isEmpty()) return;
+    if (o.Kind == TRACK && o.Cutout) return ctx.selected(o) ? 1 : 0;
+    if (o.isPadLike()) return ctx.highlighted(o) ? 2 : 0;
+    return 0;
+}
+
+// Readies the view's kept plane masks for a paint of `r`: the context to paint with (without
+// them where they do not apply: plain, photo view, other targets, no planes).
+DrawContext withKeptMasks(const Board &board, const DrawContext &ctx, const QRect &r, QSize size)
+{
+    DrawContext c = ctx;
+    PlaneMasks *kept = ctx.planeMasks;
+    c.planeMasks = nullptr;
+    if (!kept || !ctx.antialias || ctx.photoView || ctx.target != DrawTarget::MainView ||
+        !(ctx.index && ctx.index->size() == board.objects.size()))
+        return c;
+    PlaneMasks::Key key;
+    key.layers = antialiasedPlaneLayers(ctx);
+    if (key.layers.empty()) return c;
+    key.serial = board.serial();
+    key.revision = board.revision();
+    key.zoom = ctx.map.zoom;
+    key.boardWidth = ctx.map.boardWidth;
+    key.mirrored = ctx.map.mirrored;
+    key.size = size;
+    key.planeOn = ctx.layers.planeOn;
+    key.hidden = ctx.hidden.get();
+    key.showMarks = ctx.showMarks;
+    key.singleColour = ctx.overrideColour.has_value();
+    kept->begin(key, ctx.map.offsetX, ctx.map.offsetY);
+    const ObjectRefs objs = candidates(board.objects, r, ctx);
+    for (size_t i = 0; i < objs.size(); ++i) {
+        prefetchAhead(objs, i);
+        const TObjekt &o = *objs[i];
+        if (!kept->marksChanged(o.Id, planeMarks(o, ctx))) continue;
+        const BoardBox b = PaintBox(o);
+        const QPointF p = ctx.map.map(b.xmin, b.ymax), q = ctx.map.map(b.xmax, b.ymin);
+        kept->redraw(b.valid() ? QRectF(p, q).normalized().toAlignedRect().adjusted(-2, -2, 2, 2) : QRect(QPoint(0, 0), size));
+    }
+    kept->reuse = kept->covers(r);
+    c.planeMasks = kept;
+    return c;
+}
+
+void paintBands(QImage &image, const Board &board, const DrawContext &ctx, const QRect &r)
+{
     const int n = bandCount(r, ctx);
     if (n == 1) {
         drawArea(image, board, ctx, r);
@@ -706,6 +753,18 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx)
     });
     for (const std::exception_ptr &e : failed)
         if (e) std::rethrow_exception(e);
+}
+
+}  // namespace
+
+void DrawBoard(QImage &image, const Board &board, const DrawContext &whole)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const QRect r = paintRect(image, whole);
+    if (r.isEmpty()) return;
+    const DrawContext ctx = withKeptMasks(board, whole, r, image.size());
+    paintBands(image, board, ctx, r);
+    if (ctx.planeMasks && !ctx.planeMasks->reuse) ctx.planeMasks->drawn(r);
 }
 
 }  // namespace tracora

@@ -16,6 +16,7 @@
 namespace tracora {
 
 class ObjectIndex;
+class PlaneMasks;
 struct EditingState;
 struct ViewMapping;
 
@@ -118,6 +119,9 @@ struct DrawContext {
     // Object boxes for culling, kept by the view while the board does not change; built on
     // the fly when absent.
     const ObjectIndex *index = nullptr;
+    // The main view's plane masks, kept between its paints (anti-aliased only); drawn afresh
+    // for every paint when absent.
+    PlaneMasks *planeMasks = nullptr;
 
     // Takes size, origin, zoom, scroll and the layer switches from a board's record.
     static DrawContext forRecord(const BoardRecord &r);

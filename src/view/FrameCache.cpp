@@ -104,10 +104,22 @@ void FrameCache::scaleStandIn(const DrawContext &from)
     p.drawImage(0, 0, spare_);
 }
 
+void FrameCache::patch(const Board &board, DrawContext ctx, const QRect &r)
+{
+    revision_ = board.revision();
+    const QRect area = r & frame_.rect();
+    planes_.adoptRevision(board, area);
+    if (area.isEmpty()) return;
+    ctx.paintRect = area;
+    ctx.planeMasks = &planes_;
+    DrawBoard(frame_, board, ctx);
+}
+
 const QImage &FrameCache::render(QSize size, const Board &board, const DrawContext &ctx)
 {
     DrawContext c = ctx;
     c.paintRect = QRect();
+    c.planeMasks = &planes_;
     const bool sameSize = frame_.size() == size && frame_.format() == QImage::Format_ARGB32_Premultiplied;
     const bool reusable = sameSize && valid_ && serial_ == board.serial() && revision_ == board.revision() &&
                           SameDrawingOptions(ctx_, c);

@@ -1,5 +1,6 @@
 #pragma once
 #include "view/DrawContext.h"
+#include "view/PlaneMasks.h"
 
 #include <QImage>
 
@@ -31,8 +32,10 @@ public:
     // Whether part of the picture may be repainted in place for this board and context: the
     // picture is exact (no stand-in) and shows this board in this very view.
     bool patchable(const Board &board, const DrawContext &ctx) const;
-    // After part of the picture was repainted in place for the board's current revision.
-    void adoptRevision(const Board &board) { revision_ = board.revision(); }
+    // Repaints the pixel rectangle `r` in place for the board's current revision, which
+    // changed nothing outside it (an object redrawn after an edit or a change of its marks).
+    // Only when patchable().
+    void patch(const Board &board, DrawContext ctx, const QRect &r);
 
 private:
     void paintFull(const Board &board);
@@ -41,6 +44,7 @@ private:
 
     QImage frame_, spare_;
     DrawContext ctx_;
+    PlaneMasks planes_;
     bool valid_ = false, pending_ = false;
     uint64_t serial_ = 0, revision_ = 0;
 };

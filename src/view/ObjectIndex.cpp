@@ -140,10 +140,17 @@ std::vector<uint32_t> ObjectIndex::query(const BoardBox &area) const
     auto take = [&](uint32_t i) {
         if (boxes_[i].meets(area)) out.push_back(i);
     };
-    for (uint32_t i : large_) take(i);
     auto cell = [](double v, int n) { return int(std::clamp(std::floor(v), 0.0, double(n - 1))); };
     const int cx0 = cell((area.xmin - x0_) / cell_, nx_), cx1 = cell((area.xmax - x0_) / cell_, nx_);
     const int cy0 = cell((area.ymin - y0_) / cell_, ny_), cy1 = cell((area.ymax - y0_) / cell_, ny_);
+    // An area over a good part of the grid (a zoomed-out view): one pass over all boxes in list
+    // order is cheaper than gathering and sorting the cells' repeats.
+    if (int64_t(cx1 - cx0 + 1) * (cy1 - cy0 + 1) * 16 >= int64_t(nx_) * ny_) {
+        for (uint32_t i = 0; i < boxes_.size(); ++i)
+            if (boxes_[i].valid()) take(i);
+        return out;
+    }
+    for (uint32_t i : large_) take(i);
     for (int y = cy0; y <= cy1; ++y)
         for (int x = cx0; x <= cx1; ++x)
             for (uint32_t i : cells_[size_t(y) * size_t(nx_) + size_t(x)]) take(i);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <memory>
+#include <unordered_set>
 
 using namespace tracora;
 
@@ -164,4 +166,73 @@ TEST(FrameCache, BandsOnSeveralCoresMatchOnePaint)
                                       std::to_string(threads));
             }
         }
+}
+
+// The view keeps its plane masks between paints. Whatever changes what they hold must show:
+// a change of an object's marks (a selected cutout track leaves no gap, a highlighted pad has
+// shorter spokes), an edit patched in place, objects left out while they move. Each repaint
+// with the kept masks is compared with a paint that draws everything afresh.
+TEST(FrameCache, KeptPlaneMasksFollowMarksEditsAndHiddenObjects)
+{
+    Scene s;
+    const DrawContext c = s.context(true);
+    auto box = [&](const TObjekt &o) {
+        const BoardBox b = PaintBox(o);
+        return QRectF(c.map.map(b.xmin, b.ymax), c.map.map(b.xmax, b.ymin)).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
+    };
+    auto inView = [&](const TObjekt &o) { return QRect(QPoint(0, 0), kSize).contains(box(o)); };
+    // A cutout track across the middle of the view, and pads in view joined to the plane.
+    TObjekt cut = NewObject();
+    InitTrack(cut, 15000, C1);
+    cut.Cutout = 1;
+    const QPointF a = c.map.unmap(60, 150), b = c.map.unmap(360, 150);
+    AddPoint(cut, {float(a.x()), float(a.y())});
+    AddPoint(cut, {float(b.x()), float(b.y())});
+    const ObjectId cutId = s.board.add(std::move(cut)).Id;
+    std::vector<TObjekt *> thermals;
+    TObjekt *t = nullptr;  // a track in view to move
+    for (auto &o : s.board.objects) {
+        if (!inView(*o) || o->Layer != C1) continue;
+        if (o->isPadLike() && thermals.size() < 40) {
+            o->OptB = 1;
+            thermals.push_back(o.get());
+        }
+        if (o->Kind == TRACK && o->Clearance > 0 && !o->Cutout && !t) t = o.get();
+    }
+    ASSERT_GE(thermals.size(), 34u);
+    ASSERT_NE(t, nullptr);
+    s.index.build(s.board.objects);
+    FrameCache cache;
+    cache.render(kSize, s.board, c);
+    auto repaint = [&](const char *what, const DrawContext &ctx) {
+        cache.invalidate();
+        expectSamePicture(cache.render(kSize, s.board, ctx), fullPaint(s.board, ctx), true, what);
+    };
+    s.board.find(cutId)->Selected = 1;
+    repaint("cutout track selected", c);
+    s.board.find(cutId)->Selected = 0;
+    repaint("and unselected", c);
+    thermals[0]->Highlight = 1;
+    repaint("one pad highlighted", c);
+    for (TObjekt *p : thermals) p->Highlight = 1;
+    repaint("many pads highlighted", c);
+    for (TObjekt *p : thermals) p->Highlight = 0;
+    repaint("none highlighted", c);
+
+    // A track moved and patched where it was and where it is now.
+    const QRect before = box(*t);
+    for (FPoint &p : t->Points) p.y -= 30000;
+    s.board.touch();
+    s.index.build(s.board.objects);
+    ASSERT_TRUE(cache.patchable(s.board, c));
+    cache.patch(s.board, c, before);
+    cache.patch(s.board, c, box(*t));
+    // Shapes cut at the edge of a patch may differ from the whole paint by a level.
+    expectSamePicture(cache.frame(), fullPaint(s.board, c), true, "edit patched in place");
+    EXPECT_TRUE(cache.showsBoard(s.board));
+
+    DrawContext moving = c;
+    moving.hidden = std::make_shared<std::unordered_set<ObjectId>>(std::unordered_set<ObjectId>{t->Id});
+    repaint("track left out while it moves", moving);
+    repaint("and back", c);
 }

@@ -97,12 +97,12 @@ void FileActions::newProject()
     AddNewBoard(project_, state_, name.isEmpty() ? kNewBoardName.str() : name, input);
     project_.fileName.clear();
     project_.modified = false;
-    emit projectReplaced();
+    emit projectReplaced(true);
 }
 
-void FileActions::afterFileCommand(bool changed)
+void FileActions::afterFileCommand(bool changed, bool reframe)
 {
-    if (changed) emit projectReplaced();
+    if (changed) emit projectReplaced(reframe);
     emit recentFilesChanged();
 }
 
@@ -118,7 +118,7 @@ bool FileActions::saveFile()
 {
     emit aboutToChangeProject();
     const bool saved = SaveLayoutCommand(window_, project_, state_, places_, undoRecorder());
-    afterFileCommand(true);
+    afterFileCommand(true, false);
     return saved && !project_.modified;
 }
 
@@ -126,7 +126,7 @@ bool FileActions::saveFileAs()
 {
     emit aboutToChangeProject();
     const bool saved = SaveLayoutAsCommand(window_, project_, state_, places_, undoRecorder());
-    afterFileCommand(true);
+    afterFileCommand(true, false);
     return saved;
 }
 

@@ -46,7 +46,9 @@ public:
 
 signals:
     // The project, its active board or its file name changed: refresh tabs, title, view.
-    void projectReplaced();
+    // `reframe`: another project is open (the view shows its whole board); false after a
+    // save, which keeps the view where the user left it.
+    void projectReplaced(bool reframe);
     // The recently used list changed.
     void recentFilesChanged();
     // Before the open project's boards are replaced or changed by a file command.
@@ -54,7 +56,7 @@ signals:
     void status(const QString &text);
 
 private:
-    void afterFileCommand(bool changed);
+    void afterFileCommand(bool changed, bool reframe = true);
     bool worthKeeping() const;
 
     QWidget *window_;

@@ -381,9 +381,9 @@ void TForm1::connectGroups()
     // Whatever replaces or switches the board ends the operation of the tool first.
     connect(files_, &FileActions::aboutToChangeProject, edit_, &EditActions::abandonGesture);
     connect(boards_, &BoardActions::aboutToSwitch, edit_, &EditActions::abandonGesture);
-    connect(files_, &FileActions::projectReplaced, this, [this] {
+    connect(files_, &FileActions::projectReplaced, this, [this](bool reframe) {
         boardSwitched();
-        view_->zoomBoard();
+        if (reframe) view_->zoomBoard();
     });
     connect(files_, &FileActions::recentFilesChanged, this, [this] { files_->showRecentFiles(fileMenu_, exitAction_); });
     const auto showStatus = [this](const QString &t) { helpLine_->setText(t.isEmpty() ? kReady.str() : t); };

@@ -92,15 +92,15 @@ void BoardRenderer::invalidateObject(const TObjekt &o)
     }
     // The object index holds boxes: it must be the board's current one.
     refreshIndex(*board);
-    cache_.adoptRevision(*board);
     const BoardBox b = PaintBox(o);
-    if (!b.valid()) return;
     ctx.index = &index_;
-    const QPointF a = ctx.map.map(b.xmin, b.ymax), c = ctx.map.map(b.xmax, b.ymin);
-    // A little margin for handles and anti-aliased edges.
-    ctx.paintRect = QRectF(a, c).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
-    if (ctx.paintRect.intersected(QRect(QPoint(0, 0), cache_.frame().size())).isEmpty()) return;
-    DrawBoard(cache_.frame(), *board, ctx);
+    QRect area;
+    if (b.valid()) {
+        const QPointF a = ctx.map.map(b.xmin, b.ymax), c = ctx.map.map(b.xmax, b.ymin);
+        // A little margin for handles and anti-aliased edges.
+        area = QRectF(a, c).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
+    }
+    cache_.patch(*board, ctx, area);
     view_.viewport()->update();
 }
 

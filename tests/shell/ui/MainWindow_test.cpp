@@ -114,6 +114,17 @@ private slots:
         QVERIFY(w.windowTitle().endsWith(QStringLiteral("board.trc6]")));
         QCOMPARE(w.settings().mru.value(0), path);
 
+        // Saving keeps the view where the user left it (opening shows the whole board).
+        auto *view = w.findChild<BoardView *>();
+        view->setZoom(150000, -150000, 0.004);
+        const int scrollX = w.state().board.ScrollX, scrollY = w.state().board.ScrollY;
+        w.project().modified = true;
+        w.findChild<QAction *>(QStringLiteral("Speichern1"))->trigger();
+        QVERIFY(!w.project().modified);
+        QCOMPARE(w.state().board.Zoom, 0.004);
+        QCOMPARE(w.state().board.ScrollX, scrollX);
+        QCOMPARE(w.state().board.ScrollY, scrollY);
+
         TForm1 missing({dir.file(QStringLiteral("nothing.trc6"))});
         missing.show();  // a missing file is ignored
         QTest::qWait(50);
