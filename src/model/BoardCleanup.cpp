@@ -147,6 +147,7 @@ void RepairObject(TObjekt &o)
 {
     if (!removedByClean(o) && needsRepair(o)) repair(o);
 }
+bool RemovedByClean(const TObjekt &o) { return removedByClean(o); }
 }  // namespace layoutio
 
 CleanResult CleanBoardReport(ObjectList &objects)
@@ -326,6 +327,79 @@ void finishBoardAfterRead(Board &b, const LayoutReadOptions &opt, size_t &stroke
     // what goes; a Connection stored at one end only gets its other end here.
     DeleteObjects(b.objects, doomed);
     PairConnections(b.objects);
+}
+
+void readNotedConnections(ByteReader &r, ObjectList &objects, const std::vector<uint32_t> &pads,
+                          const std::vector<uint8_t> &flags, int version)
+{
+    const int32_t n = int32_t(objects.size());
+    // The pads that get a list lie anywhere in memory that has long left the processor's
+    // caches: a first look at the counts alone finds them, so that each can be fetched a few
+    // lists ahead of its use instead of waiting for each in turn.
+    std::vector<uint32_t> listed;
+    size_t references = 0;
+    {
+        ByteReader counts = r;
+        for (uint32_t i : pads) {
+            const int32_t count = counts.count(4);
+            counts.skip(qsizetype(count) * 4);
+            if (count == 0) continue;
+            listed.push_back(i);
+            references += size_t(count);
+        }
+    }
+    constexpr size_t kAhead = 8;
+    size_t next = 0;  // of `listed`
+    // The pairs (pad, connected pad) of every list; `kept` holds them in list order.
+    FlatSet<std::pair<const TObjekt *, const TObjekt *>> pairs(2 * references);
+    std::vector<std::pair<TObjekt *, TObjekt *>> kept;
+    for (uint32_t i : pads) {
+        const int32_t count = r.count(4);
+        if (count == 0) continue;
+        if (next + kAhead < listed.size()) __builtin_prefetch(&objects[listed[next + kAhead]]->Connections, 1);
+        ++next;
+        const bool gone = flags[i] & kGone;
+        for (int32_t k = 0; k < count; ++k) {
+            const int32_t t = r.i32();
+            if (t < 0 && version >= 6) continue;
+            if (t < 0 || t >= n) throw FormatError("connection index outside the board");
+            if (gone || uint32_t(t) == i || flags[size_t(t)] != kReferable) continue;
+            TObjekt *o = objects[i].get(), *c = objects[size_t(t)].get();
+            if (!pairs.insert({o, c})) continue;
+            o->Connections.push_back(c);
+            kept.emplace_back(o, c);
+        }
+    }
+    // A connection stored at one end only gets its other end (what the back-references added
+    // here bring along is known already, so the lists as read are all there is to walk).
+    for (const auto &[o, c] : kept)
+        if (pairs.insert({c, o})) c->Connections.push_back(o);
+}
+
+void finishNotedBoard(Board &b, BoardReadNotes &notes, const LayoutReadOptions &opt, size_t &strokes)
+{
+    // Legacy and role texts are never referred to: they go without a look at references.
+    std::vector<const TObjekt *> doomed;
+    for (TObjekt *o : notes.legacyTexts) {
+        if (!convertLegacyText(*o, opt)) doomed.push_back(o);
+        strokes += o->Strokes.size();
+        if (strokes > kMaxLegacyTextStrokes) throw TooMuchTextError("legacy texts need too many strokes");
+        if (IsIdText(*o) || IsValueText(*o)) notes.roleTexts.push_back(o);  // of no component
+    }
+    for (TObjekt *o : notes.roleTexts) {
+        if (o->ComponentNo && notes.hasMembers(o->ComponentNo)) continue;
+        if (IsHiddenText(*o)) doomed.push_back(o);
+        else o->Form = 0;
+    }
+    if (doomed.empty() && notes.doomed.empty()) return;
+    FlatSet<const TObjekt *> gone(doomed.size() + notes.doomed.size());
+    for (const TObjekt *o : doomed) gone.insert(o);
+    std::erase_if(notes.boundsSuspects, [&](const TObjekt *o) { return gone.contains(o); });
+    for (const TObjekt *o : notes.doomed) gone.insert(o);
+    std::erase_if(b.objects, [&](const std::unique_ptr<TObjekt> &o) { return gone.contains(o.get()); });
+    notes.legacyTexts.clear();
+    notes.roleTexts.clear();
+    notes.doomed.clear();
 }
 
 }  // namespace layoutio

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace tracora {
 namespace layoutio {
@@ -132,9 +131,8 @@ std::vector<FPoint> readScaledPoints(ByteReader &r, int32_t n)
 
 // A version-5 block: the current header and block layout in old units, without
 // component data.
-TObjekt readObjectV5Block(ByteReader &r)
+void readObjectV5Block(ByteReader &r, TObjekt &o)
 {
-    TObjekt o = NewObject();
     ReadObjectHeader(r, o);
     o.ComponentNo = 0;
     o.SolderMaskCutout = 0;
@@ -163,17 +161,23 @@ TObjekt readObjectV5Block(ByteReader &r)
         o.Form = 0;
         o.OptA = 1;
     }
-    return o;
 }
 
 }  // namespace
 
+void readObjectV56(ByteReader &r, int version, TObjekt &fresh)
+{
+    if (version == 6) ReadObjectBlock(r, fresh);
+    else readObjectV5Block(r, fresh);
+    fresh.Highlight = 0;
+    fresh.Selected = 0;
+    fresh.Closed = 1;
+}
+
 TObjekt readObjectV56(ByteReader &r, int version)
 {
-    TObjekt o = version == 6 ? ReadObjectBlock(r) : readObjectV5Block(r);
-    o.Highlight = 0;
-    o.Selected = 0;
-    o.Closed = 1;
+    TObjekt o = NewObject();
+    readObjectV56(r, version, o);
     return o;
 }
 
@@ -190,25 +194,28 @@ void finishNewObjects(ObjectList &objects)
     CleanBoard(objects);  // removes what cannot be kept, and the references to it
 }
 
-void fixPadsAfterRead(ObjectList &objects)
+void fixPadAfterRead(TObjekt &o)
 {
-    for (auto &o : objects) {
-        if (o->Kind == PAD) {
-            if (!isCopperLayer(o->Layer)) {
-                o->ThroughPad = 0;
-                o->OptB = 0;
-            }
-            if (o->OptA == 0) {
-                const uint32_t c1 = uint32_t(o->ParamB) & 0xFF;
-                o->ParamB = int32_t(c1 | c1 << 8 | c1 << 16 | c1 << 24);
-            }
-        } else if (o->Kind == SMDPAD && !isCopperLayer(o->Layer)) {
-            o->OptB = 0;
+    if (o.Kind == PAD) {
+        if (!isCopperLayer(o.Layer)) {
+            o.ThroughPad = 0;
+            o.OptB = 0;
         }
+        if (o.OptA == 0) {
+            const uint32_t c1 = uint32_t(o.ParamB) & 0xFF;
+            o.ParamB = int32_t(c1 | c1 << 8 | c1 << 16 | c1 << 24);
+        }
+    } else if (o.Kind == SMDPAD && !isCopperLayer(o.Layer)) {
+        o.OptB = 0;
     }
 }
 
-std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, std::vector<const TObjekt *> &boundsSuspects)
+void fixPadsAfterRead(ObjectList &objects)
+{
+    for (auto &o : objects) fixPadAfterRead(*o);
+}
+
+std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, BoardReadNotes &notes)
 {
     auto b = std::make_unique<Board>();
     b->name = ReadShortString(r, 30).trimmed();
@@ -216,18 +223,56 @@ std::unique_ptr<Board> readBoardV56(ByteReader &r, int version, std::vector<cons
     if (version == 5) scaleOldRecord(b->record);
     // header, two string lengths and the group count at the least
     const int32_t m = r.count(kHeaderSize + 12);
-    b->objects.reserve(size_t(m));
-    // Each object is finished and checked while it is at hand: walking a list of 100,000
-    // objects again for every step costs more than the steps. What follows changes no
-    // checked value, except the conversion of legacy texts, which are checked afterwards.
+    ObjectList &objects = b->objects;
+    objects.reserve(size_t(m));
+    // Each object is read in place, finished, checked and noted while it is at hand. What
+    // follows changes no checked value, except the conversion of legacy texts, which are
+    // checked afterwards.
+    std::vector<uint8_t> flags(size_t(m), 0);  // per list position: kReferable, kGone
+    std::vector<uint32_t> pads;                 // positions that store a connection list
+    std::vector<TObjekt *> routed;              // autorouted tracks, which store route references
     for (int32_t i = 0; i < m; ++i) {
-        TObjekt &o = b->add(readObjectV56(r, version));
+        // A fresh object already has an id of its own, as Board::add would give it.
+        TObjekt &o = *objects.emplace_back(std::unique_ptr<TObjekt>(new TObjekt));
+        readObjectV56(r, version, o);
         finishNewObject(o);
-        if (o.Kind == LEGACYTEXT || !ObjectWithinBounds(o)) boundsSuspects.push_back(&o);
+        fixPadAfterRead(o);
+        if (o.isPadLike()) {
+            flags[size_t(i)] |= kReferable;
+            pads.push_back(uint32_t(i));
+        }
+        if (o.Kind == TRACK && o.Autorouted) routed.push_back(&o);
+        if (RemovedByClean(o)) {
+            // goes once the board is finished; nothing may refer to it, its bounds do not matter
+            flags[size_t(i)] |= kGone;
+            notes.doomed.push_back(&o);
+            continue;
+        }
+        if (o.Kind == LEGACYTEXT) {
+            // becomes a text of no component; checked once converted
+            notes.legacyTexts.push_back(&o);
+            notes.boundsSuspects.push_back(&o);
+            continue;
+        }
+        if (IsIdText(o) || IsValueText(o)) notes.roleTexts.push_back(&o);
+        else if (o.ComponentNo) notes.addMember(o.ComponentNo);
+        if (!ObjectWithinBounds(o)) notes.boundsSuspects.push_back(&o);
     }
-    readConnectionLists(r, b->objects, version);
-    readRouteReferences(r, b->objects);
-    CleanBoard(b->objects);  // removes what cannot be kept, and the references to it
+    b->touch();
+    // Connection lists and route references name list positions; what a position may be is
+    // known from the flags, so only the objects that get a reference are visited.
+    readNotedConnections(r, objects, pads, flags, version);
+    for (TObjekt *o : routed) {
+        auto ref = [&](int32_t t) -> TObjekt * {
+            if (t < 0) return nullptr;
+            if (t >= m) throw FormatError("route index outside the board");
+            return flags[size_t(t)] == kReferable ? objects[size_t(t)].get() : nullptr;
+        };
+        const int32_t a = r.i32();
+        const int32_t e = r.i32();
+        o->RouteStart = ref(a);
+        o->RouteEnd = ref(e);
+    }
     return b;
 }
 
@@ -261,8 +306,8 @@ void parse(const QByteArray &data, ParsedLayout &pl)
     if (n == 0) throw FormatError("no boards");
     for (int32_t i = 0; i < n; ++i) {
         if (pl.version >= 5) {
-            pl.boundsSuspects.emplace_back();
-            pl.boards.push_back(layoutio::readBoardV56(r, pl.version, pl.boundsSuspects.back()));
+            pl.notes.emplace_back();
+            pl.boards.push_back(layoutio::readBoardV56(r, pl.version, pl.notes.back()));
         } else {
             pl.boards.push_back(layoutio::readBoardV34(r, pl.version));
         }
@@ -288,11 +333,6 @@ void sanitiseRecord(BoardRecord &rec)
     if (rec.ActiveLayer < C1 || rec.ActiveLayer > O) rec.ActiveLayer = C2;
 }
 
-void fixNewBoard(Board &b)
-{
-    sanitiseRecord(b.record);
-    layoutio::fixPadsAfterRead(b.objects);
-}
 
 void showInnerLayersAsFlagged(BoardRecord &rec)
 {
@@ -309,16 +349,14 @@ LayoutReadResult failure(const QString &name, int version, const Text3 &text = k
 }
 
 // The bounds of a board whose objects were checked as they were read: the record, and the
-// objects that did not pass then and are still on the board (the clean-up and the removal of
-// orphaned texts may have taken them away, as they would before a check of the whole board).
+// objects that did not pass then and are still on the board (the notes forget what the
+// clean-up and the removal of orphaned texts took away, as they would before a check of the
+// whole board).
 void checkSuspects(const Board &b, const std::vector<const TObjekt *> &suspects)
 {
     if (!RecordWithinBounds(b.record)) throw OutOfBoundsError("board size or origin out of bounds");
-    if (suspects.empty()) return;
-    std::unordered_set<const TObjekt *> kept;
-    for (const auto &o : b.objects) kept.insert(o.get());
     for (const TObjekt *o : suspects)
-        if (kept.count(o) && !ObjectWithinBounds(*o)) throw OutOfBoundsError("object value out of bounds");
+        if (!ObjectWithinBounds(*o)) throw OutOfBoundsError("object value out of bounds");
 }
 
 // Reads the file and finishes its boards (legacy texts, orphaned role texts, references),
@@ -332,12 +370,15 @@ bool parseChecked(const QByteArray &data, const QString &name, ParsedLayout &pl,
         size_t legacyStrokes = 0;
         for (size_t i = 0; i < pl.boards.size(); ++i) {
             Board &b = *pl.boards[i];
-            fixNewBoard(b);
-            layoutio::finishBoardAfterRead(b, opt, legacyStrokes);
-            if (i < pl.boundsSuspects.size())
-                checkSuspects(b, pl.boundsSuspects[i]);
-            else
+            sanitiseRecord(b.record);
+            if (i < pl.notes.size()) {
+                layoutio::finishNotedBoard(b, pl.notes[i], opt, legacyStrokes);
+                checkSuspects(b, pl.notes[i].boundsSuspects);
+            } else {
+                layoutio::fixPadsAfterRead(b.objects);
+                layoutio::finishBoardAfterRead(b, opt, legacyStrokes);
                 CheckBoardBounds(b);
+            }
         }
     } catch (const OutOfBoundsError &) {
         res = failure(name, pl.version, kLayoutOutOfBounds);

@@ -156,6 +156,12 @@ void ReadObjectHeader(ByteReader &r, TObjekt &o)
 TObjekt ReadObjectBlock(ByteReader &r)
 {
     TObjekt o = NewObject();
+    ReadObjectBlock(r, o);
+    return o;
+}
+
+void ReadObjectBlock(ByteReader &r, TObjekt &o)
+{
     ReadObjectHeader(r, o);
     o.Text = r.storedString();
     o.Name = r.storedString();
@@ -191,7 +197,6 @@ TObjekt ReadObjectBlock(ByteReader &r)
             o.UsePickPlace = r.u8();
         }
     }
-    return o;
 }
 
 }  // namespace tracora

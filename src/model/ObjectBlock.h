@@ -13,5 +13,7 @@ void WriteObjectBlock(ByteWriter &w, const TObjekt &o);
 void ReadObjectHeader(ByteReader &r, TObjekt &o);
 // Reads a whole block; throws FormatError on short data or impossible counts.
 TObjekt ReadObjectBlock(ByteReader &r);
+// The same into a fresh object (as NewObject gives it), in place.
+void ReadObjectBlock(ByteReader &r, TObjekt &o);
 
 }  // namespace tracora

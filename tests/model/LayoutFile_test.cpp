@@ -327,6 +327,59 @@ TEST(LayoutReader, AConnectionStoredAtOneEndGetsItsOtherEnd)
     EXPECT_EQ(objects[1]->Connections, std::vector<TObjekt *>{objects[0].get()});
 }
 
+TEST(LayoutReader, WhatTheCleanUpRemovesTakesItsReferencesAndMembershipAlong)
+{
+    Project p;
+    EditingState s;
+    Board &b = AddBoard(p, s, QStringLiteral("B"), 1000000, 1000000);
+    TObjekt pad = NewObject();
+    InitPad(pad, {10000, -10000}, C1, 1, 1000, 300);
+    TObjekt noLayer = pad;
+    noLayer.Layer = 0;        // removed by the clean-up after reading
+    noLayer.ComponentNo = 5;  // its only member
+    noLayer.X = 2e9f;         // out of bounds, which does not matter once it is gone
+    TObjekt member = pad;
+    member.ComponentNo = 6;
+    TObjekt &gone = b.add(noLayer), &c = b.add(member), &d = b.add(pad);
+    gone.Connections = {&c};
+    c.Connections = {&gone, &d};  // d holds no list of its own
+    TObjekt route = NewObject();
+    InitTrack(route, 1000, C1);
+    route.Points = {{10000, -10000}, {20000, -10000}};
+    route.Autorouted = 1;
+    route.RouteStart = &gone;
+    route.RouteEnd = &d;
+    b.add(route);
+    auto roleText = [](int form, uint16_t component, uint8_t shown) {
+        TObjekt t = NewObject();
+        InitText(t, {0, 0}, QStringLiteral("U1"), S1, 10000, 1, 1, false, false, 0);
+        t.Strokes = {stroke(0, 0, 10, 0, S1)};
+        t.Form = uint8_t(form);
+        t.ComponentNo = component;
+        t.OptA = shown;
+        return t;
+    };
+    b.add(roleText(2, 5, 0));  // hidden value text of the removed pad's component: goes
+    b.add(roleText(1, 6, 0));  // hidden ID text of a component with a member: stays as it is
+    b.add(roleText(2, 5, 1));  // shown value text of the removed pad's component: loses its role
+
+    StoreBoardState(p, s);
+    Project q;
+    const LayoutReadResult r = ReadLayout(WriteLayout(p, LayoutForm::Project), QStringLiteral("x"), q);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    const ObjectList &o = q.boards[0]->objects;
+    ASSERT_EQ(o.size(), 5u);
+    EXPECT_EQ(o[0]->ComponentNo, 6);
+    EXPECT_EQ(o[0]->Connections, std::vector<TObjekt *>{o[1].get()});
+    EXPECT_EQ(o[1]->Connections, std::vector<TObjekt *>{o[0].get()});
+    EXPECT_EQ(o[2]->RouteStart, nullptr);
+    EXPECT_EQ(o[2]->RouteEnd, o[1].get());
+    EXPECT_EQ(o[3]->Form, 1);
+    EXPECT_EQ(o[3]->OptA, 0);
+    EXPECT_EQ(o[4]->Form, 0);
+    EXPECT_EQ(o[4]->ComponentNo, 5);
+}
+
 TEST(LayoutTexts, EveryTextInThreeLanguagesWithTheSamePlaceholders)
 {
     for (const Text3 &t : kModelTexts) {
