@@ -134,7 +134,6 @@ void SvgCanvas::fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd)
             addRing(d, ClipPolygon(r, box), false);
     }
     if (d.empty()) return;
-    if (blend_ != Blend::Normal) out_ += blend_ == Blend::Merge ? "<g style=\"mix-blend-mode:lighten\">" : "<g style=\"mix-blend-mode:darken\">";
     out_ += "<path fill=\"";
     appendHex(out_, colour_);
     out_ += '"';
@@ -143,7 +142,6 @@ void SvgCanvas::fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd)
     out_ += " d=\"";
     out_ += d;
     out_ += "\"/>\n";
-    if (blend_ != Blend::Normal) out_ += "</g>\n";
 }
 
 void SvgCanvas::fillPolygon(const PixelRing &ring, bool evenOdd)
@@ -250,7 +248,6 @@ void SvgCanvas::flush()
         pens_.clear();
         return;
     }
-    if (blend_ != Blend::Normal) out_ += blend_ == Blend::Merge ? "<g style=\"mix-blend-mode:lighten\">" : "<g style=\"mix-blend-mode:darken\">";
     // A translucent colour is one group, so that its shapes do not darken where they overlap.
     const bool group = qAlpha(colour_) != 255;
     if (group) {
@@ -282,14 +279,31 @@ void SvgCanvas::flush()
     }
     pens_.clear();
     if (group) out_ += "</g>\n";
-    if (blend_ != Blend::Normal) out_ += "</g>\n";
+}
+
+// Everything drawn in one blend mode is one group, mixed with what lies below as a whole:
+// the shapes of one layer cover each other as usual and mix only with the other layers.
+void SvgCanvas::openBlend()
+{
+    if (blend_ == Blend::Normal || blendOpen_) return;
+    out_ += blend_ == Blend::Merge ? "<g style=\"mix-blend-mode:screen\">\n" : "<g style=\"mix-blend-mode:multiply\">\n";
+    blendOpen_ = true;
+}
+
+void SvgCanvas::closeBlend()
+{
+    if (!blendOpen_) return;
+    out_ += "</g>\n";
+    blendOpen_ = false;
 }
 
 void SvgCanvas::setBlend(Blend b)
 {
     if (b == blend_) return;
     flush();
+    closeBlend();
     blend_ = b;
+    openBlend();
 }
 
 void SvgCanvas::drawImage(const QRectF &dst, const QImage &src)
@@ -340,16 +354,19 @@ void SvgCanvas::closeClip()
 void SvgCanvas::setClip(const QRect &r)
 {
     flush();
+    closeBlend();
     closeClip();
     const QRect all(0, 0, width_, height_);
     clip_ = r.intersected(all);
     clipWhole_ = clip_ == all;
     openClip();
+    openBlend();
 }
 
 void SvgCanvas::beginMask()
 {
     flush();
+    closeBlend();
     closeClip();
     maskId_ = "m" + std::to_string(++ids_);
     out_ += "<mask id=\"" + maskId_ + "\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"";
@@ -382,12 +399,14 @@ void SvgCanvas::endMask(QRgb colour)
     out_ += '"';
     appendOpacity(out_, "fill-opacity", colour);
     out_ += " mask=\"url(#" + maskId_ + ")\"/>\n";
+    openBlend();
 }
 
 QByteArray SvgCanvas::document(const QString &title)
 {
     if (inMask_) endMask(0);
     flush();
+    closeBlend();
     closeClip();
     // Control characters are not allowed in XML text.
     QString t = title;

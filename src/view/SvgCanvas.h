@@ -39,8 +39,9 @@ public:
     void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps = true) override;
     void fillDisc(QPointF c, double r) override;
     void flush() override;
-    // Merge and Mask (transparent mode) become the blend modes "lighten" and "darken": the
-    // per-channel maximum and minimum stand for the plain back end's OR and AND of the bits.
+    // Merge and Mask (transparent mode) become the blend modes "screen" and "multiply", which
+    // stand for the anti-aliased back end's adding and taking away of the colours and the plain
+    // one's OR and AND of the bits (SVG has no exact form of either).
     void setBlend(Blend b) override;
     // An embedded PNG picture, drawn without smoothing.
     void drawImage(const QRectF &dst, const QImage &src) override;
@@ -64,6 +65,8 @@ private:
     void colourAttr(const char *name, QRgb c);
     void openClip();
     void closeClip();
+    void openBlend();
+    void closeBlend();
     std::string &penPath(double width, bool roundCaps);
 
     std::string out_;
@@ -74,7 +77,7 @@ private:
     std::string fill_;
     std::vector<Pen> pens_;
     QRect clip_;
-    bool clipOpen_ = false, clipWhole_ = true, inMask_ = false;
+    bool blendOpen_ = false, clipOpen_ = false, clipWhole_ = true, inMask_ = false;
     std::string maskId_;
     int ids_ = 0;
 };

@@ -116,6 +116,7 @@ TEST(SvgExport, BoardPictureMatchesThePngOfTheSameView)
         // every edge pixel wholly in or out, which the reader's anti-aliasing halves.
         double minAgreement;
         double zoom = 0.0006, offsetX = 25, offsetY = -10;
+        bool transparent = false;
     };
     const Case cases[] = {
         {"all planes as masks", true, true, false, false, 0.998},
@@ -126,6 +127,9 @@ TEST(SvgExport, BoardPictureMatchesThePngOfTheSameView)
         // Close up on the SMD footprint: gaps and thermal spokes of both planes; a missing
         // spoke alone is 0.4 % of the picture.
         {"close up", true, true, false, false, 0.9995, 0.004, 2760, 1857},
+        // Overlapping layers mixed by the reader's "screen" and "multiply", which stand for the
+        // plain rendering's OR and AND (drawn without mixing: 0.93).
+        {"transparent plain", false, true, false, false, 0.95, 0.0006, 25, -10, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +145,7 @@ TEST(SvgExport, BoardPictureMatchesThePngOfTheSameView)
         ctx.antialias = c.antialias;
         ctx.allPlanes = c.allPlanes;
         ctx.photoView = c.photo;
+        ctx.transparent = c.transparent;
         const QSize size(640, 470);
         const QByteArray svg = SvgOfBoard(demo, ctx, size, demo.name);
         QImage png(size, QImage::Format_ARGB32_Premultiplied);
