@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 namespace agg {
@@ -151,6 +152,103 @@ private:
     std::unique_ptr<Rasteriser> r_;
 };
 
+// Small shapes recur by the thousand: pads, drill holes, their gaps and spokes come in a few
+// sizes, and at one zoom the same shape at the same sub-pixel phase covers the same pixels in
+// the same measure. AGG's output for such a shape alone (its spans) is kept per outline, in
+// AGG's own fixed-point coordinates relative to a whole pixel, and laid down again wherever
+// the outline recurs: exactly what rasterising it alone gives there. A shape drawn alone rather
+// than in its colour's batch differs from the batch only where two shapes of one colour share
+// a pixel's edge (the batch unites them, alone they blend one over the other).
+struct StampSpan {
+    int16_t x, y, len;  // len < 0: −len pixels of one cover
+    uint32_t cover;     // the cover, or where the covers start
+};
+
+class StampStore {
+public:
+    static StampStore &local()
+    {
+        thread_local StampStore store;  // paints run in bands on several threads
+        return store;
+    }
+
+    // The spans of the outline `key` (points relative to the pixel `base`), rendered now when
+    // it is new. Valid until the next call.
+    std::span<const StampSpan> get(const std::vector<int32_t> &key, const PixelRing &ring, QPointF base)
+    {
+        uint64_t h = 1469598103934665603ull;
+        for (int32_t v : key) h = (h ^ uint32_t(v)) * 1099511628211ull;
+        h ^= h >> 29;
+        size_t slot = size_t(h) & (kSlots - 1);
+        for (; table_[slot]; slot = (slot + 1) & (kSlots - 1)) {
+            const Entry &e = entries_[table_[slot] - 1];
+            if (e.hash == h && e.keyLen == key.size() && std::equal(key.begin(), key.end(), keys_.begin() + e.keyAt))
+                return std::span(spans_).subspan(e.spanAt, e.spanLen);
+        }
+        if (entries_.size() >= kMaxStamps) {  // an unlucky zoom with few repeats: start over
+            clear();
+            slot = size_t(h) & (kSlots - 1);
+        }
+        Entry e{h, uint32_t(keys_.size()), uint32_t(key.size()), uint32_t(spans_.size()), 0};
+        keys_.insert(keys_.end(), key.begin(), key.end());
+        render(ring, base);
+        e.spanLen = uint32_t(spans_.size() - e.spanAt);
+        entries_.push_back(e);
+        table_[slot] = uint32_t(entries_.size());
+        return std::span(spans_).subspan(e.spanAt, e.spanLen);
+    }
+
+    const agg::int8u *covers() const { return covers_.data(); }
+
+private:
+    static constexpr size_t kMaxStamps = 65536, kSlots = 131072;  // slots: a power of two, twice the stamps
+    struct Entry {
+        uint64_t hash;
+        uint32_t keyAt, keyLen, spanAt, spanLen;
+    };
+
+    StampStore() : table_(kSlots, 0) {}
+
+    void clear()
+    {
+        entries_.clear();
+        keys_.clear();
+        spans_.clear();
+        covers_.clear();
+        std::fill(table_.begin(), table_.end(), 0);
+    }
+
+    void render(const PixelRing &ring, QPointF base)
+    {
+        ras_.reset();
+        ras_.move_to_d(ring[0].x() - base.x(), ring[0].y() - base.y());
+        for (size_t i = 1; i < ring.size(); ++i) ras_.line_to_d(ring[i].x() - base.x(), ring[i].y() - base.y());
+        ras_.close_polygon();
+        if (!ras_.rewind_scanlines()) return;
+        sl_.reset(ras_.min_x(), ras_.max_x());
+        while (ras_.sweep_scanline(sl_)) {
+            const int y = sl_.y();
+            unsigned n = sl_.num_spans();
+            for (auto span = sl_.begin(); n--; ++span) {
+                if (span->len > 0) {
+                    spans_.push_back({int16_t(span->x), int16_t(y), int16_t(span->len), uint32_t(covers_.size())});
+                    covers_.insert(covers_.end(), span->covers, span->covers + span->len);
+                } else {
+                    spans_.push_back({int16_t(span->x), int16_t(y), int16_t(span->len), *span->covers});
+                }
+            }
+        }
+    }
+
+    std::vector<Entry> entries_;
+    std::vector<uint32_t> table_;  // entry number + 1; 0 = free
+    std::vector<int32_t> keys_;
+    std::vector<StampSpan> spans_;
+    std::vector<agg::int8u> covers_;
+    agg::rasterizer_scanline_aa<agg::rasterizer_sl_clip_dbl> ras_;  // no clipping, no gamma
+    agg::scanline_p8 sl_;
+};
+
 // Shared anti-aliased rasteriser over a pixel format; AGG clips in double precision
 // before the fixed-point conversion, so far-away coordinates at high zoom stay exact.
 template <class PixFmt, class Colour>
@@ -161,6 +259,7 @@ public:
     {
         ras_->clip_box(-4, -4, w + 4, h + 4);
         if (!aa) ras_->gamma(agg::gamma_threshold(0.5));
+        clip_ = QRect(0, 0, w, h);
     }
 
     ~AggCanvas() override { flush(); }
@@ -205,6 +304,7 @@ public:
         flush();
         ras_->clip_box(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         base_.clip_box(r.left(), r.top(), r.right(), r.bottom());
+        clip_ = r;
     }
 
     void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
@@ -227,6 +327,7 @@ public:
             fillPolygons({ring}, true);
             return;
         }
+        if (stampRing(ring)) return;
         path_.remove_all();
         addRing(ring, true);
         ras_->add_path(path_);
@@ -265,6 +366,42 @@ public:
 
 private:
     static Colour makeColour(QRgb c);
+
+    // A small shape is laid down from its stamp (see StampStore); false for anything else.
+    bool stampRing(const PixelRing &ring)
+    {
+        if (!antialiased_ || ring.size() < 3 || ring.size() > 512) return false;
+        double x0 = ring[0].x(), x1 = x0, y0 = ring[0].y(), y1 = y0;
+        for (const QPointF &p : ring) {
+            x0 = std::min(x0, p.x());
+            x1 = std::max(x1, p.x());
+            y0 = std::min(y0, p.y());
+            y1 = std::max(y1, p.y());
+        }
+        if (x1 - x0 > kStampSize || y1 - y0 > kStampSize) return false;
+        // Outside the painted area (with the margin of the rasteriser's clip): nothing to lay.
+        if (x1 < clip_.left() || x0 > clip_.right() + 1 || y1 < clip_.top() || y0 > clip_.bottom() + 1) return true;
+        const QPointF base(std::floor(x0), std::floor(y0));
+        // The key is what AGG sees: each point in 1/256 pixel, relative to the base pixel.
+        key_.clear();
+        for (const QPointF &p : ring) {
+            key_.push_back(agg::iround((p.x() - base.x()) * double(agg::poly_subpixel_scale)));
+            key_.push_back(agg::iround((p.y() - base.y()) * double(agg::poly_subpixel_scale)));
+        }
+        StampStore &store = StampStore::local();
+        const std::span<const StampSpan> spans = store.get(key_, ring, base);
+        const agg::int8u *covers = store.covers();
+        const int bx = int(base.x()), by = int(base.y());
+        for (const StampSpan &sp : spans) {
+            if (sp.len > 0)
+                base_.blend_solid_hspan(bx + sp.x, by + sp.y, sp.len, colour_, covers + sp.cover);
+            else
+                base_.blend_hline(bx + sp.x, by + sp.y, bx + sp.x - sp.len - 1, colour_, agg::cover_type(sp.cover));
+        }
+        return true;
+    }
+
+    static constexpr double kStampSize = 48;
 
     // A short line with round ends and joins is the union of one capsule per segment (a
     // rectangle with a half disc at either end); the capsules come from the table of unit
@@ -325,6 +462,8 @@ private:
     agg::scanline_p8 sl_;
     agg::path_storage path_;
     PixelRing ring_;
+    std::vector<int32_t> key_;
+    QRect clip_;  // the pixels drawn on
     // Kept, so that its vertex buffers are not allocated again for every stroke.
     agg::conv_stroke<agg::path_storage> stroke_{path_};
     Colour colour_;

@@ -577,6 +577,65 @@ TEST(BoardDrawing, TinyPlainShapesKeepClipAndBlend)
     EXPECT_EQ(img.pixel(1, 1), qRgb(0, 0, 128));    // AND-ed
 }
 
+// Small shapes are laid down from stamps kept per outline. A stamp must cover exactly what AGG
+// gives for the shape rasterised alone, wherever the outline recurs: at other whole pixels, at
+// another sub-pixel phase (another stamp), in the grey mask canvas, and after the store ran
+// full and started over; across the image edge too, where it is clipped by pixels.
+TEST(BoardDrawing, StampedSmallShapesMatchTheShapeRasterisedAlone)
+{
+    std::mt19937 rnd(11);
+    std::uniform_real_distribution<double> pos(-10, 110), frac(0, 1);
+    struct Shape {
+        PixelRing ring;
+        QRgb colour;
+    };
+    std::vector<Shape> shapes;
+    const std::vector<PixelRing> outlines{CirclePoints({0, 0}, 6.3), CirclePoints({0, 0}, 1.2),
+                                          {{0, 0}, {9.5, 0.25}, {9.5, 4.75}, {0.2, 5}},
+                                          {{0, 0}, {3.4, 1.0}, {1.0, 3.4}}};
+    for (int i = 0; i < 400; ++i) {
+        const PixelRing &o = outlines[size_t(i) % outlines.size()];
+        // Half of them at whole-pixel steps from one phase (the same stamp), half anywhere.
+        const double x = i % 2 ? std::floor(pos(rnd)) + 0.37 : pos(rnd), y = i % 2 ? std::floor(pos(rnd)) + 0.81 : pos(rnd);
+        PixelRing r;
+        for (const QPointF &p : o) r.emplace_back(p.x() + x, p.y() + y);
+        shapes.push_back({r, qRgba(50 * (i % 5), 255 - 40 * (i % 6), 128, i % 3 ? 255 : 160)});
+    }
+    // Many distinct tiny outlines, more than the store keeps: it starts over on the way.
+    for (int i = 0; i < 70000; ++i) {
+        const double x = 20 + 60 * frac(rnd), y = 20 + 60 * frac(rnd);
+        shapes.push_back({{{x, y}, {x + 1.7, y + 0.3}, {x + 0.4, y + 1.9}}, qRgb(255, i % 256, 0)});
+    }
+    for (bool mask : {false, true}) {
+        QImage stamped(100, 100, mask ? QImage::Format_Grayscale8 : QImage::Format_ARGB32_Premultiplied);
+        stamped.fill(mask ? 200 : qRgb(0, 0, 60));
+        QImage alone = stamped;
+        {
+            auto a = mask ? MakeMaskCanvas(stamped, true) : MakeCanvas(stamped, true);
+            auto b = mask ? MakeMaskCanvas(alone, true) : MakeCanvas(alone, true);
+            for (const Shape &s : shapes) {
+                a->setColour(s.colour);
+                a->fillPolygon(s.ring, false);
+                b->setColour(s.colour);
+                b->fillPolygons({s.ring}, false);  // rendered on its own, never stamped
+            }
+        }
+        // Where AGG clips a shape at its clip box beyond the image edge, a point it puts on
+        // the box may round by 1/256 pixel the other way: one level at most, next to the edge.
+        int worst = 0, edgeOnly = 1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const QRgb p = stamped.pixel(x, y), q = alone.pixel(x, y);
+                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+                worst = std::max(worst, d);
+                if (d && x > 12 && x < 88 && y > 12 && y < 88) edgeOnly = 0;
+            }
+        EXPECT_LE(worst, 1) << (mask ? "mask" : "colour");
+        EXPECT_TRUE(edgeOnly) << (mask ? "mask" : "colour");
+    }
+}
+
 TEST_P(BothBackEnds, RoutedTracksShowTheirCentreLineOnlyInAutorouteMode)
 {
     // A routed track of 1 mm (10 pixels) at y = −10 mm: its middle pixel is air-wire grey in
