@@ -71,6 +71,10 @@ void drawScene(Canvas &cv)
     QImage picture(4, 2, QImage::Format_RGB32);
     for (int i = 0; i < 8; ++i) picture.setPixel(i % 4, i / 4, i % 2 ? qRgb(255, 128, 0) : qRgb(0, 90, 200));
     cv.drawImage(QRectF(130, 165, 80, 30), picture);
+    // A partial repaint: only the clip rectangle is drawn on.
+    cv.setClip(QRect(205, 5, 30, 50));
+    cv.setColour(qRgb(255, 255, 255));
+    cv.fillDisc({220, 30}, 40);
 }
 
 }  // namespace
@@ -95,10 +99,11 @@ TEST(SvgExport, CanvasDrawsWhatTheRasteriserDraws)
     EXPECT_GE(agreement(raster, back, 24, QRect(0, 0, 240, 160)), 0.995);
     // Where the scene tests a rule, the pixel itself: the overlap of the two squares and of
     // square and disc, the translucent overlap, the even-odd hole, the far line, the dot, the
-    // centres of the picture's cells.
+    // centres of the picture's cells, both sides of the clip rectangle's edges.
     for (const QPoint p : {QPoint(60, 60), QPoint(68, 30), QPoint(162, 40), QPoint(175, 125), QPoint(30, 91),
                            QPoint(180, 91), QPoint(115, 135), QPoint(5, 150), QPoint(140, 172), QPoint(160, 172),
-                           QPoint(180, 187), QPoint(200, 187)})
+                           QPoint(180, 187), QPoint(200, 187), QPoint(220, 30), QPoint(206, 52),
+                           QPoint(220, 57), QPoint(237, 30)})
         EXPECT_LE(distance(raster.pixel(p), back.pixel(p)), 8) << p.x() << "," << p.y();
     EXPECT_EQ(doc.count("<image"), 1);
 }
