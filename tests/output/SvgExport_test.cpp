@@ -176,8 +176,10 @@ TEST(SvgExport, LargeBoardStaysCompact)
     ctx.map.zoom = 1200.0 / dense.record.Width;
     const QSize size(1200, int(std::lround(dense.record.Height * ctx.map.zoom)));
     const QByteArray svg = SvgOfBoard(dense, ctx, size, "Dense");
+    // An element per object would be 2,000 paths; absolute coordinates with more decimals
+    // would double the 180 bytes an object takes.
     EXPECT_LT(svg.count("<path"), 200);
-    EXPECT_LT(svg.size(), 2000 * 1200);
+    EXPECT_LT(svg.size(), 2000 * 300);
     QImage png(size, QImage::Format_ARGB32_Premultiplied);
     DrawBoard(png, dense, ctx);
     EXPECT_GE(agreement(png.convertToFormat(QImage::Format_RGB32), rasterise(svg), 32), 0.99);
