@@ -331,8 +331,11 @@ void SvgCanvas::drawImage(const QRectF &dst, const QImage &src)
 void SvgCanvas::openClip()
 {
     if (clipWhole_ || clipOpen_) return;
-    const std::string id = "c" + std::to_string(++ids_);
-    out_ += "<clipPath id=\"" + id + "\"><rect x=\"";
+    std::string id(1, 'c');
+    id += std::to_string(++ids_);
+    out_ += "<clipPath id=\"";
+    out_ += id;
+    out_ += "\"><rect x=\"";
     appendInt(out_, clip_.x());
     out_ += "\" y=\"";
     appendInt(out_, clip_.y());
@@ -340,7 +343,9 @@ void SvgCanvas::openClip()
     appendInt(out_, clip_.width());
     out_ += "\" height=\"";
     appendInt(out_, clip_.height());
-    out_ += "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n";
+    out_ += "\"/></clipPath>\n<g clip-path=\"url(#";
+    out_ += id;
+    out_ += ")\">\n";
     clipOpen_ = true;
 }
 
@@ -368,8 +373,11 @@ void SvgCanvas::beginMask()
     flush();
     closeBlend();
     closeClip();
-    maskId_ = "m" + std::to_string(++ids_);
-    out_ += "<mask id=\"" + maskId_ + "\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"";
+    maskId_.assign(1, 'm');
+    maskId_ += std::to_string(++ids_);
+    out_ += "<mask id=\"";
+    out_ += maskId_;
+    out_ += "\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"";
     appendInt(out_, width_);
     out_ += "\" height=\"";
     appendInt(out_, height_);
@@ -398,7 +406,9 @@ void SvgCanvas::endMask(QRgb colour)
     appendHex(out_, colour);
     out_ += '"';
     appendOpacity(out_, "fill-opacity", colour);
-    out_ += " mask=\"url(#" + maskId_ + ")\"/>\n";
+    out_ += " mask=\"url(#";
+    out_ += maskId_;
+    out_ += ")\"/>\n";
     openBlend();
 }
 
