@@ -1,4 +1,5 @@
 #include "view/Canvas.h"
+#include "view/PixelClip.h"
 
 #include <agg_conv_stroke.h>
 #include <agg_path_storage.h>
@@ -371,13 +372,8 @@ private:
     bool stampRing(const PixelRing &ring)
     {
         if (!antialiased_ || ring.size() < 3 || ring.size() > 512) return false;
-        double x0 = ring[0].x(), x1 = x0, y0 = ring[0].y(), y1 = y0;
-        for (const QPointF &p : ring) {
-            x0 = std::min(x0, p.x());
-            x1 = std::max(x1, p.x());
-            y0 = std::min(y0, p.y());
-            y1 = std::max(y1, p.y());
-        }
+        const QRectF box = RingBounds(ring);
+        const double x0 = box.left(), x1 = box.right(), y0 = box.top(), y1 = box.bottom();
         if (x1 - x0 > kStampSize || y1 - y0 > kStampSize) return false;
         // Outside the painted area (with the margin of the rasteriser's clip): nothing to lay.
         if (x1 < clip_.left() || x0 > clip_.right() + 1 || y1 < clip_.top() || y0 > clip_.bottom() + 1) return true;
@@ -430,8 +426,9 @@ private:
             ring_.clear();
             for (const QPointF &v : h) put(a, -v.y(), v.x());  // from the left side round the back of a
             for (const QPointF &v : h) put(b, v.y(), -v.x());  // from the right side round the front of b
-            addRing(ring_, true);
+            if (!stampRing(ring_)) addRing(ring_, true);
         }
+        if (path_.total_vertices() == 0) return;
         ras_->add_path(path_);
         pending_ = true;
     }
