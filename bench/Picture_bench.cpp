@@ -3,6 +3,8 @@
 // 1200 dpi colour picture of a 160 x 100 mm board of 25,000 objects with the peak memory.
 #include "output/GerberJob.h"
 #include "output/ImageExport.h"
+#include "view/BoardDrawing.h"
+#include "view/DemoBoard.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -130,5 +132,39 @@ void BM_Picture1200Colour(benchmark::State &state)
     state.counters["pixels_M"] = double(px.width()) * px.height() / 1e6;
 }
 BENCHMARK(BM_Picture1200Colour)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The SVG of the main view showing a whole board of 25,000 objects (the real-density board
+// with planes, and the random one), beside the anti-aliased picture of the same view.
+void BM_SvgWholeBoard(benchmark::State &state)
+{
+    static const Board dense = MakeDenseBoard(25000);
+    const Board &b = state.range(0) ? dense : denseBoard();
+    DrawContext c = viewOf(b);
+    c.layers.visible = {1, 1, 1, 1, 1, 1, 1};
+    c.target = DrawTarget::ImageExport;
+    c.showMarks = false;
+    c.map.offsetX = c.map.offsetY = 0;
+    c.map.zoom = 1600.0 / b.record.Width;
+    const QSize px(1600, int(b.record.Height * c.map.zoom + 0.5));
+    double svgMs = 0, pngMs = 0;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const QByteArray svg = SvgOfBoard(b, c, px, "bench");
+        svgMs += t.nsecsElapsed() / 1e6;
+        bytes = svg.size();
+        t.restart();
+        QImage img(px, QImage::Format_ARGB32_Premultiplied);
+        DrawBoard(img, b, c);
+        pngMs += t.nsecsElapsed() / 1e6;
+    }
+    const double n = double(state.iterations());
+    state.counters["svg_ms"] = svgMs / n;
+    state.counters["picture_ms"] = pngMs / n;
+    state.counters["svg_kB"] = double(bytes) / 1024;
+    state.counters["objects"] = double(b.objects.size());
+}
+BENCHMARK(BM_SvgWholeBoard)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

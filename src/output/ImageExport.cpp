@@ -5,6 +5,7 @@
 #include "output/Texts.h"
 #include "view/BoardDrawing.h"
 #include "view/ObjectIndex.h"
+#include "view/SvgCanvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -301,20 +302,17 @@ bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, 
     return true;
 }
 
-QByteArray SvgOfImage(const QImage &image, const QString &title)
+QByteArray SvgOfBoard(const Board &board, const DrawContext &ctx, QSize size, const QString &title)
 {
-    QByteArray png;
-    QBuffer buf(&png);
-    buf.open(QIODevice::WriteOnly);
-    image.save(&buf, "png");
-    const QByteArray w = QByteArray::number(image.width()), h = QByteArray::number(image.height());
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                     "version=\"1.1\" width=\"" + w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + ' ' + h + "\">\n";
-    svg += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
-    svg += "<image x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
-           "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + png.toBase64() + "\"/>\n</svg>\n";
-    return svg;
+    size = size.expandedTo(QSize(1, 1));
+    SvgCanvas svg(size.width(), size.height());
+    if (!DrawBoardVector(svg, board, ctx)) {
+        QImage img(size, QImage::Format_ARGB32_Premultiplied);
+        if (img.isNull()) return {};
+        DrawBoard(img, board, ctx);
+        svg.drawImage(QRectF(0, 0, size.width(), size.height()), img);
+    }
+    return svg.document(title);
 }
 
 bool WriteSvgFile(const QByteArray &svg, const QString &path, QString &error) { return writeAtomically(svg, path, error); }
@@ -358,8 +356,9 @@ int RunImageExport(const QString &layoutFile, const QString &imageFile, int dpi,
         c.map.zoom = view.map.zoom;
         const QSize px(std::max(1, roundToInt(board->record.Width * c.map.zoom)),
                        std::max(1, roundToInt(board->record.Height * c.map.zoom)));
-        const QImage img = RenderExportImage(*board, c, px, false, &error);
-        if (img.isNull() || !WriteSvgFile(SvgOfImage(img, board->name), imageFile, error)) {
+        const QByteArray svg = SvgOfBoard(*board, c, px, board->name.trimmed());
+        if (svg.isEmpty()) error = kImageTooLarge.str();
+        if (svg.isEmpty() || !WriteSvgFile(svg, imageFile, error)) {
             errors << error;
             return 2;
         }

@@ -57,8 +57,10 @@ QByteArray EncodeImage(QImage image, ImageKind kind, int dpi);
 // large picture in: it is written without a copy.
 bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, QString &error);
 
-// An SVG document of a rendered view picture, `image` pixels = SVG user units.
-QByteArray SvgOfImage(const QImage &image, const QString &title);
+// An SVG document of the board as DrawBoard paints it into an image of `size` pixels (one
+// pixel = one user unit): every object a vector shape, each plane a mask over the area. The
+// photo view, which mixes its layers pixel by pixel, is embedded as a PNG picture.
+QByteArray SvgOfBoard(const Board &board, const DrawContext &ctx, QSize size, const QString &title);
 bool WriteSvgFile(const QByteArray &svg, const QString &path, QString &error);
 
 // The file kind a name asks for by its extension (.bmp .png .jpg/.jpeg .svg); false otherwise.

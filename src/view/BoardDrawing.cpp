@@ -4,6 +4,7 @@
 #include "view/ObjectIndex.h"
 #include "view/PlaneMasks.h"
 #include "view/ShapeDrawing.h"
+#include "view/SvgCanvas.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -765,6 +766,43 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &whole)
     const DrawContext ctx = withKeptMasks(board, whole, r, image.size());
     paintBands(image, board, ctx, r);
     if (ctx.planeMasks && !ctx.planeMasks->reuse) ctx.planeMasks->drawn(r);
+}
+
+bool DrawBoardVector(VectorCanvas &cv, const Board &board, const DrawContext &whole)
+{
+    if (whole.photoView) return false;
+    const QRect r = cv.area().toAlignedRect();
+    DrawContext band = whole;
+    band.paintRect = r;
+    band.planeMasks = nullptr;
+    const DrawContext &ctx = band;
+    const ObjectRefs objs = candidates(board.objects, r, ctx);
+    cv.setClip(r);
+    cv.setColour(toQRgb(ctx.colours[ColBackground]));
+    cv.fillPolygon({QPointF(r.left(), r.top()), QPointF(r.right() + 1, r.top()), QPointF(r.right() + 1, r.bottom() + 1),
+                    QPointF(r.left(), r.bottom() + 1)},
+                   false);
+    // The planes as DrawBoard lays them: with anti-aliasing each one a mask of its own, bottom
+    // to top (the gaps of one show those below); without, the active one straight on.
+    const std::vector<int> planeLayers = ctx.antialias ? antialiasedPlaneLayers(ctx) : std::vector<int>();
+    if (!planeLayers.empty()) {
+        const PlaneObjects po = planeObjects(objs, ctx);
+        for (int layer : planeLayers) {
+            cv.beginMask();
+            for (const TObjekt *o : po.gaps[size_t(layer)]) DrawClearance(cv, *o, ctx, 0);
+            cv.setColour(qRgb(255, 255, 255));
+            drawSpokes(cv, po, layer, ctx);
+            cv.endMask(toQRgb(ctx.colours.planeColour(layer, ctx.darkenPlanes)));
+        }
+    } else if (!ctx.antialias) {
+        drawPlaneDirect(cv, objs, ctx);
+    }
+    if (ctx.templatePicture) DrawTemplate(cv, ctx, r);
+    if (ctx.templateOnly) return true;
+    paintObjectRefs(cv, objs, ctx, nullptr);
+    if (ctx.target != DrawTarget::Print) DrawAirWires(cv, board.objects, ctx);
+    cv.flush();
+    return true;
 }
 
 }  // namespace tracora

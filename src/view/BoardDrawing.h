@@ -12,6 +12,13 @@ namespace tracora {
 // ARGB32_Premultiplied. Serves the main view, the macro preview, printing and image export.
 void DrawBoard(QImage &image, const Board &board, const DrawContext &ctx);
 
+class VectorCanvas;
+// The picture DrawBoard paints for a print or an export, as shapes on a vector canvas of the
+// image's size: background, planes (masks), template, objects and air wires; the grid and
+// the main view's markers are not drawn. False, drawing nothing, for the photo view, whose
+// layers are composited pixel by pixel.
+bool DrawBoardVector(VectorCanvas &cv, const Board &board, const DrawContext &ctx);
+
 // The object part of a paint onto an existing canvas: copper passes in layer order, vias,
 // solder-mask openings, other layers, selected objects, solder-mask view, drill holes,
 // node handles, air wires. No background, planes, grid or markers.

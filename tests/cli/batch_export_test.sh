@@ -63,6 +63,9 @@ awk -v r="$res" 'BEGIN { exit !(r > 599.9 && r < 600.1) }' || fail "--image reso
 [ "$(identify -format '%w %h %z' "$work/b.bmp")" = "433 315 1" ] || fail "--bw bitmap: $(identify "$work/b.bmp")"
 [ "$(status "$work/board.trc6" "--image=$work/b.svg")" = 0 ] || fail "--image svg failed"
 rsvg-convert -o "$work/svg.png" "$work/b.svg" || fail "the SVG does not render"
+# Vector shapes (planes as masks), no embedded picture.
+grep -q '<path ' "$work/b.svg" && grep -q '<mask ' "$work/b.svg" && ! grep -q '<image' "$work/b.svg" \
+    || fail "the SVG is not made of vector shapes"
 [ "$(status "$work/board.trc6" "--image=$work/b.gif")" = 2 ] || fail "a GIF did not exit 2"
 grep -q "b.gif" "$work/stderr" || fail "the refused file was not named"
 [ "$(status "$work/board.trc6" "--image=$work/c.png" --dpi=abc)" = 2 ] || fail "--dpi=abc did not exit 2"

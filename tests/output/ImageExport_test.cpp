@@ -197,15 +197,15 @@ TEST(ImageExport, SvgRendersInARealReader)
     auto b = emptyBoard(20, 10);
     addZone(*b, C1, 0, 0, 10, 10);
     const DrawContext view = viewContext(*b);
-    const QImage img = renderExport(*b, 254, false);
+    const QSize size = ExportPixels(b->record.Width, b->record.Height, 254);
     QTemporaryDir dir;
     QString error;
     const QString svg = dir.filePath("b.svg"), png = dir.filePath("b.png");
-    ASSERT_TRUE(WriteSvgFile(SvgOfImage(img, "Test & <board>"), svg, error));
+    ASSERT_TRUE(WriteSvgFile(SvgOfBoard(*b, ImageExportContext(view, 254, false), size, "Test & <board>"), svg, error));
     const ToolRun r = runTool("rsvg-convert", {"-o", png, svg});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QImage back(png);
-    ASSERT_EQ(back.size(), img.size());
+    ASSERT_EQ(back.size(), size);
     EXPECT_EQ(back.pixel(40, 50) | 0xFF000000u, toQRgb(view.colours.layer(C1)));
     EXPECT_EQ(back.pixel(160, 50) | 0xFF000000u, toQRgb(view.colours[ColBackground]));
 }

@@ -109,22 +109,26 @@ void OutputActions::exportSvg()
     if (!b || !viewPicture) return;
     const QString path = askSaveFile(startFolder(places_.bitmapFolder()), kSvgFilter.str(), "svg");
     if (path.isEmpty()) return;
-    // The view as it is on screen, without selection, grid and markers, plain rendering.
+    // The view as it is on screen, without selection, grid and markers.
     const ViewPicture view = viewPicture();
     DrawContext c = view.ctx;
     c.target = DrawTarget::ImageExport;
     c.showMarks = false;
     c.gridVisible = false;
-    c.antialias = false;
     c.paintRect = {};
     c.index = nullptr;
-    QImage img(view.size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    if (img.isNull()) {
+    c.planeMasks = nullptr;
+    const QSize size = view.size.expandedTo(QSize(1, 1));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QByteArray svg = SvgOfBoard(*b, c, size, b->name.trimmed());
+    // The clipboard also gets the picture itself, for programs that take no SVG.
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    if (!img.isNull()) DrawBoard(img, *b, c);
+    QApplication::restoreOverrideCursor();
+    if (svg.isEmpty()) {
         Inform(message_, kImageTooLarge.str());
         return;
     }
-    DrawBoard(img, *b, c);
-    const QByteArray svg = SvgOfImage(img, b->name.trimmed());
     QString error;
     if (!WriteSvgFile(svg, path, error)) {
         Inform(message_, error);
@@ -132,7 +136,7 @@ void OutputActions::exportSvg()
     }
     auto *mime = new QMimeData;
     mime->setData(QStringLiteral("image/svg+xml"), svg);
-    mime->setImageData(img);
+    if (!img.isNull()) mime->setImageData(img);
     QApplication::clipboard()->setMimeData(mime);
     places_.rememberBitmapFolder(QFileInfo(path).absolutePath());
 }

@@ -204,14 +204,26 @@ private slots:
         answer = dir.filePath("view.svg");
         actions.exportSvg();
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
-        QVERIFY(readFileText(answer).contains("<svg"));
-        QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
+        const QString svg = readFileText(answer);
+        QVERIFY(svg.contains("<svg"));
+        QCOMPARE(QString::fromUtf8(QApplication::clipboard()->mimeData()->data("image/svg+xml")), svg);
+        // The track a vector line in its layer colour, not in the selection colour.
+        auto hex = [](uint32_t c) { return QColor(toQRgb(c)).name(); };
+        QVERIFY(svg.contains("stroke=\"" + hex(colours.layer(C1)) + "\""));
+        QVERIFY(!svg.contains(hex(colours.highlightColour())));
+        QVERIFY(!svg.contains("<image"));
         QProcess rsvg;
         rsvg.start("rsvg-convert", {"-o", dir.filePath("svg.png"), answer});
         QVERIFY(rsvg.waitForFinished());
         QCOMPARE(rsvg.exitCode(), 0);
         QCOMPARE(QImage(dir.filePath("svg.png")).size(), QSize(300, 200));
         QCOMPARE(project.boards[0]->objects[0]->Selected, uint8_t(1));
+
+        // Its write error is reported.
+        answer = dir.filePath("missing/x.svg");
+        actions.exportSvg();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains("x.svg"));
     }
 
 private:
