@@ -87,7 +87,8 @@ Board &denseBoard()
     return b;
 }
 
-// 0 random, 1 demo circuits, 2 dense.
+// 0 random, 1 demo circuits, 2 dense. The demo circuits tiled to 25,000 objects span 2.2 m, more
+// than a Gerber file's number format holds (the export refuses it): the drill list only.
 Board &boardFor(const benchmark::State &state)
 {
     return state.range(0) == 2 ? denseBoard() : state.range(0) ? demoBoard() : bigBoard();
@@ -117,7 +118,7 @@ void BM_WriteGerberSetAndDrill25k(benchmark::State &state)
     state.counters["files"] = double(r.written + 1);
     state.counters["MB"] = double(bytes) / 1e6;
 }
-BENCHMARK(BM_WriteGerberSetAndDrill25k)->Arg(2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteGerberSetAndDrill25k)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The real reader on what we wrote: the time gerbv needs to load and render each file at
 // 25 dpi (its RS-274X re-export aborts on layers without objects, such as an empty punch layer).
@@ -152,7 +153,7 @@ void BM_GerbvReadsBack25k(benchmark::State &state)
     }
     state.counters["files"] = double(files.size());
 }
-BENCHMARK(BM_GerbvReadsBack25k)->Arg(2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GerbvReadsBack25k)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Our export and gerbv reading the same files back, measured in one run: the median of 5
 // exports of the Gerber set plus drill file, and one gerbv process that loads all of them and
@@ -203,6 +204,6 @@ void BM_ExportVersusGerbv(benchmark::State &state)
     std::printf("board %d: export %.1f ms, gerbv reads back %.1f ms, ratio %.3f\n", int(state.range(0)), ours, theirs,
                 ours / theirs);
 }
-BENCHMARK(BM_ExportVersusGerbv)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ExportVersusGerbv)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
