@@ -28,6 +28,16 @@ void appendInt(std::string &s, int64_t v)
     s.append(buf, r.ptr);
 }
 
+// ` width="w" height="h"`
+void appendSize(std::string &s, int w, int h)
+{
+    s += " width=\"";
+    appendInt(s, w);
+    s += "\" height=\"";
+    appendInt(s, h);
+    s += '"';
+}
+
 void appendHex(std::string &s, QRgb c)
 {
     static const char digits[] = "0123456789abcdef";
@@ -377,15 +387,11 @@ void SvgCanvas::beginMask()
     maskId_ += std::to_string(++ids_);
     out_ += "<mask id=\"";
     out_ += maskId_;
-    out_ += "\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"";
-    appendInt(out_, width_);
-    out_ += "\" height=\"";
-    appendInt(out_, height_);
-    out_ += "\"><rect width=\"";
-    appendInt(out_, width_);
-    out_ += "\" height=\"";
-    appendInt(out_, height_);
-    out_ += "\" fill=\"#fff\"/>\n";
+    out_ += "\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\"";
+    appendSize(out_, width_, height_);
+    out_ += "><rect";
+    appendSize(out_, width_, height_);
+    out_ += " fill=\"#fff\"/>\n";
     inMask_ = true;
     openClip();
 }
@@ -398,11 +404,9 @@ void SvgCanvas::endMask(QRgb colour)
     out_ += "</mask>\n";
     inMask_ = false;
     openClip();
-    out_ += "<rect width=\"";
-    appendInt(out_, width_);
-    out_ += "\" height=\"";
-    appendInt(out_, height_);
-    out_ += "\" fill=\"";
+    out_ += "<rect";
+    appendSize(out_, width_, height_);
+    out_ += " fill=\"";
     appendHex(out_, colour);
     out_ += '"';
     appendOpacity(out_, "fill-opacity", colour);
