@@ -48,6 +48,7 @@ bool FrameCache::patchable(const Board &board, const DrawContext &ctx) const
 
 void FrameCache::paintFull(const Board &board)
 {
+    ctx_.planeMasks = &planes_;
     DrawBoard(frame_, board, ctx_);
     valid_ = true;
     pending_ = false;
@@ -75,6 +76,7 @@ bool FrameCache::shift(const Board &board, double dx, double dy)
     else
         for (int y = h - 1; y >= -sy; --y) moveRow(y, y + sy);
     DrawContext strip = ctx_;
+    strip.planeMasks = &planes_;
     auto paint = [&](const QRect &r) {
         if (r.isEmpty()) return;
         strip.paintRect = r;
@@ -119,7 +121,6 @@ const QImage &FrameCache::render(QSize size, const Board &board, const DrawConte
 {
     DrawContext c = ctx;
     c.paintRect = QRect();
-    c.planeMasks = &planes_;
     const bool sameSize = frame_.size() == size && frame_.format() == QImage::Format_ARGB32_Premultiplied;
     const bool reusable = sameSize && valid_ && serial_ == board.serial() && revision_ == board.revision() &&
                           SameDrawingOptions(ctx_, c);
