@@ -248,7 +248,9 @@ FPoint RotatePoint(FPoint p, double cx, double cy, double angleDeg)
 
 void RotateAbout(TObjekt &o, double cx, double cy, double angleDeg)
 {
-    const auto [c, s] = turn(angleDeg);
+    // Plain variables, not a structured binding: the lambda below captures them.
+    const std::pair<double, double> cs = turn(angleDeg);
+    const double c = cs.first, s = cs.second;
     auto turnPoints = [&](std::vector<FPoint> &pts) {
         for (FPoint &p : pts) p = rotatedCw(p, cx, cy, c, s);
     };

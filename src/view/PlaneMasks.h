@@ -11,7 +11,7 @@
 
 namespace tracora {
 
-class Board;
+struct Board;
 
 // The anti-aliased ground-plane masks of one view, kept between paints. Drawing the gaps of
 // every object on the planes is more than half the work of a paint; a repaint of an unchanged
