@@ -260,7 +260,6 @@ public:
     {
         ras_->clip_box(-4, -4, w + 4, h + 4);
         if (!aa) ras_->gamma(agg::gamma_threshold(0.5));
-        clip_ = QRect(0, 0, w, h);
     }
 
     ~AggCanvas() override { flush(); }
@@ -305,7 +304,6 @@ public:
         flush();
         ras_->clip_box(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
         base_.clip_box(r.left(), r.top(), r.right(), r.bottom());
-        clip_ = r;
     }
 
     void fillPolygons(const std::vector<PixelRing> &rings, bool evenOdd) override
@@ -375,8 +373,8 @@ private:
         const QRectF box = RingBounds(ring);
         const double x0 = box.left(), x1 = box.right(), y0 = box.top(), y1 = box.bottom();
         if (x1 - x0 > kStampSize || y1 - y0 > kStampSize) return false;
-        // Outside the painted area (with the margin of the rasteriser's clip): nothing to lay.
-        if (x1 < clip_.left() || x0 > clip_.right() + 1 || y1 < clip_.top() || y0 > clip_.bottom() + 1) return true;
+        // Wholly outside the pixels drawn on: nothing to lay.
+        if (x1 < base_.xmin() || x0 > base_.xmax() + 1 || y1 < base_.ymin() || y0 > base_.ymax() + 1) return true;
         const QPointF base(std::floor(x0), std::floor(y0));
         // The key is what AGG sees: each point in 1/256 pixel, relative to the base pixel.
         key_.clear();
@@ -460,7 +458,6 @@ private:
     agg::path_storage path_;
     PixelRing ring_;
     std::vector<int32_t> key_;
-    QRect clip_;  // the pixels drawn on
     // Kept, so that its vertex buffers are not allocated again for every stroke.
     agg::conv_stroke<agg::path_storage> stroke_{path_};
     Colour colour_;

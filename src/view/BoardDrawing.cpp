@@ -718,9 +718,8 @@ DrawContext withKeptMasks(const Board &board, const DrawContext &ctx, const QRec
         prefetchAhead(objs, i);
         const TObjekt &o = *objs[i];
         if (!kept->marksChanged(o.Id, planeMarks(o, ctx))) continue;
-        const BoardBox b = PaintBox(o);
-        const QPointF p = ctx.map.map(b.xmin, b.ymax), q = ctx.map.map(b.xmax, b.ymin);
-        kept->redraw(b.valid() ? QRectF(p, q).normalized().toAlignedRect().adjusted(-2, -2, 2, 2) : QRect(QPoint(0, 0), size));
+        const QRect pixels = PaintPixels(o, ctx.map, 2);
+        kept->redraw(pixels.isEmpty() ? QRect(QPoint(0, 0), size) : pixels);
     }
     kept->reuse = kept->covers(r);
     c.planeMasks = kept;

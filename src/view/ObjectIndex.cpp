@@ -79,6 +79,16 @@ BoardBox PaintBox(const TObjekt &o)
     return b;
 }
 
+QRect PaintPixels(const TObjekt &o, const PixelMapping &map, int margin)
+{
+    const BoardBox b = PaintBox(o);
+    if (!b.valid()) return {};
+    return QRectF(map.map(b.xmin, b.ymax), map.map(b.xmax, b.ymin))
+        .normalized()
+        .toAlignedRect()
+        .adjusted(-margin, -margin, margin, margin);
+}
+
 void ObjectIndex::build(const ObjectList &objects)
 {
     boxes_.clear();

@@ -1,5 +1,8 @@
 #pragma once
 #include "model/Board.h"
+#include "view/DrawContext.h"
+
+#include <QRect>
 
 #include <cstdint>
 #include <vector>
@@ -16,6 +19,9 @@ struct BoardBox {
 // A generous box around everything the drawing may paint for an object: its copper, its
 // ground-plane gap, its thermal spokes, flat track ends.
 BoardBox PaintBox(const TObjekt &o);
+// The pixels of the paint box under `map`, grown by `margin` pixels on every side; empty when
+// the object has no box.
+QRect PaintPixels(const TObjekt &o, const PixelMapping &map, int margin);
 
 // Object boxes of one board on a uniform grid, so that a paint of a small area visits only
 // the objects near it. Built from the list as it is; rebuild after the list changes.

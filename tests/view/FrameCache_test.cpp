@@ -176,10 +176,7 @@ TEST(FrameCache, KeptPlaneMasksFollowMarksEditsAndHiddenObjects)
 {
     Scene s;
     const DrawContext c = s.context(true);
-    auto box = [&](const TObjekt &o) {
-        const BoardBox b = PaintBox(o);
-        return QRectF(c.map.map(b.xmin, b.ymax), c.map.map(b.xmax, b.ymin)).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
-    };
+    auto box = [&](const TObjekt &o) { return PaintPixels(o, c.map, 6); };
     auto inView = [&](const TObjekt &o) { return QRect(QPoint(0, 0), kSize).contains(box(o)); };
     // A cutout track across the middle of the view, and pads in view joined to the plane.
     TObjekt cut = NewObject();

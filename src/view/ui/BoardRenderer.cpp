@@ -92,15 +92,9 @@ void BoardRenderer::invalidateObject(const TObjekt &o)
     }
     // The object index holds boxes: it must be the board's current one.
     refreshIndex(*board);
-    const BoardBox b = PaintBox(o);
     ctx.index = &index_;
-    QRect area;
-    if (b.valid()) {
-        const QPointF a = ctx.map.map(b.xmin, b.ymax), c = ctx.map.map(b.xmax, b.ymin);
-        // A little margin for handles and anti-aliased edges.
-        area = QRectF(a, c).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
-    }
-    cache_.patch(*board, ctx, area);
+    // A little margin for handles and anti-aliased edges.
+    cache_.patch(*board, ctx, PaintPixels(o, ctx.map, 6));
     view_.viewport()->update();
 }
 
