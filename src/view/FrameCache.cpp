@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <cmath>
-#include <cstring>
 
 namespace tracora {
 
@@ -62,19 +61,7 @@ bool FrameCache::shift(const Board &board, double dx, double dy)
     const int w = frame_.width(), h = frame_.height();
     if (!wholePixels(dx) || !wholePixels(dy) || std::abs(dx) >= w || std::abs(dy) >= h) return false;
     const int sx = int(dx), sy = int(dy);  // the view moved by (sx, sy): content moves by (−sx, −sy)
-    const qsizetype bpl = frame_.bytesPerLine();
-    uchar *bits = frame_.bits();
-    const int cols = w - std::abs(sx);
-    const size_t rowBytes = size_t(cols) * 4;
-    auto moveRow = [&](int to, int from) {
-        uchar *d = bits + to * bpl + (sx < 0 ? -sx : 0) * 4;
-        const uchar *s = bits + from * bpl + (sx > 0 ? sx : 0) * 4;
-        std::memmove(d, s, rowBytes);
-    };
-    if (sy >= 0)
-        for (int y = 0; y < h - sy; ++y) moveRow(y, y + sy);
-    else
-        for (int y = h - 1; y >= -sy; --y) moveRow(y, y + sy);
+    ScrollPixels(frame_, sx, sy);
     DrawContext strip = ctx_;
     strip.planeMasks = &planes_;
     auto paint = [&](const QRect &r) {

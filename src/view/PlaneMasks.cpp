@@ -3,6 +3,7 @@
 #include "model/Board.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace tracora {
@@ -42,30 +43,30 @@ void PlaneMasks::begin(const Key &key, double offsetX, double offsetY)
     offsetX_ = offsetX;
     offsetY_ = offsetY;
     if (std::isfinite(dx) && std::isfinite(dy) && dx == std::round(dx) && dy == std::round(dy) &&
-        std::abs(dx) < key.size.width() && std::abs(dy) < key.size.height())
-        shift(int(dx), int(dy));
-    else
+        std::abs(dx) < key.size.width() && std::abs(dy) < key.size.height()) {
+        // The masks move as the picture does.
+        for (QImage &m : masks_) ScrollPixels(m, int(dx), int(dy));
+        valid_.translate(-int(dx), -int(dy));
+        valid_ &= QRect(QPoint(0, 0), key.size);
+    } else {
         valid_ = QRegion();
+    }
 }
 
-// The view moved by (dx, dy) pixels: the masks move by (−dx, −dy), as the picture does.
-void PlaneMasks::shift(int dx, int dy)
+void ScrollPixels(QImage &image, int dx, int dy)
 {
-    const int w = key_.size.width(), h = key_.size.height();
-    const size_t cols = size_t(w - std::abs(dx));
-    for (QImage &m : masks_) {
-        uchar *bits = m.bits();
-        const qsizetype bpl = m.bytesPerLine();
-        auto moveRow = [&](int to, int from) {
-            std::memmove(bits + to * bpl + (dx < 0 ? -dx : 0), bits + from * bpl + (dx > 0 ? dx : 0), cols);
-        };
-        if (dy >= 0)
-            for (int y = 0; y < h - dy; ++y) moveRow(y, y + dy);
-        else
-            for (int y = h - 1; y >= -dy; --y) moveRow(y, y + dy);
-    }
-    valid_.translate(-dx, -dy);
-    valid_ &= QRect(QPoint(0, 0), key_.size);
+    const int h = image.height(), bytes = image.depth() / 8;
+    const size_t rowBytes = size_t(image.width() - std::abs(dx)) * size_t(bytes);
+    uchar *bits = image.bits();
+    const qsizetype bpl = image.bytesPerLine();
+    auto moveRow = [&](int to, int from) {
+        std::memmove(bits + to * bpl + (dx < 0 ? -dx : 0) * bytes, bits + from * bpl + (dx > 0 ? dx : 0) * bytes,
+                     rowBytes);
+    };
+    if (dy >= 0)
+        for (int y = 0; y < h - dy; ++y) moveRow(y, y + dy);
+    else
+        for (int y = h - 1; y >= -dy; --y) moveRow(y, y + dy);
 }
 
 bool PlaneMasks::marksChanged(ObjectId id, uint8_t marks)

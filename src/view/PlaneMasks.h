@@ -13,6 +13,10 @@ namespace tracora {
 
 struct Board;
 
+// The view moved by whole pixels (dx, dy), less than the image in each direction: the image's
+// pixels move by (−dx, −dy). The strips that come into view keep what they held.
+void ScrollPixels(QImage &image, int dx, int dy);
+
 // The anti-aliased ground-plane masks of one view, kept between paints. Drawing the gaps of
 // every object on the planes is more than half the work of a paint; a repaint of an unchanged
 // board (selection, colours, grid, options) takes the masks as they are, a pan shifts them
@@ -62,8 +66,6 @@ public:
     bool reuse = false;
 
 private:
-    void shift(int dx, int dy);
-
     Key key_;
     double offsetX_ = 0, offsetY_ = 0;
     std::vector<QImage> masks_;
