@@ -81,8 +81,7 @@ PluginRun::PluginRun()
 PluginRun::~PluginRun()
 {
     if (process_.state() != QProcess::NotRunning) {
-        signalGroup(SIGKILL);
-        process_.kill();
+        end(true);
         process_.waitForFinished(2000);
     }
     // dir_ goes now, with the exchange and answer files.
@@ -142,8 +141,7 @@ bool PluginRun::poll()
         if (process_.state() != QProcess::NotRunning) process_.waitForFinished(0);
         if (process_.state() != QProcess::NotRunning) {
             if (cancelled_ && !killed_ && cancelClock_.elapsed() >= graceMs_) {
-                signalGroup(SIGKILL);
-                process_.kill();
+                end(true);
                 killed_ = true;
             }
             return false;
@@ -180,15 +178,19 @@ void PluginRun::cancel(int graceMs)
     cancelled_ = true;
     graceMs_ = graceMs;
     cancelClock_.start();
-    signalGroup(SIGTERM);
-    process_.terminate();
+    end(false);
 }
 
-void PluginRun::signalGroup(int signal)
+void PluginRun::end(bool force)
 {
-    // Only while the leader lives: its number cannot have been given to another group then.
+    // The group only while its leader lives: its number cannot have been given to another
+    // group then. The leader itself directly too, should it not lead a group of its own.
     const qint64 pid = process_.processId();
-    if (pid > 1 && process_.state() != QProcess::NotRunning) ::kill(-pid_t(pid), signal);
+    if (pid > 1 && process_.state() != QProcess::NotRunning) ::kill(-pid_t(pid), force ? SIGKILL : SIGTERM);
+    if (force)
+        process_.kill();
+    else
+        process_.terminate();
 }
 
 void PluginRun::ended()

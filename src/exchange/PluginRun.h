@@ -81,8 +81,9 @@ private:
     enum class Phase { Idle, Running, Answer, Done };
     void ended();
     void finish(PluginOutcome o);
-    // Sends `signal` to the plug-in's process group (the plug-in and what it started).
-    void signalGroup(int signal);
+    // Ends the plug-in and the programs it started (its process group): asks them to end, or
+    // kills them with `force`.
+    void end(bool force);
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString exchange_;
