@@ -153,8 +153,6 @@ void registerSubject(const Subject &s, bool full)
             [p](benchmark::State &st) { repaint(st, *p, true, View::Working, 0, true); });
         reg("WholeBoardAntialiasedAfterEdit",
             [p](benchmark::State &st) { repaint(st, *p, true, View::Whole, 0, true); });
-    }
-    if (full) {
         // The same paints on the calling thread alone: what the bands gain on this machine now.
         reg("WorkingZoomAntialiasedOneCore", [p](benchmark::State &st) { repaint(st, *p, true, View::Working, 1); });
         reg("WholeBoardAntialiasedOneCore", [p](benchmark::State &st) { repaint(st, *p, true, View::Whole, 1); });
