@@ -349,11 +349,9 @@ void SvgCanvas::openClip()
     appendInt(out_, clip_.x());
     out_ += "\" y=\"";
     appendInt(out_, clip_.y());
-    out_ += "\" width=\"";
-    appendInt(out_, clip_.width());
-    out_ += "\" height=\"";
-    appendInt(out_, clip_.height());
-    out_ += "\"/></clipPath>\n<g clip-path=\"url(#";
+    out_ += '"';
+    appendSize(out_, clip_.width(), clip_.height());
+    out_ += "/></clipPath>\n<g clip-path=\"url(#";
     out_ += id;
     out_ += ")\">\n";
     clipOpen_ = true;
