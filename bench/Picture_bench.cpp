@@ -7,6 +7,8 @@
 #include "view/DemoBoard.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,6 +72,8 @@ long peakKb()
 }
 
 // One iteration times both in turn: ours (render and PNG file) and gerbv -x png at 600 dpi.
+// Argument 1: the real-density board (about one object per 7 mm², two planes); 0: the crowded
+// 160 x 100 mm board.
 void BM_Picture600VsGerbv(benchmark::State &state)
 {
     const QString gerbv = QStandardPaths::findExecutable("gerbv");
@@ -77,7 +81,8 @@ void BM_Picture600VsGerbv(benchmark::State &state)
         state.SkipWithError("gerbv missing");
         return;
     }
-    const Board &b = denseBoard();
+    static const Board dense = MakeDenseBoard(25000);
+    const Board &b = state.range(0) ? dense : denseBoard();
     QTemporaryDir dir;
     const QString gbr = dir.filePath("c1.gbr");
     if (!WriteGerberJob(JobK1, gbr, b, GerberOptions{}, ExportFrame::forBoard(b.record, false)).isEmpty()) {
@@ -97,13 +102,14 @@ void BM_Picture600VsGerbv(benchmark::State &state)
         ours += t.nsecsElapsed() / 1e6;
         t.restart();
         QProcess p;
-        // gerbv's window in inches (its pixel form stops at 2048).
-        p.start(gerbv, {"-x", "png", "-D", "600", "-B", "0", "-O", "0x0", "-W",
-                        QString("%1x%2").arg(px.width() / 600.0, 0, 'f', 4).arg(px.height() / 600.0, 0, 'f', 4), "-o",
-                        dir.filePath("gerbv.png"), gbr});
+        // gerbv's window in inches (its pixel form stops at 2048); it cuts the pixel count
+        // down, so half a pixel more gives the same size as ours.
+        const QString window =
+            QString("%1x%2").arg((px.width() + 0.5) / 600.0, 0, 'f', 6).arg((px.height() + 0.5) / 600.0, 0, 'f', 6);
+        p.start(gerbv, {"-x", "png", "-D", "600", "-B", "0", "-O", "0x0", "-W", window, "-o", dir.filePath("gerbv.png"), gbr});
         p.waitForFinished(-1);
         theirs += t.nsecsElapsed() / 1e6;
-        if (p.exitCode() != 0 || QImage(dir.filePath("gerbv.png")).size() != px) state.SkipWithError("gerbv failed");
+        if (p.exitCode() != 0 || QImageReader(dir.filePath("gerbv.png")).size() != px) state.SkipWithError("gerbv failed");
     }
     const double n = double(state.iterations());
     state.counters["render_ms"] = render / n;
@@ -111,8 +117,10 @@ void BM_Picture600VsGerbv(benchmark::State &state)
     state.counters["gerbv_ms"] = theirs / n;
     state.counters["ratio"] = ours / theirs;
     state.counters["objects"] = double(b.objects.size());
+    state.counters["ours_kB"] = double(QFileInfo(dir.filePath("ours.png")).size()) / 1024;
+    state.counters["gerbv_kB"] = double(QFileInfo(dir.filePath("gerbv.png")).size()) / 1024;
 }
-BENCHMARK(BM_Picture600VsGerbv)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Picture600VsGerbv)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Colour at 1200 dpi (7559 x 4724 pixels): rendering in bands and the BMP file.
 void BM_Picture1200Colour(benchmark::State &state)

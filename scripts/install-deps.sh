@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev qt6-translations-l10n
-  libagg-dev libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
+  libagg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev libmimalloc-dev
   gerbv hp2xx poppler-utils librsvg2-bin xvfb xdotool imagemagick xauth desktop-file-utils libxml2-utils shared-mime-info
   fonts-dejavu-core
 )

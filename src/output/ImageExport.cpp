@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "model/LayoutFile.h"
+#include "output/PngFile.h"
 #include "output/Texts.h"
 #include "view/BoardDrawing.h"
 #include "view/ObjectIndex.h"
@@ -13,13 +14,18 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace tracora {
 namespace {
 
-// Rows drawn at a time: a band of 32-bit pixels besides the finished picture.
-constexpr int kBandBytes = 32 << 20;
+// Rows drawn at a time: a band of 32-bit pixels besides the finished picture (smaller bands
+// keep more of a band's masks and pixels in the caches).
+constexpr int kBandBytes = 8 << 20;
 
 void put16le(QByteArray &b, int at, int v)
 {
@@ -119,39 +125,63 @@ QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size,
     }
     if (bandRows <= 0) bandRows = kBandBytes / std::max(1, size.width() * 4);
     bandRows = std::clamp(bandRows, 1, size.height());
-    QImage band(size.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
-    if (band.isNull()) {
-        if (error) *error = kImageTooLarge.str();
-        return {};
-    }
-    const ObjectIndex index(board.objects);
-    DrawContext c = ctx;
-    c.index = &index;
-    for (int top = 0; top < size.height(); top += bandRows) {
-        const int rows = std::min(bandRows, size.height() - top);
-        c.map.offsetY = ctx.map.offsetY + top;
-        DrawBoard(band, board, c);
-        if (blackWhite) {
-            // Objects are black and the background white: a pixel is white when it is light.
-            for (int y = 0; y < rows; ++y) {
-                const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
-                uchar *d = out.scanLine(top + y);
-                std::memset(d, 0, size_t(out.bytesPerLine()));
-                for (int x = 0; x < size.width(); ++x)
-                    if (qGray(s[x]) >= 128) d[x >> 3] |= uchar(0x80 >> (x & 7));
-            }
-        } else {
-            for (int y = 0; y < rows; ++y) {
-                const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
-                uchar *d = out.scanLine(top + y);
-                for (int x = 0; x < size.width(); ++x) {
-                    d[3 * x] = uchar(qRed(s[x]));
-                    d[3 * x + 1] = uchar(qGreen(s[x]));
-                    d[3 * x + 2] = uchar(qBlue(s[x]));
-                }
-            }
+    const int bandCount = (size.height() + bandRows - 1) / bandRows;
+    // Each worker draws whole bands on its own, one after the other, and puts each into the
+    // picture: no worker waits for another between bands.
+    const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(4, bandCount));
+    std::vector<QImage> bands;
+    for (int k = 0; k < workers; ++k) {
+        bands.emplace_back(size.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
+        if (bands.back().isNull()) {
+            if (error) *error = kImageTooLarge.str();
+            return {};
         }
     }
+    const ObjectIndex index(board.objects);
+    // The workers share the picture's pixels, not the QImage (its scanLine() counts detaches).
+    uchar *const outBits = out.bits();
+    const qsizetype outBpl = out.bytesPerLine();
+    std::atomic<int> next{0};
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(workers));
+    auto work = [&](int w) {
+        try {
+            QImage &band = bands[size_t(w)];
+            DrawContext c = ctx;
+            c.index = &index;
+            c.threads = 1;
+            for (int k = next++; k < bandCount; k = next++) {
+                const int top = k * bandRows, rows = std::min(bandRows, size.height() - top);
+                c.map.offsetY = ctx.map.offsetY + top;
+                DrawBoard(band, board, c);
+                for (int y = 0; y < rows; ++y) {
+                    const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
+                    uchar *d = outBits + (top + y) * outBpl;
+                    if (blackWhite) {
+                        // Objects are black and the background white: a pixel is white when it is light.
+                        std::memset(d, 0, size_t(outBpl));
+                        for (int x = 0; x < size.width(); ++x)
+                            if (qGray(s[x]) >= 128) d[x >> 3] |= uchar(0x80 >> (x & 7));
+                    } else {
+                        for (int x = 0; x < size.width(); ++x) {
+                            d[3 * x] = uchar(qRed(s[x]));
+                            d[3 * x + 1] = uchar(qGreen(s[x]));
+                            d[3 * x + 2] = uchar(qBlue(s[x]));
+                        }
+                    }
+                }
+            }
+        } catch (...) {
+            failed[size_t(w)] = std::current_exception();
+            next = bandCount;
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int w = 1; w < workers; ++w) helpers.emplace_back(work, w);
+        work(0);
+    }
+    for (const std::exception_ptr &e : failed)
+        if (e) std::rethrow_exception(e);
     return out;
 }
 
@@ -212,12 +242,12 @@ bool writeBmp(QIODevice &out, const QImage &img, int dpi)
     return true;
 }
 
-// Fast deflate: a board picture is mostly long runs of one colour, which even the fastest
-// level packs well, while the default level costs several times the drawing.
+// The export's own pictures go through our writer (compressed, and many times faster than the
+// library's on large pictures); any other picture through the library's.
 bool writePng(QIODevice &out, const QImage &img)
 {
+    if (img.format() == QImage::Format_RGB888 || img.format() == QImage::Format_Mono) return WritePng(out, img);
     QImageWriter w(&out, "png");
-    w.setQuality(90);
     return w.write(img);
 }
 

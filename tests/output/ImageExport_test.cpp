@@ -101,6 +101,7 @@ TEST(ImageExport, FilesReadBackWithSizeDepthAndResolution)
     const FileCase cases[] = {{"c.bmp", ImageKind::Bitmap, false, "8"},
                               {"bw.bmp", ImageKind::Bitmap, true, "1"},
                               {"c.png", ImageKind::Png, false, "8"},
+                              {"bw.png", ImageKind::Png, true, "1"},
                               {"c.jpg", ImageKind::Jpeg, false, "8"}};
     for (const FileCase &c : cases) {
         const QImage img = renderExport(*b, 600, c.bw);
@@ -116,7 +117,7 @@ TEST(ImageExport, FilesReadBackWithSizeDepthAndResolution)
         EXPECT_NEAR(res[0].toDouble(), 600, 0.01) << c.name;
         EXPECT_NEAR(res[1].toDouble(), 600, 0.01) << c.name;
         if (c.bw) {
-            EXPECT_EQ(identify("%z %[type]", path), "1 Bilevel") << c.name;
+            EXPECT_EQ(identify("%[bit-depth] %[type]", path), "1 Bilevel") << c.name;
         } else {
             EXPECT_EQ(identify("%z", path), c.depth) << c.name;
         }
