@@ -71,9 +71,9 @@ long peakKb()
     return u.ru_maxrss;
 }
 
-// One iteration times both in turn: ours (render and PNG file) and gerbv -x png at 600 dpi.
-// Argument 1: the real-density board (about one object per 7 mm², two planes); 0: the crowded
-// 160 x 100 mm board.
+// One iteration times both in turn: ours (the PNG file as File → Export writes it) and
+// gerbv -x png at 600 dpi. Argument 1: the real-density board (about one object per 7 mm²,
+// two planes); 0: the crowded 160 x 100 mm board.
 void BM_Picture600VsGerbv(benchmark::State &state)
 {
     const QString gerbv = QStandardPaths::findExecutable("gerbv");
@@ -90,14 +90,13 @@ void BM_Picture600VsGerbv(benchmark::State &state)
         return;
     }
     const QSize px = ExportPixels(b.record.Width, b.record.Height, 600);
-    double ours = 0, theirs = 0, render = 0;
+    double ours = 0, theirs = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         QString error;
-        QImage img = RenderExportImage(b, ImageExportContext(viewOf(b), 600, false), px, false, &error);
-        render += t.nsecsElapsed() / 1e6;
-        if (!WriteImageFile(std::move(img), ImageKind::Png, 600, dir.filePath("ours.png"), error))
+        if (!WriteExportPicture(b, ImageExportContext(viewOf(b), 600, false), px, false, ImageKind::Png, 600,
+                                dir.filePath("ours.png"), error))
             state.SkipWithError("not written");
         ours += t.nsecsElapsed() / 1e6;
         t.restart();
@@ -112,7 +111,6 @@ void BM_Picture600VsGerbv(benchmark::State &state)
         if (p.exitCode() != 0 || QImageReader(dir.filePath("gerbv.png")).size() != px) state.SkipWithError("gerbv failed");
     }
     const double n = double(state.iterations());
-    state.counters["render_ms"] = render / n;
     state.counters["ours_ms"] = ours / n;
     state.counters["gerbv_ms"] = theirs / n;
     state.counters["ratio"] = ours / theirs;
@@ -122,24 +120,28 @@ void BM_Picture600VsGerbv(benchmark::State &state)
 }
 BENCHMARK(BM_Picture600VsGerbv)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Colour at 1200 dpi (7559 x 4724 pixels): rendering in bands and the BMP file.
+// Colour at 1200 dpi (7559 x 4724 pixels) as File → Export writes it: argument 0 a BMP (the
+// whole picture in memory, written row by row), 1 a PNG (packed band by band). Run one at a
+// time for the peak memory: it is the process's.
 void BM_Picture1200Colour(benchmark::State &state)
 {
     const Board &b = denseBoard();
     QTemporaryDir dir;
     const QSize px = ExportPixels(b.record.Width, b.record.Height, 1200);
+    const bool png = state.range(0) != 0;
     const long before = peakKb();
     for (auto _ : state) {
         QString error;
-        QImage img = RenderExportImage(b, ImageExportContext(viewOf(b), 1200, false), px, false, &error);
-        if (img.isNull() || !WriteImageFile(std::move(img), ImageKind::Bitmap, 1200, dir.filePath("big.bmp"), error))
+        if (!WriteExportPicture(b, ImageExportContext(viewOf(b), 1200, false), px, false,
+                                png ? ImageKind::Png : ImageKind::Bitmap, 1200, dir.filePath(png ? "big.png" : "big.bmp"),
+                                error))
             state.SkipWithError("not written");
     }
     state.counters["peak_MB"] = double(peakKb()) / 1024;
     state.counters["peak_before_MB"] = double(before) / 1024;
     state.counters["pixels_M"] = double(px.width()) * px.height() / 1e6;
 }
-BENCHMARK(BM_Picture1200Colour)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Picture1200Colour)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The SVG of the main view showing a whole board of 25,000 objects (the real-density board
 // with planes, and the random one), beside the anti-aliased picture of the same view.

@@ -17,6 +17,8 @@
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -109,38 +111,36 @@ DrawContext ImageExportContext(const DrawContext &view, int dpi, bool blackWhite
     return c;
 }
 
-QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, QString *error,
-                         int bandRows)
+namespace {
+
+int exportBandRows(QSize size, int bandRows)
 {
-    QImage out;
-    if (!size.isEmpty()) out = QImage(size, blackWhite ? QImage::Format_Mono : QImage::Format_RGB888);
-    if (out.isNull()) {
-        if (error) *error = kImageTooLarge.str();
-        return {};
-    }
-    if (blackWhite) {
-        out.setColorCount(2);
-        out.setColor(0, qRgb(0, 0, 0));
-        out.setColor(1, qRgb(255, 255, 255));
-    }
     if (bandRows <= 0) bandRows = kBandBytes / std::max(1, size.width() * 4);
-    bandRows = std::clamp(bandRows, 1, size.height());
-    const int bandCount = (size.height() + bandRows - 1) / bandRows;
-    // Each worker draws whole bands on its own, one after the other, and puts each into the
-    // picture: no worker waits for another between bands.
+    return std::clamp(bandRows, 1, std::max(1, size.height()));
+}
+
+int exportBandCount(QSize size, int bandRows) { return (size.height() + bandRows - 1) / bandRows; }
+
+using BandTaker = std::function<void(const QImage &band, int index, int top, int rows)>;
+
+// Draws the picture band by band: one worker per core draws whole bands in turn (no worker
+// waits for another between bands) and hands each to `take` on its own thread, rows 0 …
+// rows − 1 of `band` being the picture's rows top … top + rows − 1. False with `error` set
+// when the bands cannot be allocated; a worker's exception is rethrown here.
+bool drawBands(const Board &board, const DrawContext &ctx, QSize size, int bandRows, QString *error,
+               const BandTaker &take)
+{
+    const int bandCount = exportBandCount(size, bandRows);
     const int workers = std::clamp(int(std::thread::hardware_concurrency()), 1, std::min(4, bandCount));
     std::vector<QImage> bands;
     for (int k = 0; k < workers; ++k) {
         bands.emplace_back(size.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
         if (bands.back().isNull()) {
             if (error) *error = kImageTooLarge.str();
-            return {};
+            return false;
         }
     }
     const ObjectIndex index(board.objects);
-    // The workers share the picture's pixels, not the QImage (its scanLine() counts detaches).
-    uchar *const outBits = out.bits();
-    const qsizetype outBpl = out.bytesPerLine();
     std::atomic<int> next{0};
     std::vector<std::exception_ptr> failed(static_cast<size_t>(workers));
     auto work = [&](int w) {
@@ -150,25 +150,10 @@ QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size,
             c.index = &index;
             c.threads = 1;
             for (int k = next++; k < bandCount; k = next++) {
-                const int top = k * bandRows, rows = std::min(bandRows, size.height() - top);
+                const int top = k * bandRows;
                 c.map.offsetY = ctx.map.offsetY + top;
                 DrawBoard(band, board, c);
-                for (int y = 0; y < rows; ++y) {
-                    const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
-                    uchar *d = outBits + (top + y) * outBpl;
-                    if (blackWhite) {
-                        // Objects are black and the background white: a pixel is white when it is light.
-                        std::memset(d, 0, size_t(outBpl));
-                        for (int x = 0; x < size.width(); ++x)
-                            if (qGray(s[x]) >= 128) d[x >> 3] |= uchar(0x80 >> (x & 7));
-                    } else {
-                        for (int x = 0; x < size.width(); ++x) {
-                            d[3 * x] = uchar(qRed(s[x]));
-                            d[3 * x + 1] = uchar(qGreen(s[x]));
-                            d[3 * x + 2] = uchar(qBlue(s[x]));
-                        }
-                    }
-                }
+                take(band, k, top, std::min(bandRows, size.height() - top));
             }
         } catch (...) {
             failed[size_t(w)] = std::current_exception();
@@ -182,7 +167,55 @@ QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size,
     }
     for (const std::exception_ptr &e : failed)
         if (e) std::rethrow_exception(e);
-    return out;
+    return true;
+}
+
+// Row y of a drawn band as the picture's bytes: RGB, or one bit per pixel (objects are black
+// and the background white: a pixel is white when it is light).
+void pictureRow(const QImage &band, int y, bool blackWhite, uchar *d)
+{
+    const auto *s = reinterpret_cast<const QRgb *>(band.constScanLine(y));
+    const int w = band.width();
+    if (blackWhite) {
+        std::memset(d, 0, size_t((w + 7) / 8));
+        for (int x = 0; x < w; ++x)
+            if (qGray(s[x]) >= 128) d[x >> 3] |= uchar(0x80 >> (x & 7));
+        return;
+    }
+    for (int x = 0; x < w; ++x) {
+        d[3 * x] = uchar(qRed(s[x]));
+        d[3 * x + 1] = uchar(qGreen(s[x]));
+        d[3 * x + 2] = uchar(qBlue(s[x]));
+    }
+}
+
+void setBlackAndWhite(QImage &img)
+{
+    img.setColorCount(2);
+    img.setColor(0, qRgb(0, 0, 0));
+    img.setColor(1, qRgb(255, 255, 255));
+}
+
+}  // namespace
+
+QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, QString *error,
+                         int bandRows)
+{
+    QImage out;
+    if (!size.isEmpty()) out = QImage(size, blackWhite ? QImage::Format_Mono : QImage::Format_RGB888);
+    if (out.isNull()) {
+        if (error) *error = kImageTooLarge.str();
+        return {};
+    }
+    if (blackWhite) setBlackAndWhite(out);
+    // The workers share the picture's pixels, not the QImage (its scanLine() counts detaches).
+    uchar *const bits = out.bits();
+    const qsizetype bpl = out.bytesPerLine();
+    const bool drawn = drawBands(board, ctx, size, exportBandRows(size, bandRows), error,
+                                 [&](const QImage &band, int, int top, int rows) {
+                                     for (int y = 0; y < rows; ++y) pictureRow(band, y, blackWhite, bits + (top + y) * bpl);
+                                 });
+    return drawn ? out : QImage();
 }
 
 namespace {
@@ -278,14 +311,25 @@ QString writeError(const QString &path, const QFileDevice &f)
     return kWriteFailed.str() + path + (f.errorString().isEmpty() ? QString() : " (" + f.errorString() + ")");
 }
 
-bool writeAtomically(const QByteArray &bytes, const QString &path, QString &error)
+// Writes through `encode` into a file that replaces `path` only when everything was written.
+bool writeFileWith(const QString &path, QString &error, const std::function<bool(QIODevice &)> &encode)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly)) {
         error = writeError(path, f);
         return false;
     }
+    if (!encode(f) || !f.commit()) {
+        error = writeError(path, f);
+        f.cancelWriting();
+        return false;
+    }
     return true;
+}
+
+bool writeAtomically(const QByteArray &bytes, const QString &path, QString &error)
+{
+    return writeFileWith(path, error, [&](QIODevice &f) { return f.write(bytes) == bytes.size(); });
 }
 
 }  // namespace
@@ -318,18 +362,37 @@ bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, 
         }
         return writeAtomically(bytes, path, error);
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = writeError(path, f);
+    return writeFileWith(path, error, [&](QIODevice &f) {
+        return kind == ImageKind::Bitmap ? writeBmp(f, image, dpi) : writePng(f, image);
+    });
+}
+
+bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, ImageKind kind,
+                        int dpi, const QString &path, QString &error, int bandRows)
+{
+    if (kind != ImageKind::Png) {
+        QImage img = RenderExportImage(board, ctx, size, blackWhite, &error, bandRows);
+        return !img.isNull() && WriteImageFile(std::move(img), kind, dpi, path, error);
+    }
+    // A PNG is packed band by band where each band is drawn, in one piece per band: the whole
+    // picture never exists in memory, only its compressed pieces.
+    if (size.isEmpty()) {
+        error = kImageTooLarge.str();
         return false;
     }
-    const bool encoded = kind == ImageKind::Bitmap ? writeBmp(f, image, dpi) : writePng(f, image);
-    if (!encoded || !f.commit()) {
-        error = writeError(path, f);
-        f.cancelWriting();
+    bandRows = exportBandRows(size, bandRows);
+    const int ppm = BmpPixelsPerMetre(dpi);
+    try {
+        PngPieces png(size, blackWhite, qRgb(0, 0, 0), qRgb(255, 255, 255), ppm, ppm, exportBandCount(size, bandRows));
+        const bool drawn =
+            drawBands(board, ctx, size, bandRows, &error, [&](const QImage &band, int index, int top, int rows) {
+                png.pack(index, top, rows, [&](int i, uchar *bytes) { pictureRow(band, i, blackWhite, bytes); }, nullptr);
+            });
+        return drawn && writeFileWith(path, error, [&](QIODevice &f) { return png.write(f); });
+    } catch (const std::bad_alloc &) {
+        error = kImageTooLarge.str();
         return false;
     }
-    return true;
 }
 
 QByteArray SvgOfBoard(const Board &board, const DrawContext &ctx, QSize size, const QString &title)
@@ -395,8 +458,8 @@ int RunImageExport(const QString &layoutFile, const QString &imageFile, int dpi,
         return 0;
     }
     const QSize px = ExportPixels(board->record.Width, board->record.Height, dpi);
-    QImage img = RenderExportImage(*board, ImageExportContext(view, dpi, blackWhite), px, blackWhite, &error);
-    if (img.isNull() || !WriteImageFile(std::move(img), kind, dpi, imageFile, error)) {
+    if (!WriteExportPicture(*board, ImageExportContext(view, dpi, blackWhite), px, blackWhite, kind, dpi, imageFile,
+                            error)) {
         errors << error;
         return 2;
     }

@@ -57,6 +57,11 @@ QByteArray EncodeImage(QImage image, ImageKind kind, int dpi);
 // large picture in: it is written without a copy.
 bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, QString &error);
 
+// The export picture of `size` rendered and written to `path` as WriteImageFile writes it. A
+// PNG is packed band by band as the bands are drawn, without the whole picture in memory.
+bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, ImageKind kind,
+                        int dpi, const QString &path, QString &error, int bandRows = 0);
+
 // An SVG document of the board as DrawBoard paints it into an image of `size` pixels (one
 // pixel = one user unit): every object a vector shape, each plane a mask over the area. The
 // photo view, which mixes its layers pixel by pixel, is embedded as a PNG picture.

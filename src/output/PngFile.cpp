@@ -4,9 +4,9 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <thread>
-#include <vector>
 #include <zlib.h>
 
 namespace tracora {
@@ -32,47 +32,96 @@ bool writeChunk(QIODevice &out, const char type[4], const char *data, qsizetype 
            out.write(be32(quint32(crc))) == 4;
 }
 
-// The rows [first, last) filtered "Up" (each byte less the one above it; nothing above the
-// top row) and deflated; `adler` of the filtered bytes.
-void packRows(const QImage &img, int first, int last, qsizetype rowBytes, bool endStream, QByteArray &out,
-              uint32_t &adler)
+}  // namespace
+
+PngPieces::PngPieces(QSize size, bool mono, QRgb colour0, QRgb colour1, int dotsPerMetreX, int dotsPerMetreY,
+                     int pieces)
+    : size_(size), mono_(mono), colours_{colour0 & 0xFFFFFF, colour1 & 0xFFFFFF}, dotsPerMetreX_(dotsPerMetreX),
+      dotsPerMetreY_(dotsPerMetreY), rowBytes_(mono ? (size.width() + 7) / 8 : qsizetype(size.width()) * 3),
+      pieces_(static_cast<size_t>(std::max(1, pieces)))
 {
-    RowDeflater deflater(out);
-    std::vector<uint8_t> row(size_t(rowBytes) + 1);
-    row[0] = 2;  // filter type Up
-    for (int y = first; y < last; ++y) {
-        const uchar *s = img.constScanLine(y);
-        if (y == 0) {
-            std::copy(s, s + rowBytes, row.begin() + 1);
-        } else {
-            const uchar *above = img.constScanLine(y - 1);
-            for (qsizetype x = 0; x < rowBytes; ++x) row[size_t(x) + 1] = uint8_t(s[x] - above[x]);
-        }
-        deflater.add(row.data(), row.size());
-    }
-    deflater.finish(endStream);
-    adler = deflater.adler();
 }
 
-}  // namespace
+void PngPieces::pack(int k, int first, int rows, const std::function<void(int, uchar *)> &row, const uchar *above)
+{
+    Piece &piece = pieces_.at(size_t(k));
+    const bool endsStream = first + rows == size_.height();
+    if (k == 0) piece.bytes.append("\x78\x01", 2);  // zlib header: deflate, 32 kB window
+    RowDeflater deflater(piece.bytes);
+    const size_t n = size_t(rowBytes_);
+    // Filter type and filtered bytes; this row's and the previous row's own bytes.
+    std::vector<uint8_t> filtered(n + 1), current(n), previous(above ? above : nullptr, above ? above + n : nullptr);
+    for (int i = 0; i < rows; ++i) {
+        row(i, current.data());
+        if (previous.empty()) {
+            filtered[0] = 0;  // None: nothing above at hand
+            std::memcpy(filtered.data() + 1, current.data(), n);
+        } else {
+            filtered[0] = 2;  // Up
+            for (size_t x = 0; x < n; ++x) filtered[x + 1] = uint8_t(current[x] - previous[x]);
+        }
+        deflater.add(filtered.data(), filtered.size());
+        std::swap(current, previous);
+        current.resize(n);
+    }
+    deflater.finish(endsStream);
+    piece.adler = deflater.adler();
+    piece.length = size_t(rows) * (n + 1);
+}
+
+bool PngPieces::write(QIODevice &out)
+{
+    uint32_t adler = pieces_.front().adler;
+    for (size_t k = 1; k < pieces_.size(); ++k)
+        adler = RowDeflater::combineAdler(adler, pieces_[k].adler, pieces_[k].length);
+    pieces_.back().bytes.append(be32(adler));
+
+    if (out.write("\x89PNG\r\n\x1a\n", 8) != 8) return false;
+    // Black and white in this order is plain 1-bit grey; other pairs of colours a palette.
+    const bool grey = mono_ && colours_[0] == 0 && colours_[1] == 0xFFFFFF;
+    QByteArray header = be32(quint32(size_.width())) + be32(quint32(size_.height()));
+    header.append(char(mono_ ? 1 : 8));              // bits per sample
+    header.append(char(grey ? 0 : mono_ ? 3 : 2));   // grey, palette or RGB
+    header.append(3, '\0');                          // deflate, adaptive filters, not interlaced
+    if (!writeChunk(out, "IHDR", header.constData(), header.size())) return false;
+    if (mono_ && !grey) {
+        QByteArray palette;
+        for (QRgb c : colours_) palette.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+        if (!writeChunk(out, "PLTE", palette.constData(), palette.size())) return false;
+    }
+    if (dotsPerMetreX_ > 0 && dotsPerMetreY_ > 0) {
+        QByteArray phys = be32(quint32(dotsPerMetreX_)) + be32(quint32(dotsPerMetreY_));
+        phys.append(char(1));  // per metre
+        if (!writeChunk(out, "pHYs", phys.constData(), phys.size())) return false;
+    }
+    for (Piece &p : pieces_) {
+        for (qsizetype at = 0; at < p.bytes.size(); at += kChunkBytes)
+            if (!writeChunk(out, "IDAT", p.bytes.constData() + at, std::min(kChunkBytes, p.bytes.size() - at)))
+                return false;
+        p.bytes = QByteArray();
+    }
+    return writeChunk(out, "IEND", nullptr, 0);
+}
 
 bool WritePng(QIODevice &out, const QImage &img, int threads)
 {
     const bool mono = img.format() == QImage::Format_Mono;
     if ((!mono && img.format() != QImage::Format_RGB888) || img.isNull()) return false;
-    const int w = img.width(), h = img.height();
-    const qsizetype rowBytes = mono ? (w + 7) / 8 : qsizetype(w) * 3;
-
+    const int h = img.height();
+    const qsizetype rowBytes = mono ? (img.width() + 7) / 8 : qsizetype(img.width()) * 3;
     if (threads <= 0) threads = int(std::thread::hardware_concurrency());
-    const qint64 total = qint64(rowBytes) * h;
-    const int pieces = int(std::clamp<qint64>(std::min<qint64>(total / kPieceBytes, h), 1, std::clamp(threads, 1, 4)));
-    std::vector<QByteArray> packed(static_cast<size_t>(pieces));
-    std::vector<uint32_t> adler(static_cast<size_t>(pieces), 1);
+    const int pieces =
+        int(std::clamp<qint64>(std::min<qint64>(qint64(rowBytes) * h / kPieceBytes, h), 1, std::clamp(threads, 1, 4)));
+    auto colour = [&](int i) { return i < img.colorCount() ? img.color(i) : (i ? qRgb(255, 255, 255) : qRgb(0, 0, 0)); };
+    PngPieces png(img.size(), mono, colour(0), colour(1), img.dotsPerMeterX(), img.dotsPerMeterY(), pieces);
     std::vector<std::exception_ptr> failed(static_cast<size_t>(pieces));
     auto pack = [&](int k) {
         try {
-            packRows(img, int(qint64(h) * k / pieces), int(qint64(h) * (k + 1) / pieces), rowBytes, k == pieces - 1,
-                     packed[size_t(k)], adler[size_t(k)]);
+            const int first = int(qint64(h) * k / pieces), last = int(qint64(h) * (k + 1) / pieces);
+            png.pack(
+                k, first, last - first,
+                [&](int i, uchar *bytes) { std::memcpy(bytes, img.constScanLine(first + i), size_t(rowBytes)); },
+                first > 0 ? img.constScanLine(first - 1) : nullptr);
         } catch (...) {
             failed[size_t(k)] = std::current_exception();
         }
@@ -84,39 +133,7 @@ bool WritePng(QIODevice &out, const QImage &img, int threads)
     }
     for (const std::exception_ptr &e : failed)
         if (e) return false;
-    uint32_t sum = adler[0];
-    for (int k = 1; k < pieces; ++k) {
-        const int first = int(qint64(h) * k / pieces), last = int(qint64(h) * (k + 1) / pieces);
-        sum = RowDeflater::combineAdler(sum, adler[size_t(k)], size_t(last - first) * size_t(rowBytes + 1));
-    }
-    packed.front().prepend("\x78\x01", 2);  // zlib header: deflate, 32 kB window
-    packed.back().append(be32(sum));
-
-    if (out.write("\x89PNG\r\n\x1a\n", 8) != 8) return false;
-    auto colour = [&](int i) { return i < img.colorCount() ? img.color(i) & 0xFFFFFF : (i ? 0xFFFFFFu : 0u); };
-    // Black and white in this order is plain 1-bit grey; other pairs of colours a palette.
-    const bool grey = mono && colour(0) == 0 && colour(1) == 0xFFFFFF;
-    QByteArray header = be32(quint32(w)) + be32(quint32(h));
-    header.append(char(mono ? 1 : 8));                // bits per sample
-    header.append(char(grey ? 0 : mono ? 3 : 2));     // grey, palette or RGB
-    header.append(3, '\0');                           // deflate, adaptive filters, not interlaced
-    if (!writeChunk(out, "IHDR", header.constData(), header.size())) return false;
-    if (mono && !grey) {
-        QByteArray palette;
-        for (int i = 0; i < 2; ++i) palette.append(char(qRed(colour(i)))).append(char(qGreen(colour(i)))).append(char(qBlue(colour(i))));
-        if (!writeChunk(out, "PLTE", palette.constData(), palette.size())) return false;
-    }
-    if (img.dotsPerMeterX() > 0 && img.dotsPerMeterY() > 0) {
-        QByteArray phys = be32(quint32(img.dotsPerMeterX())) + be32(quint32(img.dotsPerMeterY()));
-        phys.append(char(1));  // per metre
-        if (!writeChunk(out, "pHYs", phys.constData(), phys.size())) return false;
-    }
-    for (QByteArray &p : packed) {
-        for (qsizetype at = 0; at < p.size(); at += kChunkBytes)
-            if (!writeChunk(out, "IDAT", p.constData() + at, std::min(kChunkBytes, p.size() - at))) return false;
-        p = QByteArray();
-    }
-    return writeChunk(out, "IEND", nullptr, 0);
+    return png.write(out);
 }
 
 }  // namespace tracora

@@ -262,6 +262,13 @@ void drawSpokes(Canvas &cv, const PlaneObjects &po, int layer, const DrawContext
         }
 }
 
+inline uint64_t load64(const uchar *p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
 // The plane of `layer` as coverage (255 = copper) of the painted area: full, minus the gap
 // of every object on the layer, plus the thermal spokes.
 void planeMask(QImage &mask, const PlaneObjects &po, int layer, const DrawContext &ctx, const QRect &r)
@@ -325,6 +332,7 @@ void compositePlanes(QImage &img, const std::vector<PlaneLayer> &planes, QRgb ba
         for (int x = r.left(); x <= r.right(); ++x) {
             if (top[x] == 255) {
                 int e = x + 1;
+                while (e + 8 <= r.right() + 1 && load64(top + e) == ~uint64_t(0)) e += 8;
                 while (e <= r.right() && top[e] == 255) ++e;
                 std::fill(line + x, line + e, topFull);
                 x = e - 1;

@@ -190,6 +190,15 @@ TEST(ImageExport, BandsJoinWithoutSeams)
                                   std::abs(qBlue(a) - qBlue(c))});
             }
         EXPECT_LE(worst, bw ? 0 : 2) << (bw ? "black and white" : "colour");
+
+        // The PNG packed band by band as the bands are drawn holds the same picture.
+        QTemporaryDir dir;
+        QString error;
+        const QSize px = ExportPixels(b->record.Width, b->record.Height, 300);
+        ASSERT_TRUE(WriteExportPicture(*b, ImageExportContext(viewContext(*b), 300, bw), px, bw, ImageKind::Png, 300,
+                                       dir.filePath("p.png"), error, 7))
+            << error.toStdString();
+        EXPECT_EQ(QImage(dir.filePath("p.png")).convertToFormat(QImage::Format_RGB32), bands) << bw;
     }
 }
 

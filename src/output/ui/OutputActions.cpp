@@ -91,9 +91,8 @@ void OutputActions::exportImage(ImageKind kind)
     const bool bw = !exportDlg_->colour();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
-    QImage img = RenderExportImage(*b, ImageExportContext(viewPicture().ctx, size.dpi, bw),
-                                   QSize(size.width, size.height), bw, &error);
-    const bool written = !img.isNull() && WriteImageFile(std::move(img), kind, size.dpi, path, error);
+    const bool written = WriteExportPicture(*b, ImageExportContext(viewPicture().ctx, size.dpi, bw),
+                                            QSize(size.width, size.height), bw, kind, size.dpi, path, error);
     QApplication::restoreOverrideCursor();
     if (!written) {
         Inform(message_, error);
