@@ -154,41 +154,14 @@ void RowDeflater::add(const uint8_t *data, size_t n)
     size_t since = 0, count = tokenCount_;
     uint32_t *tokens = tokens_.data();
     uint32_t *freq = litFreq_.data();
+    // Whether a copy may start at i: three bytes repeating the one before (a run) or the three
+    // before (a pixel).
+    auto mayCopy = [&](size_t i) {
+        return i + 3 <= n && ((i >= 1 && data[i] == data[i - 1] && data[i + 1] == data[i] && data[i + 2] == data[i]) ||
+                              (i >= 3 && data[i] == data[i - 3] && data[i + 1] == data[i - 2] && data[i + 2] == data[i - 1]));
+    };
     size_t i = 0;
     while (i < n) {
-        // A copy needs three equal bytes; most literals fail the first comparison.
-        size_t run = 0, pixel = 0;
-        if (i >= 1 && i + 3 <= n && data[i] == data[i - 1] && data[i + 1] == data[i] && data[i + 2] == data[i])
-            run = repeatLength(data, i, n, 1);
-        if (i >= 3 && run < kMaxCopy && i + 3 <= n && data[i] == data[i - 3] && data[i + 1] == data[i - 2] &&
-            data[i + 2] == data[i - 1])
-            pixel = repeatLength(data, i, n, 3);
-        if (run >= 3 && run >= pixel) {
-            // A run of one value: both sums in closed form.
-            tokens[count++] = kCopy | uint32_t(run);
-            ++freq[kLengths.of[run].symbol];
-            const uint64_t v = data[i - 1];
-            s2 += run * s1 + v * run * (run + 1) / 2;
-            s1 += v * run;
-            since += run;
-            i += run;
-        } else if (pixel >= 3) {
-            tokens[count++] = kCopy | kDistance3 | uint32_t(pixel);
-            ++freq[kLengths.of[pixel].symbol];
-            for (size_t k = 0; k < pixel; ++k) {
-                s1 += data[i + k];
-                s2 += s1;
-            }
-            since += pixel;
-            i += pixel;
-        } else {
-            const uint8_t v = data[i++];
-            tokens[count++] = v;
-            ++freq[v];
-            s1 += v;
-            s2 += s1;
-            ++since;
-        }
         if (count == kBlockTokens) {
             tokenCount_ = count;
             flushBlock();
@@ -198,6 +171,47 @@ void RowDeflater::add(const uint8_t *data, size_t n)
             s1 %= kAdlerBase;
             s2 %= kAdlerBase;
             since = 0;
+        }
+        if (!mayCopy(i)) {
+            // Literals up to the next place a copy may start, within the block and the sums'
+            // reach.
+            const size_t stop = std::min({n, i + (kBlockTokens - count), i + ((size_t(1) << 20) - since)});
+            const size_t first = i;
+            do {
+                const uint8_t v = data[i++];
+                tokens[count++] = v;
+                ++freq[v];
+                s1 += v;
+                s2 += s1;
+            } while (i < stop && !mayCopy(i));
+            since += i - first;
+            continue;
+        }
+        const size_t run = (data[i] == data[i - 1] && data[i + 1] == data[i] && data[i + 2] == data[i])
+                               ? repeatLength(data, i, n, 1)
+                               : 0;
+        const size_t pixel = (i >= 3 && run < kMaxCopy && data[i] == data[i - 3] && data[i + 1] == data[i - 2] &&
+                              data[i + 2] == data[i - 1])
+                                 ? repeatLength(data, i, n, 3)
+                                 : 0;
+        if (run >= 3 && run >= pixel) {
+            // A run of one value: both sums in closed form.
+            tokens[count++] = kCopy | uint32_t(run);
+            ++freq[kLengths.of[run].symbol];
+            const uint64_t v = data[i - 1];
+            s2 += run * s1 + v * run * (run + 1) / 2;
+            s1 += v * run;
+            since += run;
+            i += run;
+        } else {
+            tokens[count++] = kCopy | kDistance3 | uint32_t(pixel);
+            ++freq[kLengths.of[pixel].symbol];
+            for (size_t k = 0; k < pixel; ++k) {
+                s1 += data[i + k];
+                s2 += s1;
+            }
+            since += pixel;
+            i += pixel;
         }
     }
     s1_ = s1 % kAdlerBase;
@@ -310,28 +324,41 @@ void RowDeflater::flushBlock()
         putBits(clCode[c.symbol], clLength[c.symbol]);
         if (c.extraBits) putBits(c.extra, c.extraBits);
     }
-    // Each token's whole bit string from one table: code, extra bits and, for a copy, the
-    // distance bit.
-    std::array<uint32_t, 256> literalBits{}, literalCount{};
-    for (size_t v = 0; v < 256; ++v) {
-        literalBits[v] = litCode[v];
-        literalCount[v] = litLength[v];
-    }
-    std::array<uint32_t, kMaxCopy + 1> copyBits{}, copyCount{};
+    // Each token's whole bit string from one table (bits, and their count above bit 24):
+    // code, extra bits and, for a copy, the distance bit.
+    std::array<uint32_t, 256> literal{};
+    for (size_t v = 0; v < 256; ++v) literal[v] = litCode[v] | uint32_t(litLength[v]) << 24;
+    std::array<uint32_t, 2 * (kMaxCopy + 1)> copy{};
     for (size_t len = 3; len <= kMaxCopy; ++len) {
         const LengthCode &lc = kLengths.of[len];
-        copyBits[len] = litCode[lc.symbol] | uint32_t(lc.extra) << litLength[lc.symbol];
-        copyCount[len] = litLength[lc.symbol] + lc.extraBits;
+        const uint32_t bits = litCode[lc.symbol] | uint32_t(lc.extra) << litLength[lc.symbol];
+        const uint32_t count = litLength[lc.symbol] + lc.extraBits;
+        copy[2 * len] = bits | (count + 1) << 24;                  // distance 1: bit 0
+        copy[2 * len + 1] = (bits | 1u << count) | (count + 1) << 24;  // distance 3: bit 1
     }
+    // At most 21 bits a token: room for all of them up front, so that the loop keeps its bit
+    // buffer in registers and never checks the room.
+    const qsizetype room = used_ + qsizetype(tokenCount_) * 3 + 16;
+    if (room > out_.size()) out_.resize(std::max(room, out_.size() * 2));
+    uchar *out = reinterpret_cast<uchar *>(out_.data()) + used_;
+    uint64_t buffer = bitBuffer_;
+    int filled = bitCount_;
     for (size_t k = 0; k < tokenCount_; ++k) {
         const uint32_t t = tokens_[k];
-        if (!(t & kCopy)) {
-            putBits(literalBits[t], int(literalCount[t]));
-        } else {
-            const uint32_t len = t & 0x1FF;
-            putBits(copyBits[len] | ((t & kDistance3) ? 1u : 0u) << copyCount[len], int(copyCount[len]) + 1);
+        const uint32_t code = (t & kCopy) ? copy[2 * (t & 0x1FF) + ((t & kDistance3) ? 1 : 0)] : literal[t];
+        buffer |= uint64_t(code & 0xFFFFFF) << filled;
+        filled += int(code >> 24);
+        if (filled >= 32) {
+            const uint64_t little = qToLittleEndian(buffer);
+            std::memcpy(out, &little, 8);
+            out += 4;
+            buffer >>= 32;
+            filled -= 32;
         }
     }
+    used_ = out - reinterpret_cast<uchar *>(out_.data());
+    bitBuffer_ = buffer;
+    bitCount_ = filled;
     putBits(litCode[256], litLength[256]);
     tokenCount_ = 0;
     litFreq_.fill(0);

@@ -324,37 +324,55 @@ void compositePlanes(QImage &img, const std::vector<PlaneLayer> &planes, QRgb ba
 {
     const size_t n = planes.size();
     std::vector<const uchar *> rows(n);
+    // Eight pixels at once where the topmost plane not empty there is whole copper in all of
+    // them (or no plane is there at all): what the pixels below show is hidden.
+    auto uniform = [&](int x, QRgb &colour) {
+        for (size_t k = n; k-- > 0;) {
+            const uint64_t w = load64(rows[k] + x);
+            if (w == ~uint64_t(0)) {
+                colour = planes[k].full;
+                return true;
+            }
+            if (w != 0) return false;
+        }
+        colour = background;
+        return true;
+    };
+    auto pixel = [&](int x) {
+        QRgb d = background;
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t a = rows[k][x];
+            if (a == 0) continue;
+            const PlaneLayer &p = planes[k];
+            if (a == 255) {
+                d = p.full;
+                continue;
+            }
+            const uint32_t ia = 255 - a;
+            const uint32_t rr = (p.r * a + uint32_t(qRed(d)) * ia + 127) / 255;
+            const uint32_t gg = (p.g * a + uint32_t(qGreen(d)) * ia + 127) / 255;
+            const uint32_t bb = (p.b * a + uint32_t(qBlue(d)) * ia + 127) / 255;
+            d = 0xFF000000u | rr << 16 | gg << 8 | bb;
+        }
+        return d;
+    };
+    const int end = r.right() + 1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (size_t k = 0; k < n; ++k) rows[k] = planes[k].mask->constScanLine(y);
-        const uchar *top = rows[n - 1];
-        const QRgb topFull = planes[n - 1].full;
-        for (int x = r.left(); x <= r.right(); ++x) {
-            if (top[x] == 255) {
-                int e = x + 1;
-                while (e + 8 <= r.right() + 1 && load64(top + e) == ~uint64_t(0)) e += 8;
-                while (e <= r.right() && top[e] == 255) ++e;
-                std::fill(line + x, line + e, topFull);
-                x = e - 1;
+        int x = r.left();
+        for (; x + 8 <= end; x += 8) {
+            QRgb c, next;
+            if (!uniform(x, c)) {
+                for (int i = x; i < x + 8; ++i) line[i] = pixel(i);
                 continue;
             }
-            QRgb d = background;
-            for (size_t k = 0; k < n; ++k) {
-                const uint32_t a = rows[k][x];
-                if (a == 0) continue;
-                const PlaneLayer &p = planes[k];
-                if (a == 255) {
-                    d = p.full;
-                    continue;
-                }
-                const uint32_t ia = 255 - a;
-                const uint32_t rr = (p.r * a + uint32_t(qRed(d)) * ia + 127) / 255;
-                const uint32_t gg = (p.g * a + uint32_t(qGreen(d)) * ia + 127) / 255;
-                const uint32_t bb = (p.b * a + uint32_t(qBlue(d)) * ia + 127) / 255;
-                d = 0xFF000000u | rr << 16 | gg << 8 | bb;
-            }
-            line[x] = d;
+            int e = x + 8;
+            while (e + 8 <= end && uniform(e, next) && next == c) e += 8;
+            std::fill(line + x, line + e, c);
+            x = e - 8;
         }
+        for (; x < end; ++x) line[x] = pixel(x);
     }
 }
 
