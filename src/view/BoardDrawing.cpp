@@ -360,19 +360,27 @@ void compositePlanes(QImage &img, const std::vector<PlaneLayer> &planes, QRgb ba
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
         for (size_t k = 0; k < n; ++k) rows[k] = planes[k].mask->constScanLine(y);
-        int x = r.left();
-        for (; x + 8 <= end; x += 8) {
-            QRgb c, next;
-            if (!uniform(x, c)) {
-                for (int i = x; i < x + 8; ++i) line[i] = pixel(i);
-                continue;
+        const uchar *top = rows[n - 1];
+        int checked = r.left();  // eight-pixel blocks are tried from here on
+        for (int x = r.left(); x < end; ++x) {
+            QRgb c = 0, next = 0;
+            if (top[x] == 255) {
+                int e = x + 1;
+                while (e + 8 <= end && load64(top + e) == ~uint64_t(0)) e += 8;
+                while (e < end && top[e] == 255) ++e;
+                std::fill(line + x, line + e, planes[n - 1].full);
+                x = e - 1;
+            } else if (top[x] == 0 && x >= checked && x + 8 <= end && uniform(x, c)) {
+                // A gap of the top plane over whole copper below, or over no plane at all.
+                int e = x + 8;
+                while (e + 8 <= end && uniform(e, next) && next == c) e += 8;
+                std::fill(line + x, line + e, c);
+                x = e - 1;
+            } else {
+                if (top[x] == 0 && x >= checked) checked = x + 8;
+                line[x] = pixel(x);
             }
-            int e = x + 8;
-            while (e + 8 <= end && uniform(e, next) && next == c) e += 8;
-            std::fill(line + x, line + e, c);
-            x = e - 8;
         }
-        for (; x < end; ++x) line[x] = pixel(x);
     }
 }
 

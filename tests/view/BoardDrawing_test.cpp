@@ -297,6 +297,22 @@ TEST(BoardDrawing, PlaneEqualToBackgroundStillCoversLowerPlane)
     const QImage img = render(b, c);
     EXPECT_EQ(at(img, 200, 107), rgb(0, 186, 0));
     EXPECT_EQ(at(img, 200, 150), rgb(0, 0, 0));
+
+    // Wide gaps (whole runs of pixels at once): C2's plane in C1's gap, the background where
+    // C2 has a gap there too, and the lower plane's own gap hidden under C1's plane.
+    Board wide;
+    wide.add(track(C1, 5, -5, 15, -5, 0.5, 30000));
+    wide.add(track(C2, 25, -5, 35, -5, 0.5, 30000));
+    wide.add(track(C1, 5, -20, 15, -20, 0.5, 30000));
+    wide.add(track(C2, 5, -20, 15, -20, 0.5, 30000));
+    const QImage w = render(wide, c);
+    EXPECT_EQ(at(w, 100, 70), rgb(0, 186, 0)) << "C2 in C1's gap";
+    EXPECT_EQ(at(w, 300, 70), rgb(0, 0, 0)) << "C2's gap under C1's plane (background coloured)";
+    EXPECT_EQ(at(w, 100, 220), rgb(0, 0, 0)) << "both planes' gaps";
+    c.colours.set(ColC1, 0x00C08040);
+    const QImage coloured = render(wide, c);
+    EXPECT_EQ(at(coloured, 300, 70), at(coloured, 200, 150)) << "C2's gap hidden under C1's plane";
+    EXPECT_NE(at(coloured, 100, 220), at(coloured, 200, 150));
 }
 
 TEST(BoardDrawing, BackEndsAgreeInGeometry)
