@@ -25,9 +25,10 @@
 namespace tracora {
 namespace {
 
-// Rows drawn at a time: a band of 32-bit pixels besides the finished picture (smaller bands
-// keep more of a band's masks and pixels in the caches).
-constexpr int kBandBytes = 8 << 20;
+// Rows drawn at a time: a band of 32-bit pixels besides the finished picture. Small bands keep
+// a band's pixels and plane masks in the caches; at 4 MB a 600 dpi export of a large board
+// took less time than at 2, 8 or 32 MB.
+constexpr int kBandBytes = 4 << 20;
 
 void put16le(QByteArray &b, int at, int v)
 {

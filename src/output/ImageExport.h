@@ -44,7 +44,7 @@ DrawContext ImageExportContext(const DrawContext &view, int dpi, bool blackWhite
 
 // Renders the whole board at `size` pixels in bands, so that only the final picture needs
 // to fit in memory: 24-bit RGB in colour, one bit per pixel in black and white. A null image
-// and `error` set when the picture cannot be allocated. `bandRows` 0 picks bands of 8 MB.
+// and `error` set when the picture cannot be allocated. `bandRows` 0 picks bands of 4 MB.
 QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite,
                          QString *error = nullptr, int bandRows = 0);
 
