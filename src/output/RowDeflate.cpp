@@ -122,6 +122,15 @@ void keepTwo(uint32_t *freq, size_t n)
         }
 }
 
+// A Huffman code of at most `limit` bits for the counts, with at least two symbols.
+template <size_t N>
+void buildCode(std::array<uint32_t, N> &freq, int limit, std::array<uint8_t, N> &length, std::array<uint16_t, N> &code)
+{
+    keepTwo(freq.data(), N);
+    huffmanLengths(freq.data(), N, limit, length.data());
+    canonicalCodes(length.data(), N, code.data());
+}
+
 inline uint64_t load64(const uint8_t *p)
 {
     uint64_t v;
@@ -263,11 +272,9 @@ void RowDeflater::flushBlock()
 {
     if (tokenCount_ == 0) return;
     litFreq_[256] = 1;
-    keepTwo(litFreq_.data(), litFreq_.size());
     std::array<uint8_t, 286> litLength{};
     std::array<uint16_t, 286> litCode{};
-    huffmanLengths(litFreq_.data(), litFreq_.size(), 15, litLength.data());
-    canonicalCodes(litLength.data(), litLength.size(), litCode.data());
+    buildCode(litFreq_, 15, litLength, litCode);
     size_t hlit = 286;
     while (hlit > 257 && litLength[hlit - 1] == 0) --hlit;
 
@@ -306,11 +313,9 @@ void RowDeflater::flushBlock()
         for (; run > 0; --run) cl.push_back({v, 0, 0});
     }
     for (const Cl &c : cl) ++clFreq[c.symbol];
-    keepTwo(clFreq.data(), clFreq.size());
     std::array<uint8_t, 19> clLength{};
     std::array<uint16_t, 19> clCode{};
-    huffmanLengths(clFreq.data(), clFreq.size(), 7, clLength.data());
-    canonicalCodes(clLength.data(), clLength.size(), clCode.data());
+    buildCode(clFreq, 7, clLength, clCode);
     int hclen = 19;
     while (hclen > 4 && clLength[size_t(kCodeLengthOrder[hclen - 1])] == 0) --hclen;
 
