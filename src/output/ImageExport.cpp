@@ -212,11 +212,10 @@ QImage RenderExportImage(const Board &board, const DrawContext &ctx, QSize size,
     // The workers share the picture's pixels, not the QImage (its scanLine() counts detaches).
     uchar *const bits = out.bits();
     const qsizetype bpl = out.bytesPerLine();
-    const bool drawn = drawBands(board, ctx, size, exportBandRows(size, bandRows), error,
-                                 [&](const QImage &band, int, int top, int rows) {
-                                     for (int y = 0; y < rows; ++y) pictureRow(band, y, blackWhite, bits + (top + y) * bpl);
-                                 });
-    return drawn ? out : QImage();
+    auto take = [&](const QImage &band, int, int top, int rows) {
+        for (int y = 0; y < rows; ++y) pictureRow(band, y, blackWhite, bits + (top + y) * bpl);
+    };
+    return drawBands(board, ctx, size, exportBandRows(size, bandRows), error, take) ? out : QImage();
 }
 
 namespace {
@@ -371,19 +370,19 @@ bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, 
 bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, ImageKind kind,
                         int dpi, const QString &path, QString &error, int bandRows)
 {
-    if (kind != ImageKind::Png) {
-        QImage img = RenderExportImage(board, ctx, size, blackWhite, &error, bandRows);
-        return !img.isNull() && WriteImageFile(std::move(img), kind, dpi, path, error);
-    }
-    // A PNG is packed band by band where each band is drawn, in one piece per band: the whole
-    // picture never exists in memory, only its compressed pieces.
     if (size.isEmpty()) {
         error = kImageTooLarge.str();
         return false;
     }
-    bandRows = exportBandRows(size, bandRows);
-    const int ppm = BmpPixelsPerMetre(dpi);
     try {
+        if (kind != ImageKind::Png) {
+            QImage img = RenderExportImage(board, ctx, size, blackWhite, &error, bandRows);
+            return !img.isNull() && WriteImageFile(std::move(img), kind, dpi, path, error);
+        }
+        // A PNG is packed band by band where each band is drawn, in one piece per band: the
+        // whole picture never exists in memory, only its compressed pieces.
+        bandRows = exportBandRows(size, bandRows);
+        const int ppm = BmpPixelsPerMetre(dpi);
         PngPieces png(size, blackWhite, qRgb(0, 0, 0), qRgb(255, 255, 255), ppm, ppm, exportBandCount(size, bandRows));
         const bool drawn =
             drawBands(board, ctx, size, bandRows, &error, [&](const QImage &band, int index, int top, int rows) {
