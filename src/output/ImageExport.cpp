@@ -101,6 +101,8 @@ DrawContext ImageExportContext(const DrawContext &view, int dpi, bool blackWhite
     c.placeMarkers.clear();
     c.millingOutlines.reset();
     if (blackWhite) {
+        // Artwork: an air wire drawn black would join copper across its clearance.
+        c.airWires = false;
         c.antialias = false;
         c.transparent = false;
         c.drillColour = 1;

@@ -630,7 +630,7 @@ void drawArea(QImage &image, const Board &board, const DrawContext &whole, const
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     // Air wires are a help on screen and in pictures of it; a print shows the artwork only.
-    if (!ctx.photoView && ctx.target != DrawTarget::Print) DrawAirWires(*cv, board.objects, ctx);
+    if (!ctx.photoView && ctx.airWires && ctx.target != DrawTarget::Print) DrawAirWires(*cv, board.objects, ctx);
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
@@ -833,7 +833,7 @@ bool DrawBoardVector(VectorCanvas &cv, const Board &board, const DrawContext &wh
     if (ctx.templatePicture) DrawTemplate(cv, ctx, r);
     if (ctx.templateOnly) return true;
     paintObjectRefs(cv, objs, ctx, nullptr);
-    if (ctx.target != DrawTarget::Print) DrawAirWires(cv, board.objects, ctx);
+    if (ctx.airWires && ctx.target != DrawTarget::Print) DrawAirWires(cv, board.objects, ctx);
     cv.flush();
     return true;
 }

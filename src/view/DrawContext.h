@@ -69,6 +69,8 @@ struct DrawContext {
     int drillColour = 0;         // "BohrlochFarbe": 0 background, 1 white, 2 black
     int editMode = ModeStandard;
     bool transparent = false;    // TB_Transparent: overlapping layers mix
+    // Air wires: a help on screen; left out of artwork (prints, black-and-white pictures).
+    bool airWires = true;
     // The photo view paints the board as manufactured with the colours of `photo` (the user's
     // table in `colours` is left as it is); the bottom side comes with a mirrored mapping.
     bool photoView = false;

@@ -168,6 +168,15 @@ TEST(ImageExport, BlackAndWhiteIsBlackObjectsOnWhiteWithWhiteHoles)
     EXPECT_TRUE(white(100, 50));    // the hole
     EXPECT_FALSE(white(100 + 15, 50));  // the ring
     EXPECT_FALSE(white(100, 10));   // the silkscreen track
+
+    // Connected pads: the colour picture shows the air wire, black and white leaves it out
+    // (drawn black it would join copper across a clearance).
+    TObjekt &p1 = addPad(*b, C1, 3, 8, 1, 0.4), &p2 = addPad(*b, C1, 17, 8, 1, 0.4);
+    p1.Connections.push_back(&p2);
+    p2.Connections.push_back(&p1);
+    const QImage bw = renderExport(*b, 254, true), colour = renderExport(*b, 254, false);
+    EXPECT_EQ(bw.pixelIndex(60, 80), 1) << "no air wire in black and white";
+    EXPECT_NE(colour.pixel(60, 80), colour.pixel(60, 95)) << "the air wire in colour";
 }
 
 TEST(ImageExport, BandsJoinWithoutSeams)
