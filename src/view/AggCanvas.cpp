@@ -61,6 +61,29 @@ inline void qsort_cells<cell_aa>(cell_aa **start, unsigned num)
         for (unsigned i = 0; i < num; ++i) start[at[unsigned(keys[i].first - lo)]++] = keys[i].second;
         return;
     }
+    // A line through a band of the whole board crosses many shapes over a wide span: two
+    // passes of a radix sort, on the low and then the high half of x's bits.
+    if (num >= 64 && range <= 65536) {
+        unsigned bits = 1;
+        while ((1u << bits) < range) ++bits;
+        const unsigned lowBits = (bits + 1) / 2, lowMask = (1u << lowBits) - 1;
+        thread_local std::vector<unsigned> at;
+        thread_local std::vector<std::pair<int, cell_aa *>> passed;
+        const unsigned lowCount = 1u << lowBits, highCount = (1u << (bits - lowBits)) + 1;
+        at.assign(lowCount + highCount, 0);
+        unsigned *low = at.data(), *high = at.data() + lowCount;
+        for (unsigned i = 0; i < num; ++i) {
+            const unsigned k = unsigned(keys[i].first - lo);
+            ++low[k & lowMask];
+            ++high[k >> lowBits];
+        }
+        for (unsigned c = 0, sum = 0; c < lowCount; ++c) sum += std::exchange(low[c], sum);
+        for (unsigned c = 0, sum = 0; c < highCount; ++c) sum += std::exchange(high[c], sum);
+        passed.resize(num);
+        for (unsigned i = 0; i < num; ++i) passed[low[unsigned(keys[i].first - lo) & lowMask]++] = keys[i];
+        for (unsigned i = 0; i < num; ++i) start[high[unsigned(passed[i].first - lo) >> lowBits]++] = passed[i].second;
+        return;
+    }
     std::sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (unsigned i = 0; i < num; ++i) start[i] = keys[i].second;
 }
