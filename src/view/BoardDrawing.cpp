@@ -595,6 +595,12 @@ void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
 
 namespace {
 
+// Air wires are a help on screen and in pictures of it; a print shows the artwork only.
+bool drawsAirWires(const DrawContext &ctx)
+{
+    return !ctx.photoView && !ctx.templateOnly && ctx.airWires && ctx.target != DrawTarget::Print;
+}
+
 // Everything DrawBoard paints, within the rectangle r of the image and nowhere else.
 void drawArea(QImage &image, const Board &board, const DrawContext &whole, const QRect &r)
 {
@@ -629,8 +635,7 @@ void drawArea(QImage &image, const Board &board, const DrawContext &whole, const
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
-    // Air wires are a help on screen and in pictures of it; a print shows the artwork only.
-    if (!ctx.photoView && ctx.airWires && ctx.target != DrawTarget::Print) DrawAirWires(*cv, board.objects, ctx);
+    if (drawsAirWires(ctx)) DrawAirWires(*cv, board.objects, ctx);
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
@@ -796,7 +801,12 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &whole)
     if (image.format() != QImage::Format_ARGB32_Premultiplied) image.convertTo(QImage::Format_ARGB32_Premultiplied);
     const QRect r = paintRect(image, whole);
     if (r.isEmpty()) return;
-    const DrawContext ctx = withKeptMasks(board, whole, r, image.size());
+    DrawContext ctx = withKeptMasks(board, whole, r, image.size());
+    AirWireLines wires;
+    if (!ctx.airWireLines && drawsAirWires(ctx)) {
+        wires = CollectAirWires(board.objects, ctx);
+        ctx.airWireLines = &wires;
+    }
     paintBands(image, board, ctx, r);
     if (ctx.planeMasks && !ctx.planeMasks->reuse) ctx.planeMasks->drawn(r);
 }

@@ -176,11 +176,10 @@ void DrawNodeHandles(Canvas &cv, const TObjekt &o, const DrawContext &ctx)
     }
 }
 
-void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
+AirWireLines CollectAirWires(const ObjectList &objects, const DrawContext &ctx)
 {
-    const double w = ctx.antialias ? 1.5 : 1.0;
+    AirWireLines out;
     const bool bothSelectedMode = ctx.editMode == DrawContext::ModeConnection || ctx.editMode == DrawContext::ModeAutoroute;
-    const QRectF area = cv.area(4);
     for (const auto &op : objects) {
         const TObjekt &o = *op;
         if (!o.isPadLike() || !o.Drawable || o.Connections.empty() || ctx.isHidden(o)) continue;
@@ -192,15 +191,33 @@ void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
             const bool mutual = std::find(partner->Connections.begin(), partner->Connections.end(), &o) !=
                                 partner->Connections.end();
             if (mutual && partner < &o) continue;
-            const FPoint cb = GetCentre(*partner);
-            QPointF a = ctx.map.map(ca.x, ca.y), b = ctx.map.map(cb.x, cb.y);
-            if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(area)) continue;
             uint32_t colour = ctx.overrideColour ? *ctx.overrideColour : ctx.colours[ColConnections];
             if (bothSelectedMode && ctx.selected(o) && ctx.selected(*partner)) colour = 0xFF00FF;
-            cv.setColour(toQRgb(colour));
-            line(cv, a, b, w);
+            out.push_back({ca, GetCentre(*partner), colour});
         }
     }
+    return out;
+}
+
+void DrawAirWireLines(Canvas &cv, const AirWireLines &lines, const DrawContext &ctx)
+{
+    const double w = ctx.antialias ? 1.5 : 1.0;
+    const QRectF area = cv.area(4);
+    for (const AirWireLine &l : lines) {
+        const QPointF a = ctx.map.map(l.a.x, l.a.y), b = ctx.map.map(l.b.x, l.b.y);
+        if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(area)) continue;
+        cv.setColour(toQRgb(l.colour));
+        line(cv, a, b, w);
+    }
+}
+
+void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
+{
+    if (ctx.airWireLines) {
+        DrawAirWireLines(cv, *ctx.airWireLines, ctx);
+        return;
+    }
+    DrawAirWireLines(cv, CollectAirWires(objects, ctx), ctx);
 }
 
 void DrawPlaceMarkers(Canvas &cv, const DrawContext &ctx)

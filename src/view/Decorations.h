@@ -14,8 +14,11 @@ void DrawGrid(QImage &img, const DrawContext &ctx, const QRect &area);
 // two ends of an arc (and the centre cross and radii of a lone circle).
 void DrawNodeHandles(Canvas &cv, const TObjekt &o, const DrawContext &ctx);
 
-// A line between the centres of every two connected drawable pads, once per pair.
+// A line between the centres of every two connected drawable pads, once per pair: the
+// context's own list (see DrawContext::airWireLines) when it has one.
 void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx);
+// The air wires DrawAirWires draws, found once for paints of many bands.
+AirWireLines CollectAirWires(const ObjectList &objects, const DrawContext &ctx);
 
 void DrawPlaceMarkers(Canvas &cv, const DrawContext &ctx);
 void DrawOriginMarker(Canvas &cv, const DrawContext &ctx);

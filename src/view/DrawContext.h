@@ -51,6 +51,13 @@ struct PixelMapping {
 
 enum class DrawTarget { MainView, MacroPreview, Print, ImageExport };
 
+// One air wire: the centres of two connected pads (board units) and its colour.
+struct AirWireLine {
+    FPoint a, b;
+    uint32_t colour;
+};
+using AirWireLines = std::vector<AirWireLine>;
+
 // Everything one paint needs besides the board: mapping, colours, layer switches, options.
 struct DrawContext {
     // Edit modes whose drawing differs (values of the main window's EditMode).
@@ -124,6 +131,9 @@ struct DrawContext {
     // The main view's plane masks, kept between its paints (anti-aliased only); drawn afresh
     // for every paint when absent.
     PlaneMasks *planeMasks = nullptr;
+    // The air wires, found once for a picture drawn band by band (each band would otherwise
+    // walk every object of the board); found on the fly when absent.
+    const AirWireLines *airWireLines = nullptr;
 
     // Takes size, origin, zoom, scroll and the layer switches from a board's record.
     static DrawContext forRecord(const BoardRecord &r);
