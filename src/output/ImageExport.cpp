@@ -5,6 +5,7 @@
 #include "output/PngFile.h"
 #include "output/Texts.h"
 #include "view/BoardDrawing.h"
+#include "view/Decorations.h"
 #include "view/ObjectIndex.h"
 #include "view/SvgCanvas.h"
 
@@ -144,6 +145,7 @@ bool drawBands(const Board &board, const DrawContext &ctx, QSize size, int bandR
         }
     }
     const ObjectIndex index(board.objects);
+    const AirWireLines wires = ctx.airWires ? CollectAirWires(board.objects, ctx) : AirWireLines();
     std::atomic<int> next{0};
     std::vector<std::exception_ptr> failed(static_cast<size_t>(workers));
     auto work = [&](int w) {
@@ -151,6 +153,7 @@ bool drawBands(const Board &board, const DrawContext &ctx, QSize size, int bandR
             QImage &band = bands[size_t(w)];
             DrawContext c = ctx;
             c.index = &index;
+            c.airWireLines = &wires;
             c.threads = 1;
             for (int k = next++; k < bandCount; k = next++) {
                 const int top = k * bandRows;
@@ -381,16 +384,32 @@ bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, 
             QImage img = RenderExportImage(board, ctx, size, blackWhite, &error, bandRows);
             return !img.isNull() && WriteImageFile(std::move(img), kind, dpi, path, error);
         }
-        // A PNG is packed band by band where each band is drawn, in one piece per band: the
-        // whole picture never exists in memory, only its compressed pieces.
+        // A PNG is packed band by band where each band is drawn, in one piece per band, and
+        // written as soon as the pieces before it are: the whole picture never exists in
+        // memory, and the file is being written while the drawing goes on.
         bandRows = exportBandRows(size, bandRows);
         const int ppm = BmpPixelsPerMetre(dpi);
         PngPieces png(size, blackWhite, qRgb(0, 0, 0), qRgb(255, 255, 255), ppm, ppm, exportBandCount(size, bandRows));
-        const bool drawn =
-            drawBands(board, ctx, size, bandRows, &error, [&](const QImage &band, int index, int top, int rows) {
-                png.pack(index, top, rows, [&](int i, uchar *bytes) { pictureRow(band, i, blackWhite, bytes); }, nullptr);
-            });
-        return drawn && writeFileWith(path, error, [&](QIODevice &f) { return png.write(f); });
+        struct Refused {};  // the file took no more: the drawing stops
+        QString drawError;
+        bool drawn = true;
+        const bool written = writeFileWith(path, error, [&](QIODevice &f) {
+            if (!png.writeHead(f)) return false;
+            try {
+                drawn = drawBands(board, ctx, size, bandRows, &drawError,
+                                  [&](const QImage &band, int index, int top, int rows) {
+                                      png.pack(index, top, rows,
+                                               [&](int i, uchar *bytes) { pictureRow(band, i, blackWhite, bytes); },
+                                               nullptr);
+                                      if (!png.writePacked(f)) throw Refused();
+                                  });
+            } catch (const Refused &) {
+                return false;
+            }
+            return drawn && png.writeTail(f);
+        });
+        if (!drawn) error = drawError;
+        return written;
     } catch (const std::bad_alloc &) {
         error = kImageTooLarge.str();
         return false;

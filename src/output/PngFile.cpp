@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <zlib.h>
 
 namespace tracora {
@@ -24,12 +25,17 @@ QByteArray be32(quint32 v)
     return b;
 }
 
-bool writeChunk(QIODevice &out, const char type[4], const char *data, qsizetype size)
+uint32_t chunkCrc(const char type[4], const char *data, qsizetype size)
 {
     uLong crc = crc32(0, reinterpret_cast<const Bytef *>(type), 4);
     if (size > 0) crc = crc32_z(crc, reinterpret_cast<const Bytef *>(data), z_size_t(size));
+    return uint32_t(crc);
+}
+
+bool writeChunk(QIODevice &out, const char type[4], const char *data, qsizetype size)
+{
     return out.write(be32(quint32(size))) == 4 && out.write(type, 4) == 4 && out.write(data, size) == size &&
-           out.write(be32(quint32(crc))) == 4;
+           out.write(be32(chunkCrc(type, data, size))) == 4;
 }
 
 }  // namespace
@@ -65,17 +71,16 @@ void PngPieces::pack(int k, int first, int rows, const std::function<void(int, u
         current.resize(n);
     }
     deflater.finish(endsStream);
+    for (qsizetype at = 0; at < piece.bytes.size(); at += kChunkBytes)
+        piece.crcs.push_back(chunkCrc("IDAT", piece.bytes.constData() + at, std::min(kChunkBytes, piece.bytes.size() - at)));
     piece.adler = deflater.adler();
     piece.length = size_t(rows) * (n + 1);
+    std::lock_guard<std::mutex> lock(state_);
+    piece.packed = true;
 }
 
-bool PngPieces::write(QIODevice &out)
+bool PngPieces::writeHead(QIODevice &out)
 {
-    uint32_t adler = pieces_.front().adler;
-    for (size_t k = 1; k < pieces_.size(); ++k)
-        adler = RowDeflater::combineAdler(adler, pieces_[k].adler, pieces_[k].length);
-    pieces_.back().bytes.append(be32(adler));
-
     if (out.write("\x89PNG\r\n\x1a\n", 8) != 8) return false;
     // Black and white in this order is plain 1-bit grey; other pairs of colours a palette.
     const bool grey = mono_ && colours_[0] == 0 && colours_[1] == 0xFFFFFF;
@@ -94,13 +99,40 @@ bool PngPieces::write(QIODevice &out)
         phys.append(char(1));  // per metre
         if (!writeChunk(out, "pHYs", phys.constData(), phys.size())) return false;
     }
-    for (Piece &p : pieces_) {
-        for (qsizetype at = 0; at < p.bytes.size(); at += kChunkBytes)
-            if (!writeChunk(out, "IDAT", p.bytes.constData() + at, std::min(kChunkBytes, p.bytes.size() - at)))
+    return true;
+}
+
+bool PngPieces::writePacked(QIODevice &out)
+{
+    std::lock_guard<std::mutex> writing(writing_);
+    for (;;) {
+        QByteArray bytes;
+        std::vector<uint32_t> crcs;
+        {
+            std::lock_guard<std::mutex> lock(state_);
+            if (written_ == pieces_.size() || !pieces_[written_].packed) return true;
+            Piece &p = pieces_[written_++];
+            bytes = std::exchange(p.bytes, QByteArray());
+            crcs = std::exchange(p.crcs, {});
+        }
+        for (qsizetype at = 0, k = 0; at < bytes.size(); at += kChunkBytes, ++k) {
+            const qsizetype size = std::min(kChunkBytes, bytes.size() - at);
+            if (out.write(be32(quint32(size))) != 4 || out.write("IDAT", 4) != 4 ||
+                out.write(bytes.constData() + at, size) != size || out.write(be32(crcs[size_t(k)])) != 4)
                 return false;
-        p.bytes = QByteArray();
+        }
     }
-    return writeChunk(out, "IEND", nullptr, 0);
+}
+
+bool PngPieces::writeTail(QIODevice &out)
+{
+    if (!writePacked(out) || written_ != pieces_.size()) return false;
+    uint32_t adler = pieces_.front().adler;
+    for (size_t k = 1; k < pieces_.size(); ++k)
+        adler = RowDeflater::combineAdler(adler, pieces_[k].adler, pieces_[k].length);
+    // The stream's checksum closes the data: IDAT chunks split the stream anywhere.
+    const QByteArray sum = be32(adler);
+    return writeChunk(out, "IDAT", sum.constData(), sum.size()) && writeChunk(out, "IEND", nullptr, 0);
 }
 
 bool WritePng(QIODevice &out, const QImage &img, int threads)

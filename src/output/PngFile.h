@@ -6,6 +6,7 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 namespace tracora {
@@ -14,6 +15,11 @@ namespace tracora {
 // on its own (any thread, any order: one piece per call, each piece once): every row is
 // filtered against the one above (the first row of a piece only when the row above it is at
 // hand) and deflated by RowDeflater; written, the pieces join into one stream.
+//
+// The file may be written while pieces are still being packed: the head first, then the
+// pieces packed so far in their order as often as wanted (each is freed once written), then
+// the tail when all are packed. Each piece is its own run of IDAT chunks, its checksums
+// computed where it was packed.
 class PngPieces {
 public:
     // `colours`: the two colours of a 1-bit picture (black and white in this order make it
@@ -25,14 +31,24 @@ public:
     // place (row first + i, rowBytes() of them); `above` holds the bytes of row first − 1, or
     // is null. The last piece must end with the picture's last row.
     void pack(int k, int first, int rows, const std::function<void(int, uchar *)> &row, const uchar *above);
-    // Writes the file once every piece is packed; false when the device refuses a byte.
-    bool write(QIODevice &out);
+
+    // False whenever the device refuses a byte. The signature and the header chunks.
+    bool writeHead(QIODevice &out);
+    // The packed pieces that follow those written, in order; safe beside pack() and itself.
+    bool writePacked(QIODevice &out);
+    // The rest, once every piece is packed: the pieces not yet written, the stream's checksum,
+    // the end chunk.
+    bool writeTail(QIODevice &out);
+    // The whole file once every piece is packed.
+    bool write(QIODevice &out) { return writeHead(out) && writePacked(out) && writeTail(out); }
 
 private:
     struct Piece {
-        QByteArray bytes;
+        QByteArray bytes;            // deflated
+        std::vector<uint32_t> crcs;  // of its IDAT chunks
         uint32_t adler = 1;
         size_t length = 0;  // filtered bytes
+        bool packed = false;
     };
     QSize size_;
     bool mono_;
@@ -40,6 +56,9 @@ private:
     int dotsPerMetreX_, dotsPerMetreY_;
     qsizetype rowBytes_;
     std::vector<Piece> pieces_;
+    std::mutex state_;    // the pieces' `packed` and what is handed to the writer
+    std::mutex writing_;  // one writer at a time, pieces in order
+    size_t written_ = 0;  // pieces written
 };
 
 // Writes a 24-bit RGB (Format_RGB888) or 1-bit (Format_Mono) picture as PNG through PngPieces,

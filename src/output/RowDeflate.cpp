@@ -154,14 +154,17 @@ inline size_t repeatLength(const uint8_t *data, size_t at, size_t n, size_t dist
 
 }  // namespace
 
-RowDeflater::RowDeflater(QByteArray &out) : out_(out), used_(out.size()), tokens_(kBlockTokens) {}
+RowDeflater::RowDeflater(QByteArray &out)
+    : out_(out), used_(out.size()), tokens_(std::make_unique_for_overwrite<uint32_t[]>(kBlockTokens))
+{
+}
 
 void RowDeflater::add(const uint8_t *data, size_t n)
 {
     // The hot loop keeps its state in locals: one token per step.
     uint64_t s1 = s1_, s2 = s2_;
     size_t since = 0, count = tokenCount_;
-    uint32_t *tokens = tokens_.data();
+    uint32_t *tokens = tokens_.get();
     uint32_t *freq = litFreq_.data();
     // Whether a copy may start at i: three bytes repeating the one before (a run) or the three
     // before (a pixel).

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tracora {
@@ -41,7 +42,7 @@ private:
     qsizetype used_;
     uint64_t bitBuffer_ = 0;
     int bitCount_ = 0;
-    std::vector<uint32_t> tokens_;         // literal byte, or kCopy | distance 3 flag | length
+    std::unique_ptr<uint32_t[]> tokens_;   // literal byte, or kCopy | distance 3 flag | length
     size_t tokenCount_ = 0;
     std::array<uint32_t, 286> litFreq_{};  // literals, end of block, length symbols
     uint64_t s1_ = 1, s2_ = 0;             // Adler-32 sums

@@ -2,9 +2,13 @@
 #include "TestSupport.h"
 #include "output/GerberJob.h"
 #include "output/ImageExport.h"
+#include "output/Texts.h"
 #include "view/BoardDrawing.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <QtEndian>
 
 using namespace tracora;
@@ -209,6 +213,40 @@ TEST(ImageExport, BandsJoinWithoutSeams)
             << error.toStdString();
         EXPECT_EQ(QImage(dir.filePath("p.png")).convertToFormat(QImage::Format_RGB32), bands) << bw;
     }
+}
+
+// The PNG goes to the file while it is being drawn: a file that stops taking bytes halfway
+// (here the process's file size limit) stops the export with the write error, and the old
+// file stays as it was.
+TEST(ImageExport, FileRefusingBytesHalfwayFailsTheExportAndKeepsTheOldFile)
+{
+    auto b = emptyBoard(60, 40);
+    addTrack(*b, C1, 1, 1, 59, 39, 0.7);
+    addPad(*b, C1, 30, 20, 5, 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.png");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QSize px = ExportPixels(b->record.Width, b->record.Height, 600);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 2000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    const bool written = WriteExportPicture(*b, ImageExportContext(viewContext(*b), 600, false), px, false,
+                                            ImageKind::Png, 600, path, error, 7);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(error.startsWith(kWriteFailed.str())) << error.toStdString();
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
 }
 
 TEST(ImageExport, SvgRendersInARealReader)

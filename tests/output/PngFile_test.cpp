@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QtEndian>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 #include <zlib.h>
@@ -162,4 +163,37 @@ TEST(PngFile, DeflaterStreamsInflateWithTheirChecksum)
                   Z_OK);
         EXPECT_EQ(back.left(qsizetype(len)), data);
     }
+}
+
+// The file written while pieces are still being packed: a piece goes out only after all
+// before it, whatever order they are packed in, and the file reads back whole.
+TEST(PngFile, PiecesAreWrittenInOrderAsTheyArePacked)
+{
+    const QImage img = boardLike(300, 90, QImage::Format_RGB888);
+    const int pieces = 3, rows = 30;
+    PngPieces png(img.size(), false, 0, 0, 0, 0, pieces);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(png.writeHead(buf));
+    const qsizetype head = bytes.size();
+    auto pack = [&](int k) {
+        png.pack(
+            k, k * rows, rows,
+            [&](int i, uchar *row) { std::memcpy(row, img.constScanLine(k * rows + i), size_t(png.rowBytes())); },
+            k > 0 ? img.constScanLine(k * rows - 1) : nullptr);
+        return png.writePacked(buf);
+    };
+    ASSERT_TRUE(pack(2));
+    EXPECT_EQ(bytes.size(), head) << "piece 2 written before pieces 0 and 1";
+    ASSERT_TRUE(pack(0));
+    const qsizetype afterFirst = bytes.size();
+    EXPECT_GT(afterFirst, head);
+    ASSERT_TRUE(pack(1));
+    EXPECT_GT(bytes.size(), afterFirst) << "pieces 1 and 2 wait for the tail";
+    ASSERT_TRUE(png.writeTail(buf));
+    idatStream(bytes);  // every chunk's CRC
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(bytes, "PNG"));
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB888), img);
 }
