@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -176,8 +178,8 @@ private:
     std::unique_ptr<Rasteriser> r_;
 };
 
-// Small shapes recur by the thousand: pads, drill holes, their gaps and spokes come in a few
-// sizes, and at one zoom the same shape at the same sub-pixel phase covers the same pixels in
+// Small shapes recur by the thousand: pads of corners, SMD pads, their gaps and thermal spokes
+// come in a few sizes (round ones are laid by RoundShape), and at one zoom the same shape at the same sub-pixel phase covers the same pixels in
 // the same measure. AGG's output for such a shape alone (its spans) is kept per outline, in
 // AGG's own fixed-point coordinates relative to a whole pixel, and laid down again wherever
 // the outline recurs: exactly what rasterising it alone gives there. A shape drawn alone rather
@@ -273,6 +275,220 @@ private:
     agg::scanline_p8 sl_;
 };
 
+// A round shape: the points within r of a polyline, or of one point (a disc). Each pixel is
+// covered by r + ½ − d, clamped to 0 … 1, where d is the distance of its centre from the nearest
+// segment: the area it covers wherever the edge runs straight across it, within a few levels
+// elsewhere. Rows are laid one by one as runs of whole cover and runs of edge covers, without
+// the rasteriser's cells; taking the nearest segment lays the union in one pass (no joint is
+// laid twice), and a pixel comes out the same in any band.
+class RoundShape {
+public:
+    // One segment: from (ax, ay) along the unit vector (ux, uy) for len.
+    struct Spine {
+        double ax, ay, ux, uy, len;
+        double iux, iuy;  // 1/ux and 1/uy, 0 where the segment runs along an axis
+        int y0, y1;       // the rows that can hold its pixels
+        int x0, x1;       // its pixels on the row at hand
+    };
+
+    // `spines` and `covers` are buffers kept by the caller. Clip box inclusive.
+    RoundShape(std::vector<Spine> &spines, std::vector<agg::int8u> &covers, const QRect &clip)
+        : spines_(spines), covers_(covers), clip_(clip)
+    {
+    }
+
+    // Lays the shape through lay(x, y, len, covers): a run with its covers, or of whole cover
+    // (covers null).
+    template <class Lay>
+    void lay(const QPointF *pts, size_t n, bool closed, double r, Lay &&lay)
+    {
+        if (clip_.isEmpty()) return;
+        reach_ = r + 0.5;
+        inner_ = r - 0.5;
+        const int cy0 = clip_.top(), cy1 = clip_.bottom();
+        spines_.clear();
+        int y0 = cy1 + 1, y1 = cy0 - 1;
+        const size_t segments = n == 1 ? 1 : closed ? n : n - 1;
+        for (size_t i = 0; i < segments; ++i) {
+            const QPointF a = pts[i], b = pts[n == 1 ? 0 : (i + 1) % n];
+            double dx = b.x() - a.x(), dy = b.y() - a.y();
+            const double len = std::sqrt(dx * dx + dy * dy);
+            if (len > 0) {
+                dx /= len;
+                dy /= len;
+            } else {
+                dx = 1;
+                dy = 0;
+            }
+            Spine s{a.x(), a.y(), dx, dy, len, std::abs(dx) > 1e-12 ? 1 / dx : 0, std::abs(dy) > 1e-12 ? 1 / dy : 0,
+                    0, 0, 0, 0};
+            s.y0 = int(std::clamp(std::floor(std::min(a.y(), b.y()) - reach_), double(cy0), double(cy1) + 1));
+            s.y1 = int(std::clamp(std::ceil(std::max(a.y(), b.y()) + reach_), double(cy0) - 1, double(cy1)));
+            if (s.y0 > s.y1) continue;
+            y0 = std::min(y0, s.y0);
+            y1 = std::max(y1, s.y1);
+            spines_.push_back(s);
+        }
+        if (spines_.empty()) return;
+        covers_.resize(size_t(clip_.width()));
+        agg::int8u *cov = covers_.data() - clip_.left();  // indexed by x
+        if (spines_.size() == 1) {
+            Spine &s = spines_.front();
+            // Beside an upright segment the nearest point is level with the pixel: every row
+            // between its ends is the same, its covers are worked out once.
+            const bool upright = s.ux == 0 && s.len > 0;
+            const double top = std::min(s.ay, s.ay + s.uy * s.len), bottom = std::max(s.ay, s.ay + s.uy * s.len);
+            bool known = false;
+            int in0 = 0, in1 = -1;
+            for (int y = y0; y <= y1; ++y) {
+                const double yc = y + 0.5;
+                const bool body = upright && yc >= top && yc <= bottom;
+                if (!body || !known) {
+                    known = false;
+                    if (!pixels(s, yc, reach_, clip_.left(), clip_.right(), s.x0, s.x1)) continue;
+                    if (!pixels(s, yc, inner_, s.x0, s.x1, in0, in1)) in0 = s.x1 + 1, in1 = s.x1;
+                    edge(s, yc, s.x0, in0 - 1, cov);
+                    edge(s, yc, in1 + 1, s.x1, cov);
+                    known = body;
+                }
+                if (in0 > s.x0) lay(s.x0, y, in0 - s.x0, cov + s.x0);
+                if (in1 >= in0) lay(in0, y, in1 - in0 + 1, nullptr);
+                if (s.x1 > in1) lay(in1 + 1, y, s.x1 - in1, cov + in1 + 1);
+            }
+            return;
+        }
+        for (int y = y0; y <= y1; ++y) {
+            const double yc = y + 0.5;
+            int rx0 = clip_.right() + 1, rx1 = clip_.left() - 1;
+            for (Spine &s : spines_) {
+                if (y < s.y0 || y > s.y1 || !pixels(s, yc, reach_, clip_.left(), clip_.right(), s.x0, s.x1)) {
+                    s.x0 = 1;
+                    s.x1 = 0;
+                    continue;
+                }
+                rx0 = std::min(rx0, s.x0);
+                rx1 = std::max(rx1, s.x1);
+            }
+            if (rx0 > rx1) continue;
+            std::memset(cov + rx0, 0, size_t(rx1 - rx0 + 1));
+            for (const Spine &s : spines_) {
+                if (s.x0 > s.x1) continue;
+                int in0, in1;
+                if (pixels(s, yc, inner_, s.x0, s.x1, in0, in1)) {
+                    std::memset(cov + in0, 255, size_t(in1 - in0 + 1));
+                    raise(s, yc, s.x0, in0 - 1, cov);
+                    raise(s, yc, in1 + 1, s.x1, cov);
+                } else {
+                    raise(s, yc, s.x0, s.x1, cov);
+                }
+            }
+            // Runs of whole cover in one go, the edges with their covers.
+            for (int x = rx0; x <= rx1;) {
+                if (cov[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                int e = x;
+                if (cov[x] == 255) {
+                    while (e < rx1 && cov[e + 1] == 255) ++e;
+                    lay(x, y, e - x + 1, nullptr);
+                } else {
+                    while (e < rx1 && cov[e + 1] != 0 && cov[e + 1] != 255) ++e;
+                    lay(x, y, e - x + 1, cov + x);
+                }
+                x = e + 1;
+            }
+        }
+    }
+
+private:
+    // The x range of the line y = yc within distance t of the segment: the union of its end
+    // discs and its body. False when there is none.
+    static bool span(const Spine &s, double yc, double t, double &lo, double &hi)
+    {
+        lo = std::numeric_limits<double>::infinity();
+        hi = -lo;
+        const double ry = yc - s.ay;
+        auto disc = [&](double cx, double dy) {
+            if (std::abs(dy) > t) return;
+            const double h = std::sqrt(t * t - dy * dy);
+            lo = std::min(lo, cx - h);
+            hi = std::max(hi, cx + h);
+        };
+        disc(s.ax, ry);
+        if (s.len <= 0) return lo <= hi;
+        disc(s.ax + s.ux * s.len, ry - s.uy * s.len);
+        // The body: 0 ≤ (x − ax)·ux + ry·uy ≤ len and |(x − ax)·uy − ry·ux| ≤ t.
+        double l = -std::numeric_limits<double>::infinity(), h = -l;
+        const double p0 = -ry * s.uy, q0 = ry * s.ux;
+        if (s.iux != 0) {
+            l = p0 * s.iux;
+            h = (p0 + s.len) * s.iux;
+            if (l > h) std::swap(l, h);
+        } else if (p0 > 0 || p0 + s.len < 0) {
+            return lo <= hi;
+        }
+        if (s.iuy != 0) {
+            double e0 = (q0 - t) * s.iuy, e1 = (q0 + t) * s.iuy;
+            if (e0 > e1) std::swap(e0, e1);
+            l = std::max(l, e0);
+            h = std::min(h, e1);
+        } else if (std::abs(q0) > t) {
+            return lo <= hi;
+        }
+        if (l <= h) {
+            lo = std::min(lo, s.ax + l);
+            hi = std::max(hi, s.ax + h);
+        }
+        return lo <= hi;
+    }
+
+    // The pixels whose centres lie within t of the segment, clamped to x0 … x1.
+    static bool pixels(const Spine &s, double yc, double t, int x0, int x1, int &from, int &to)
+    {
+        double lo, hi;
+        if (t < 0 || !span(s, yc, t, lo, hi)) return false;
+        // Clamped first, the values fit an int: the conversion truncates, one step corrects it
+        // to the ceiling and the floor.
+        lo = std::clamp(lo - 0.5, double(x0) - 1, double(x1) + 1);
+        hi = std::clamp(hi - 0.5, double(x0) - 1, double(x1) + 1);
+        from = int(lo);
+        from += from < lo;
+        to = int(hi);
+        to -= to > hi;
+        from = std::max(from, x0);
+        to = std::min(to, x1);
+        return from <= to;
+    }
+
+    agg::int8u cover(const Spine &s, int x, double yc) const
+    {
+        const double px = x + 0.5 - s.ax, py = yc - s.ay;
+        const double along = std::clamp(px * s.ux + py * s.uy, 0.0, s.len);
+        const double ex = px - along * s.ux, ey = py - along * s.uy;
+        const double c = reach_ - std::sqrt(ex * ex + ey * ey);
+        return c <= 0 ? 0 : c >= 1 ? 255 : agg::int8u(c * 255 + 0.5);
+    }
+
+    // The edge pixels from … to of one segment alone.
+    void edge(const Spine &s, double yc, int from, int to, agg::int8u *cov) const
+    {
+        for (int x = from; x <= to; ++x) cov[x] = cover(s, x, yc);
+    }
+
+    // The edge pixels from … to of one segment of several: the nearest segment's cover holds.
+    void raise(const Spine &s, double yc, int from, int to, agg::int8u *cov) const
+    {
+        for (int x = from; x <= to; ++x)
+            if (cov[x] != 255) cov[x] = std::max(cov[x], cover(s, x, yc));
+    }
+
+    std::vector<Spine> &spines_;
+    std::vector<agg::int8u> &covers_;
+    QRect clip_;
+    double reach_ = 0, inner_ = 0;
+};
+
 // Shared anti-aliased rasteriser over a pixel format; AGG clips in double precision
 // before the fixed-point conversion, so far-away coordinates at high zoom stay exact.
 template <class PixFmt, class Colour>
@@ -359,6 +575,10 @@ public:
     void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
     {
         if (pts.empty() || !AllFinite(pts) || !std::isfinite(width)) return;
+        if (roundCaps && !ThinStroke(std::max(width, 1.0)) && roundLaid() && pts.size() <= kMostRoundPoints) {
+            layRound(pts.data(), pts.size(), closed && pts.size() > 2, std::max(width, 1.0) / 2);
+            return;
+        }
         if (roundCaps && !closed && pts.size() <= 4 && !ThinStroke(std::max(width, 1.0))) {
             strokeCapsules(pts, std::max(width, 1.0) / 2);
             return;
@@ -383,11 +603,33 @@ public:
 
     void fillDisc(QPointF c, double r) override
     {
-        if (std::isfinite(r)) fillPolygon(CirclePoints(c, r), false);
+        if (!std::isfinite(r) || !std::isfinite(c.x()) || !std::isfinite(c.y())) return;
+        if (roundLaid() && r > 0) {
+            layRound(&c, 1, false, r);
+            return;
+        }
+        fillPolygon(CirclePoints(c, r), false);
     }
 
 private:
+    // Round shapes (discs, and lines with round ends and joins) are laid from their distance
+    // field when anti-aliased in an opaque colour; see layRound. Longer lines go to the stroker.
+    static constexpr size_t kMostRoundPoints = 17;
+    bool roundLaid() const { return antialiased_ && qAlpha(rgb_) == 255; }
+
     static Colour makeColour(QRgb c);
+
+    void layRound(const QPointF *pts, size_t n, bool closed, double r)
+    {
+        const QRect clip(QPoint(base_.xmin(), base_.ymin()), QPoint(base_.xmax(), base_.ymax()));
+        RoundShape(spines_, roundCovers_, clip)
+            .lay(pts, n, closed, r, [&](int x, int y, int len, const agg::int8u *covers) {
+                if (covers)
+                    base_.blend_solid_hspan(x, y, len, colour_, covers);
+                else
+                    base_.blend_hline(x, y, x + len - 1, colour_, agg::cover_full);
+            });
+    }
 
     // A small shape is laid down from its stamp (see StampStore); false for anything else.
     bool stampRing(const PixelRing &ring)
@@ -422,7 +664,8 @@ private:
 
     // A short line with round ends and joins is the union of one capsule per segment (a
     // rectangle with a half disc at either end); the capsules come from the table of unit
-    // circle points, without the stroker's trigonometry for every cap and join.
+    // circle points, without the stroker's trigonometry for every cap and join. (Lines in an
+    // opaque colour are laid by RoundShape instead.)
     void strokeCapsules(const PixelRing &pts, double r)
     {
         // The first half (angles 0 to π, both ends) of a unit circle of an even point count.
@@ -480,6 +723,8 @@ private:
     agg::scanline_p8 sl_;
     agg::path_storage path_;
     PixelRing ring_;
+    std::vector<RoundShape::Spine> spines_;
+    std::vector<agg::int8u> roundCovers_;  // one row of a round shape
     std::vector<int32_t> key_;
     // Kept, so that its vertex buffers are not allocated again for every stroke.
     agg::conv_stroke<agg::path_storage> stroke_{path_};
