@@ -275,6 +275,22 @@ private:
     agg::scanline_p8 sl_;
 };
 
+// The length of b − a, and in (dx, dy) its direction: (1, 0) where a and b coincide.
+double direction(QPointF a, QPointF b, double &dx, double &dy)
+{
+    dx = b.x() - a.x();
+    dy = b.y() - a.y();
+    const double len = std::sqrt(dx * dx + dy * dy);
+    if (len > 0) {
+        dx /= len;
+        dy /= len;
+    } else {
+        dx = 1;
+        dy = 0;
+    }
+    return len;
+}
+
 // A round shape: the points within r of a polyline, or of one point (a disc). Each pixel is
 // covered by r + ½ − d, clamped to 0 … 1, where d is the distance of its centre from the nearest
 // segment: the area it covers wherever the edge runs straight across it, within a few levels
@@ -311,15 +327,8 @@ public:
         const size_t segments = n == 1 ? 1 : closed ? n : n - 1;
         for (size_t i = 0; i < segments; ++i) {
             const QPointF a = pts[i], b = pts[n == 1 ? 0 : (i + 1) % n];
-            double dx = b.x() - a.x(), dy = b.y() - a.y();
-            const double len = std::sqrt(dx * dx + dy * dy);
-            if (len > 0) {
-                dx /= len;
-                dy /= len;
-            } else {
-                dx = 1;
-                dy = 0;
-            }
+            double dx, dy;
+            const double len = direction(a, b, dx, dy);
             Spine s{a.x(), a.y(), dx, dy, len, std::abs(dx) > 1e-12 ? 1 / dx : 0, std::abs(dy) > 1e-12 ? 1 / dy : 0,
                     0, 0, 0, 0};
             s.y0 = int(std::clamp(std::floor(std::min(a.y(), b.y()) - reach_), double(cy0), double(cy1) + 1));
@@ -674,15 +683,8 @@ private:
         path_.remove_all();
         for (size_t i = 0; i + 1 < std::max<size_t>(pts.size(), 2); ++i) {
             const QPointF a = pts[i], b = pts[std::min(i + 1, pts.size() - 1)];
-            double dx = b.x() - a.x(), dy = b.y() - a.y();
-            const double len = std::hypot(dx, dy);
-            if (len > 0) {
-                dx /= len;
-                dy /= len;
-            } else {
-                dx = 1;
-                dy = 0;
-            }
+            double dx, dy;
+            direction(a, b, dx, dy);
             // (x, y) in the frame of the segment: x along it, y to its left.
             auto put = [&](QPointF c, double x, double y) {
                 ring_.emplace_back(c.x() + r * (x * dx - y * dy), c.y() + r * (x * dy + y * dx));
