@@ -314,11 +314,15 @@ public:
     }
 
     // Lays the shape through lay(x, y, len, covers): a run with its covers, or of whole cover
-    // (covers null).
+    // (covers null). False, laying nothing, for a shape too far out for its squared distances
+    // to stay exact; the rasteriser clips those.
     template <class Lay>
-    void lay(const QPointF *pts, size_t n, bool closed, double r, Lay &&lay)
+    bool lay(const QPointF *pts, size_t n, bool closed, double r, Lay &&lay)
     {
-        if (clip_.isEmpty()) return;
+        constexpr double kFar = 1e9;
+        if (!(r < kFar) || std::any_of(pts, pts + n, [&](QPointF p) { return !(std::abs(p.x()) < kFar && std::abs(p.y()) < kFar); }))
+            return false;
+        if (clip_.isEmpty()) return true;
         reach_ = r + 0.5;
         inner_ = r - 0.5;
         const int cy0 = clip_.top(), cy1 = clip_.bottom();
@@ -338,7 +342,7 @@ public:
             y1 = std::max(y1, s.y1);
             spines_.push_back(s);
         }
-        if (spines_.empty()) return;
+        if (spines_.empty()) return true;
         covers_.resize(size_t(clip_.width()));
         agg::int8u *cov = covers_.data() - clip_.left();  // indexed by x
         if (spines_.size() == 1) {
@@ -364,7 +368,7 @@ public:
                 if (in1 >= in0) lay(in0, y, in1 - in0 + 1, nullptr);
                 if (s.x1 > in1) lay(in1 + 1, y, s.x1 - in1, cov + in1 + 1);
             }
-            return;
+            return true;
         }
         for (int y = y0; y <= y1; ++y) {
             const double yc = y + 0.5;
@@ -408,6 +412,7 @@ public:
                 x = e + 1;
             }
         }
+        return true;
     }
 
 private:
@@ -584,10 +589,9 @@ public:
     void strokePolyline(const PixelRing &pts, double width, bool closed, bool roundCaps) override
     {
         if (pts.empty() || !AllFinite(pts) || !std::isfinite(width)) return;
-        if (roundCaps && !ThinStroke(std::max(width, 1.0)) && roundLaid() && pts.size() <= kMostRoundPoints) {
-            layRound(pts.data(), pts.size(), closed && pts.size() > 2, std::max(width, 1.0) / 2);
+        if (roundCaps && !ThinStroke(std::max(width, 1.0)) && roundLaid() && pts.size() <= kMostRoundPoints &&
+            layRound(pts.data(), pts.size(), closed && pts.size() > 2, std::max(width, 1.0) / 2))
             return;
-        }
         if (roundCaps && !closed && pts.size() <= 4 && !ThinStroke(std::max(width, 1.0))) {
             strokeCapsules(pts, std::max(width, 1.0) / 2);
             return;
@@ -613,10 +617,7 @@ public:
     void fillDisc(QPointF c, double r) override
     {
         if (!std::isfinite(r) || !std::isfinite(c.x()) || !std::isfinite(c.y())) return;
-        if (roundLaid() && r > 0) {
-            layRound(&c, 1, false, r);
-            return;
-        }
+        if (roundLaid() && r > 0 && layRound(&c, 1, false, r)) return;
         fillPolygon(CirclePoints(c, r), false);
     }
 
@@ -628,10 +629,10 @@ private:
 
     static Colour makeColour(QRgb c);
 
-    void layRound(const QPointF *pts, size_t n, bool closed, double r)
+    bool layRound(const QPointF *pts, size_t n, bool closed, double r)
     {
         const QRect clip(QPoint(base_.xmin(), base_.ymin()), QPoint(base_.xmax(), base_.ymax()));
-        RoundShape(spines_, roundCovers_, clip)
+        return RoundShape(spines_, roundCovers_, clip)
             .lay(pts, n, closed, r, [&](int x, int y, int len, const agg::int8u *covers) {
                 if (covers)
                     base_.blend_solid_hspan(x, y, len, colour_, covers);

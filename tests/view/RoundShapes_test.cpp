@@ -121,3 +121,28 @@ TEST(RoundShapes, DiscsCoverTheirAreaAndBlendTheirEdges)
             EXPECT_NEAR(qBlue(p), 200 * (255 - a) / 255.0, 1) << x << "," << y;
         }
 }
+
+// Points beyond a billion pixels (a damaged file, an extreme zoom) are left to the rasteriser,
+// which clips them in double precision: the line still shows where it crosses the picture.
+TEST(RoundShapes, ShapesFarOutAreStillDrawn)
+{
+    QImage img(60, 60, QImage::Format_Grayscale8);
+    img.fill(0);
+    {
+        const std::unique_ptr<Canvas> cv = MakeMaskCanvas(img, true);
+        cv->setColour(qRgb(255, 255, 255));
+        cv->strokePolyline({{-3e9, 30.5}, {3e9, 30.5}}, 7, false, true);
+        cv->fillDisc({30, 30}, 2e9);  // covers everything
+    }
+    QImage line(60, 60, QImage::Format_Grayscale8);
+    line.fill(0);
+    {
+        const std::unique_ptr<Canvas> cv = MakeMaskCanvas(line, true);
+        cv->setColour(qRgb(255, 255, 255));
+        cv->strokePolyline({{-3e9, 30.5}, {3e9, 30.5}}, 7, false, true);
+    }
+    for (int y = 0; y < 60; ++y) {
+        EXPECT_EQ(img.scanLine(y)[17], 255) << y;
+        EXPECT_EQ(line.scanLine(y)[45], y >= 27 && y <= 33 ? 255 : 0) << y;
+    }
+}
