@@ -46,6 +46,18 @@ void setPixel(QImage &img, int x, int y, QRgb c)
     if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) reinterpret_cast<QRgb *>(img.scanLine(y))[x] = c;
 }
 
+void drawAirWireLines(Canvas &cv, const AirWireLines &lines, const DrawContext &ctx)
+{
+    const double w = ctx.antialias ? 1.5 : 1.0;
+    const QRectF area = cv.area(4);
+    for (const AirWireLine &l : lines) {
+        const QPointF a = ctx.map.map(l.a.x, l.a.y), b = ctx.map.map(l.b.x, l.b.y);
+        if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(area)) continue;
+        cv.setColour(toQRgb(l.colour));
+        line(cv, a, b, w);
+    }
+}
+
 }  // namespace
 
 void DrawDrillHole(Canvas &cv, const TObjekt &o, const DrawContext &ctx, std::optional<uint32_t> fill)
@@ -199,25 +211,13 @@ AirWireLines CollectAirWires(const ObjectList &objects, const DrawContext &ctx)
     return out;
 }
 
-void DrawAirWireLines(Canvas &cv, const AirWireLines &lines, const DrawContext &ctx)
-{
-    const double w = ctx.antialias ? 1.5 : 1.0;
-    const QRectF area = cv.area(4);
-    for (const AirWireLine &l : lines) {
-        const QPointF a = ctx.map.map(l.a.x, l.a.y), b = ctx.map.map(l.b.x, l.b.y);
-        if (!QRectF(a, b).normalized().adjusted(-1, -1, 1, 1).intersects(area)) continue;
-        cv.setColour(toQRgb(l.colour));
-        line(cv, a, b, w);
-    }
-}
-
 void DrawAirWires(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
 {
     if (ctx.airWireLines) {
-        DrawAirWireLines(cv, *ctx.airWireLines, ctx);
+        drawAirWireLines(cv, *ctx.airWireLines, ctx);
         return;
     }
-    DrawAirWireLines(cv, CollectAirWires(objects, ctx), ctx);
+    drawAirWireLines(cv, CollectAirWires(objects, ctx), ctx);
 }
 
 void DrawPlaceMarkers(Canvas &cv, const DrawContext &ctx)
