@@ -302,9 +302,13 @@ public:
     // One segment: from (ax, ay) along the unit vector (ux, uy) for len.
     struct Spine {
         double ax, ay, ux, uy, len;
-        double iux, iuy;  // 1/ux and 1/uy, 0 where the segment runs along an axis
-        int y0, y1;       // the rows that can hold its pixels
-        int x0, x1;       // its pixels on the row at hand
+        double iux, iuy;     // 1/ux and 1/uy, 0 where the segment runs along an axis
+        double top, bottom;  // the y of its ends
+        bool upright;        // along the y axis
+        int y0, y1;          // the rows that can hold its pixels
+        int x0, x1;          // its pixels on the row at hand,
+        int in0, in1;        // those wholly covered when it is alone there
+        bool known;          // the row before was between its ends, upright, alone: the same
     };
 
     // `spines` and `covers` are buffers kept by the caller. Clip box inclusive.
@@ -333,8 +337,17 @@ public:
             const QPointF a = pts[i], b = pts[n == 1 ? 0 : (i + 1) % n];
             double dx, dy;
             const double len = direction(a, b, dx, dy);
-            Spine s{a.x(), a.y(), dx, dy, len, std::abs(dx) > 1e-12 ? 1 / dx : 0, std::abs(dy) > 1e-12 ? 1 / dy : 0,
-                    0, 0, 0, 0};
+            Spine s{};
+            s.ax = a.x();
+            s.ay = a.y();
+            s.ux = dx;
+            s.uy = dy;
+            s.len = len;
+            s.iux = std::abs(dx) > 1e-12 ? 1 / dx : 0;
+            s.iuy = std::abs(dy) > 1e-12 ? 1 / dy : 0;
+            s.top = std::min(a.y(), b.y());
+            s.bottom = std::max(a.y(), b.y());
+            s.upright = dx == 0 && len > 0;
             s.y0 = int(std::clamp(std::floor(std::min(a.y(), b.y()) - reach_), double(cy0), double(cy1) + 1));
             s.y1 = int(std::clamp(std::ceil(std::max(a.y(), b.y()) + reach_), double(cy0) - 1, double(cy1)));
             if (s.y0 > s.y1) continue;
@@ -345,46 +358,48 @@ public:
         if (spines_.empty()) return true;
         covers_.resize(size_t(clip_.width()));
         agg::int8u *cov = covers_.data() - clip_.left();  // indexed by x
-        if (spines_.size() == 1) {
-            Spine &s = spines_.front();
-            // Beside an upright segment the nearest point is level with the pixel: every row
-            // between its ends is the same, its covers are worked out once.
-            const bool upright = s.ux == 0 && s.len > 0;
-            const double top = std::min(s.ay, s.ay + s.uy * s.len), bottom = std::max(s.ay, s.ay + s.uy * s.len);
-            bool known = false;
-            int in0 = 0, in1 = -1;
-            for (int y = y0; y <= y1; ++y) {
-                const double yc = y + 0.5;
-                const bool body = upright && yc >= top && yc <= bottom;
-                if (!body || !known) {
-                    known = false;
-                    if (!pixels(s, yc, reach_, clip_.left(), clip_.right(), s.x0, s.x1)) continue;
-                    if (!pixels(s, yc, inner_, s.x0, s.x1, in0, in1)) in0 = s.x1 + 1, in1 = s.x1;
-                    edge(s, yc, s.x0, in0 - 1, cov);
-                    edge(s, yc, in1 + 1, s.x1, cov);
-                    known = body;
-                }
-                if (in0 > s.x0) lay(s.x0, y, in0 - s.x0, cov + s.x0);
-                if (in1 >= in0) lay(in0, y, in1 - in0 + 1, nullptr);
-                if (s.x1 > in1) lay(in1 + 1, y, s.x1 - in1, cov + in1 + 1);
-            }
-            return true;
-        }
+        const Spine *held = nullptr;  // the segment whose edge covers `cov` holds
         for (int y = y0; y <= y1; ++y) {
             const double yc = y + 0.5;
-            int rx0 = clip_.right() + 1, rx1 = clip_.left() - 1;
+            Spine *alone = nullptr;
+            int active = 0, rx0 = clip_.right() + 1, rx1 = clip_.left() - 1;
             for (Spine &s : spines_) {
-                if (y < s.y0 || y > s.y1 || !pixels(s, yc, reach_, clip_.left(), clip_.right(), s.x0, s.x1)) {
+                const bool body = s.upright && yc >= s.top && yc <= s.bottom;
+                if (!body) s.known = false;
+                if (y < s.y0 || y > s.y1 ||
+                    (!s.known && !pixels(s, yc, reach_, clip_.left(), clip_.right(), s.x0, s.x1))) {
                     s.x0 = 1;
                     s.x1 = 0;
                     continue;
                 }
+                ++active;
+                alone = &s;
                 rx0 = std::min(rx0, s.x0);
                 rx1 = std::max(rx1, s.x1);
             }
-            if (rx0 > rx1) continue;
+            if (active == 1) {
+                // One segment on this row: laid as it is. Beside an upright segment the nearest
+                // point is level with the pixel, so every row between its ends is the same: its
+                // covers are worked out once.
+                Spine &s = *alone;
+                if (!s.known || held != &s) {
+                    if (!pixels(s, yc, inner_, s.x0, s.x1, s.in0, s.in1)) s.in0 = s.x1 + 1, s.in1 = s.x1;
+                    edge(s, yc, s.x0, s.in0 - 1, cov);
+                    edge(s, yc, s.in1 + 1, s.x1, cov);
+                    held = &s;
+                    s.known = s.upright && yc >= s.top && yc <= s.bottom;
+                }
+                if (s.in0 > s.x0) lay(s.x0, y, s.in0 - s.x0, cov + s.x0);
+                if (s.in1 >= s.in0) lay(s.in0, y, s.in1 - s.in0 + 1, nullptr);
+                if (s.x1 > s.in1) lay(s.in1 + 1, y, s.x1 - s.in1, cov + s.in1 + 1);
+                continue;
+            }
+            if (active == 0) continue;
+            // Several: each pixel takes the cover of the nearest segment.
+            held = nullptr;
             std::memset(cov + rx0, 0, size_t(rx1 - rx0 + 1));
-            for (const Spine &s : spines_) {
+            for (Spine &s : spines_) {
+                s.known = false;
                 if (s.x0 > s.x1) continue;
                 int in0, in1;
                 if (pixels(s, yc, inner_, s.x0, s.x1, in0, in1)) {

@@ -64,6 +64,7 @@ TEST(RoundShapes, CoverFollowsTheDistanceToTheNearestSegment)
         {{{40, 40}, {40.0001, 40}}, false, 1.2},                             // hardly any length
         {{{30, 30}, {30, 30}, {50, 45}}, false, 7.7},                        // a repeated point
         {{{40, 40}, {1e7, 40.5}}, false, 20},                                // a huge zoom
+        {{{10.5, 5}, {10.5, 40}, {50.2, 40}, {50.2, 75}, {70, 75}}, false, 3.4}, // upright legs in turn
     };
     std::mt19937 rnd(17);
     std::uniform_real_distribution<double> pos(-10, 90), rad(1.1, 14);
