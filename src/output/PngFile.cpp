@@ -72,7 +72,8 @@ void PngPieces::pack(int k, int first, int rows, const std::function<void(int, u
     }
     deflater.finish(endsStream);
     for (qsizetype at = 0; at < piece.bytes.size(); at += kChunkBytes)
-        piece.crcs.push_back(chunkCrc("IDAT", piece.bytes.constData() + at, std::min(kChunkBytes, piece.bytes.size() - at)));
+        piece.crcs.push_back(
+            chunkCrc("IDAT", piece.bytes.constData() + at, std::min(kChunkBytes, piece.bytes.size() - at)));
     piece.adler = deflater.adler();
     piece.length = size_t(rows) * (n + 1);
     std::lock_guard<std::mutex> lock(state_);

@@ -178,9 +178,9 @@ private:
     std::unique_ptr<Rasteriser> r_;
 };
 
-// Small shapes recur by the thousand: pads of corners, SMD pads, their gaps and thermal spokes
-// come in a few sizes (round ones are laid by RoundShape), and at one zoom the same shape at the same sub-pixel phase covers the same pixels in
-// the same measure. AGG's output for such a shape alone (its spans) is kept per outline, in
+// Small shapes recur by the thousand: pads with corners, SMD pads, their gaps and thermal
+// spokes come in a few sizes (round ones are laid by RoundShape), and at one zoom the same
+// shape at the same sub-pixel phase covers the same pixels in the same measure. AGG's output for such a shape alone (its spans) is kept per outline, in
 // AGG's own fixed-point coordinates relative to a whole pixel, and laid down again wherever
 // the outline recurs: exactly what rasterising it alone gives there. A shape drawn alone rather
 // than in its colour's batch differs from the batch only where two shapes of one colour share
@@ -324,8 +324,8 @@ public:
     bool lay(const QPointF *pts, size_t n, bool closed, double r, Lay &&lay)
     {
         constexpr double kFar = 1e9;
-        if (!(r < kFar) || std::any_of(pts, pts + n, [&](QPointF p) { return !(std::abs(p.x()) < kFar && std::abs(p.y()) < kFar); }))
-            return false;
+        auto near = [&](QPointF p) { return std::abs(p.x()) < kFar && std::abs(p.y()) < kFar; };
+        if (!(r < kFar) || !std::all_of(pts, pts + n, near)) return false;
         if (clip_.isEmpty()) return true;
         reach_ = r + 0.5;
         inner_ = r - 0.5;
@@ -348,8 +348,8 @@ public:
             s.top = std::min(a.y(), b.y());
             s.bottom = std::max(a.y(), b.y());
             s.upright = dx == 0 && len > 0;
-            s.y0 = int(std::clamp(std::floor(std::min(a.y(), b.y()) - reach_), double(cy0), double(cy1) + 1));
-            s.y1 = int(std::clamp(std::ceil(std::max(a.y(), b.y()) + reach_), double(cy0) - 1, double(cy1)));
+            s.y0 = int(std::clamp(std::floor(s.top - reach_), double(cy0), double(cy1) + 1));
+            s.y1 = int(std::clamp(std::ceil(s.bottom + reach_), double(cy0) - 1, double(cy1)));
             if (s.y0 > s.y1) continue;
             y0 = std::min(y0, s.y0);
             y1 = std::max(y1, s.y1);
