@@ -180,11 +180,12 @@ private:
 
 // Small shapes recur by the thousand: pads with corners, SMD pads, their gaps and thermal
 // spokes come in a few sizes (round ones are laid by RoundShape), and at one zoom the same
-// shape at the same sub-pixel phase covers the same pixels in the same measure. AGG's output for such a shape alone (its spans) is kept per outline, in
-// AGG's own fixed-point coordinates relative to a whole pixel, and laid down again wherever
-// the outline recurs: exactly what rasterising it alone gives there. A shape drawn alone rather
-// than in its colour's batch differs from the batch only where two shapes of one colour share
-// a pixel's edge (the batch unites them, alone they blend one over the other).
+// shape at the same sub-pixel phase covers the same pixels in the same measure. AGG's output
+// for such a shape alone (its spans) is kept per outline, in AGG's own fixed-point coordinates
+// relative to a whole pixel, and laid down again wherever the outline recurs: exactly what
+// rasterising it alone gives there. A shape drawn alone rather than in its colour's batch
+// differs from the batch only where two shapes of one colour share a pixel's edge (the batch
+// unites them, alone they blend one over the other).
 struct StampSpan {
     int16_t x, y, len;  // len < 0: −len pixels of one cover
     uint32_t cover;     // the cover, or where the covers start
