@@ -317,15 +317,19 @@ QString writeError(const QString &path, const QFileDevice &f)
 }
 
 // Writes through `encode` into a file that replaces `path` only when everything was written.
-bool writeFileWith(const QString &path, QString &error, const std::function<bool(QIODevice &)> &encode)
+// The file is opened first, so that a place that cannot be written to is reported before any
+// work is done. `encode` may say why it failed in its second argument; otherwise the error is
+// the file's.
+bool writeFileWith(const QString &path, QString &error, const std::function<bool(QIODevice &, QString &)> &encode)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         error = writeError(path, f);
         return false;
     }
-    if (!encode(f) || !f.commit()) {
-        error = writeError(path, f);
+    QString why;
+    if (!encode(f, why) || !f.commit()) {
+        error = why.isEmpty() ? writeError(path, f) : why;
         f.cancelWriting();
         return false;
     }
@@ -334,7 +338,21 @@ bool writeFileWith(const QString &path, QString &error, const std::function<bool
 
 bool writeAtomically(const QByteArray &bytes, const QString &path, QString &error)
 {
-    return writeFileWith(path, error, [&](QIODevice &f) { return f.write(bytes) == bytes.size(); });
+    return writeFileWith(path, error, [&](QIODevice &f, QString &) { return f.write(bytes) == bytes.size(); });
+}
+
+// A stamped picture into an open file; a JPEG that cannot be made says so in `why`.
+bool writeImageTo(QIODevice &f, const QImage &image, ImageKind kind, int dpi, QString &why)
+{
+    if (kind == ImageKind::Jpeg) {
+        const QByteArray bytes = jpegBytes(image, dpi);
+        if (bytes.isEmpty()) {
+            why = kJpegFailed.str();
+            return false;
+        }
+        return f.write(bytes) == bytes.size();
+    }
+    return kind == ImageKind::Bitmap ? writeBmp(f, image, dpi) : writePng(f, image);
 }
 
 }  // namespace
@@ -359,17 +377,7 @@ bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, 
     // The picture itself is not copied: stamped in place (the caller moves it in) and written
     // row by row; only the compressed JPEG passes through memory.
     stamp(image, dpi);
-    if (kind == ImageKind::Jpeg) {
-        const QByteArray bytes = jpegBytes(image, dpi);
-        if (bytes.isEmpty()) {
-            error = kJpegFailed.str();
-            return false;
-        }
-        return writeAtomically(bytes, path, error);
-    }
-    return writeFileWith(path, error, [&](QIODevice &f) {
-        return kind == ImageKind::Bitmap ? writeBmp(f, image, dpi) : writePng(f, image);
-    });
+    return writeFileWith(path, error, [&](QIODevice &f, QString &why) { return writeImageTo(f, image, kind, dpi, why); });
 }
 
 bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, ImageKind kind,
@@ -381,8 +389,12 @@ bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, 
     }
     try {
         if (kind != ImageKind::Png) {
-            QImage img = RenderExportImage(board, ctx, size, blackWhite, &error, bandRows);
-            return !img.isNull() && WriteImageFile(std::move(img), kind, dpi, path, error);
+            return writeFileWith(path, error, [&](QIODevice &f, QString &why) {
+                QImage img = RenderExportImage(board, ctx, size, blackWhite, &why, bandRows);
+                if (img.isNull()) return false;
+                stamp(img, dpi);
+                return writeImageTo(f, img, kind, dpi, why);
+            });
         }
         // A PNG is packed band by band where each band is drawn, in one piece per band, and
         // written as soon as the pieces before it are: the whole picture never exists in
@@ -391,25 +403,20 @@ bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, 
         const int ppm = BmpPixelsPerMetre(dpi);
         PngPieces png(size, blackWhite, qRgb(0, 0, 0), qRgb(255, 255, 255), ppm, ppm, exportBandCount(size, bandRows));
         struct Refused {};  // the file took no more: the drawing stops
-        QString drawError;
-        bool drawn = true;
-        const bool written = writeFileWith(path, error, [&](QIODevice &f) {
+        return writeFileWith(path, error, [&](QIODevice &f, QString &why) {
             if (!png.writeHead(f)) return false;
             try {
-                drawn = drawBands(board, ctx, size, bandRows, &drawError,
-                                  [&](const QImage &band, int index, int top, int rows) {
-                                      png.pack(index, top, rows,
-                                               [&](int i, uchar *bytes) { pictureRow(band, i, blackWhite, bytes); },
-                                               nullptr);
-                                      if (!png.writePacked(f)) throw Refused();
-                                  });
+                const bool drawn =
+                    drawBands(board, ctx, size, bandRows, &why, [&](const QImage &band, int index, int top, int rows) {
+                        png.pack(index, top, rows, [&](int i, uchar *bytes) { pictureRow(band, i, blackWhite, bytes); },
+                                 nullptr);
+                        if (!png.writePacked(f)) throw Refused();
+                    });
+                return drawn && png.writeTail(f);
             } catch (const Refused &) {
                 return false;
             }
-            return drawn && png.writeTail(f);
         });
-        if (!drawn) error = drawError;
-        return written;
     } catch (const std::bad_alloc &) {
         error = kImageTooLarge.str();
         return false;

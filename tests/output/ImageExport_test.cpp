@@ -133,6 +133,14 @@ TEST(ImageExport, FilesReadBackWithSizeDepthAndResolution)
     QString error;
     EXPECT_FALSE(WriteImageFile(renderExport(*b, 100, false), ImageKind::Png, 100, dir.filePath("no/such/x.png"), error));
     EXPECT_TRUE(error.contains("x.png"));
+    // The export asks for the file before it draws: a picture far too large for memory going
+    // to such a folder is refused for the folder, at once, whatever its kind.
+    for (ImageKind kind : {ImageKind::Bitmap, ImageKind::Png, ImageKind::Jpeg}) {
+        error.clear();
+        EXPECT_FALSE(WriteExportPicture(*b, ImageExportContext(viewContext(*b), 100, false), QSize(400000, 400000),
+                                        false, kind, 100, dir.filePath("no/such/y.img"), error));
+        EXPECT_TRUE(error.startsWith(kWriteFailed.str()) && error.contains("y.img")) << error.toStdString();
+    }
 }
 
 TEST(ImageExport, PictureShowsNeitherSelectionNorGridAndLeavesTheSelection)
