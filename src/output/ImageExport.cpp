@@ -377,7 +377,8 @@ bool WriteImageFile(QImage image, ImageKind kind, int dpi, const QString &path, 
     // The picture itself is not copied: stamped in place (the caller moves it in) and written
     // row by row; only the compressed JPEG passes through memory.
     stamp(image, dpi);
-    return writeFileWith(path, error, [&](QIODevice &f, QString &why) { return writeImageTo(f, image, kind, dpi, why); });
+    return writeFileWith(path, error,
+                         [&](QIODevice &f, QString &why) { return writeImageTo(f, image, kind, dpi, why); });
 }
 
 bool WriteExportPicture(const Board &board, const DrawContext &ctx, QSize size, bool blackWhite, ImageKind kind,
