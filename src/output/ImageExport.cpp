@@ -145,7 +145,7 @@ bool drawBands(const Board &board, const DrawContext &ctx, QSize size, int bandR
         }
     }
     const ObjectIndex index(board.objects);
-    const AirWireLines wires = ctx.airWires ? CollectAirWires(board.objects, ctx) : AirWireLines();
+    const AirWireLines wires = DrawsAirWires(ctx) ? CollectAirWires(board.objects, ctx) : AirWireLines();
     std::atomic<int> next{0};
     std::vector<std::exception_ptr> failed(static_cast<size_t>(workers));
     auto work = [&](int w) {

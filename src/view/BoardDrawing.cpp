@@ -584,6 +584,11 @@ void DrawClearance(Canvas &cv, const TObjekt &o, const DrawContext &ctx, uint32_
     DrawShape(cv, ctx.map, o, st);
 }
 
+bool DrawsAirWires(const DrawContext &ctx)
+{
+    return !ctx.photoView && !ctx.templateOnly && ctx.airWires && ctx.target != DrawTarget::Print;
+}
+
 void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
 {
     ObjectRefs objs;
@@ -594,12 +599,6 @@ void PaintObjects(Canvas &cv, const ObjectList &objects, const DrawContext &ctx)
 }
 
 namespace {
-
-// Air wires are a help on screen and in pictures of it; a print shows the artwork only.
-bool drawsAirWires(const DrawContext &ctx)
-{
-    return !ctx.photoView && !ctx.templateOnly && ctx.airWires && ctx.target != DrawTarget::Print;
-}
 
 // Everything DrawBoard paints, within the rectangle r of the image and nowhere else.
 void drawArea(QImage &image, const Board &board, const DrawContext &whole, const QRect &r)
@@ -635,7 +634,7 @@ void drawArea(QImage &image, const Board &board, const DrawContext &whole, const
     paintObjectRefs(*cv, objs, ctx, &image);
     if (ctx.target == DrawTarget::MainView) DrawPlaceMarkers(*cv, ctx);
     if (!ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
-    if (drawsAirWires(ctx)) DrawAirWires(*cv, board.objects, ctx);
+    if (DrawsAirWires(ctx)) DrawAirWires(*cv, board.objects, ctx);
     if (ctx.target == DrawTarget::MainView) DrawMillingOutlines(*cv, ctx);
     if (ctx.antialias && ctx.target == DrawTarget::MainView && !ctx.photoView) DrawOriginMarker(*cv, ctx);
     cv.reset();
@@ -803,7 +802,7 @@ void DrawBoard(QImage &image, const Board &board, const DrawContext &whole)
     if (r.isEmpty()) return;
     DrawContext ctx = withKeptMasks(board, whole, r, image.size());
     AirWireLines wires;
-    if (!ctx.airWireLines && drawsAirWires(ctx)) {
+    if (!ctx.airWireLines && DrawsAirWires(ctx)) {
         wires = CollectAirWires(board.objects, ctx);
         ctx.airWireLines = &wires;
     }
@@ -843,7 +842,7 @@ bool DrawBoardVector(VectorCanvas &cv, const Board &board, const DrawContext &wh
     if (ctx.templatePicture) DrawTemplate(cv, ctx, r);
     if (ctx.templateOnly) return true;
     paintObjectRefs(cv, objs, ctx, nullptr);
-    if (ctx.airWires && ctx.target != DrawTarget::Print) DrawAirWires(cv, board.objects, ctx);
+    if (DrawsAirWires(ctx)) DrawAirWires(cv, board.objects, ctx);
     cv.flush();
     return true;
 }

@@ -19,6 +19,10 @@ class VectorCanvas;
 // layers are composited pixel by pixel.
 bool DrawBoardVector(VectorCanvas &cv, const Board &board, const DrawContext &ctx);
 
+// Whether a paint with this context draws the air wires: a help on screen and in pictures of
+// it; prints, black-and-white pictures, the photo view and the bare template leave them out.
+bool DrawsAirWires(const DrawContext &ctx);
+
 // The object part of a paint onto an existing canvas: copper passes in layer order, vias,
 // solder-mask openings, other layers, selected objects, solder-mask view, drill holes,
 // node handles, air wires. No background, planes, grid or markers.
